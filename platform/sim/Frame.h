@@ -30,6 +30,7 @@
 #include "platform/sim/RuntimeRecords.h"
 #include "platform/sim/SimulationConfig.h"
 #include "platform/sim/Systems.h"
+#include "platform/sim/Transform3D.h"
 
 namespace Sim {
 
