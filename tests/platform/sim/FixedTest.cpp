@@ -57,6 +57,8 @@ TEST(Fixed, SquareRootOfZeroOrLessIsZero) {
   EXPECT_EQ(FixedMath::Sqrt(Fixed::Zero()).Raw, 0);
   EXPECT_EQ(FixedMath::Sqrt(Fixed::FromInt(-4)).Raw, 0);
   EXPECT_EQ(FixedMath::Sqrt(Fixed::FromInt(4)).Raw, 131072);
+  EXPECT_EQ(FixedMath::Sqrt(Fixed::FromRaw(1)).Raw, 256);  // sqrt(2^-16) = 2^-8
+  EXPECT_EQ(FixedMath::Sqrt(Fixed::FromInt(int64_t{1} << 40)).Raw, int64_t{1} << 36);  // past 64 bits inside
 }
 
 }  // namespace
