@@ -12,7 +12,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/TextRender.h"
 #include "platform/engine/Textures.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Runtime.h"
 #include "platform/tasks/Scheduler.h"
@@ -38,6 +40,7 @@ void ReportFault(std::exception_ptr error) {
 Game::Game(GameOptions options) : options_(std::move(options)) {
   Screen::SetSize(options_.width, options_.height);
   Tasks::Runtime::SetUnobservedFaultHandler(ReportFault);
+  Input::SetInterfaceHandler(EventSystem::HandleTouch);
 }
 
 Game::~Game() { Shutdown(); }
@@ -191,7 +194,10 @@ Color Game::ReadPixel(int x, int y) const {
 void Game::Shutdown() {
   world_.reset();  // components end while the renderer and audio still exist
   Assets::Reset();
+  ReleaseText();
   ReleaseTextures();
+  Input::Reset();
+  EventSystem::Reset();
   Audio::Close();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;
