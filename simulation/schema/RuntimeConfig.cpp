@@ -15,6 +15,14 @@ void SerializeRefs(BitStream& stream, List<AssetRef<C>>& refs, std::string_view 
 }
 
 template <class R>
+std::vector<uint8_t> WriteWhole(const R& record, size_t bufferBytes) {
+  BitStream stream = BitStream::Writer(bufferBytes);
+  R copy = record;
+  copy.Serialize(stream);
+  return stream.ToBytes();
+}
+
+template <class R>
 R ReadWhole(std::span<const uint8_t> bytes, std::string_view record) {
   BitStream stream = BitStream::Reader(bytes);
   R value;
@@ -55,12 +63,7 @@ void RuntimeConfig::SerializeUserData(BitStream& stream) {
   stream.Serialize(HFSMRootBoss.Id);
 }
 
-std::vector<uint8_t> RuntimeConfig::ToByteArray(const RuntimeConfig& config) {
-  BitStream stream = BitStream::Writer(1024);
-  RuntimeConfig copy = config;
-  copy.Serialize(stream);
-  return stream.ToBytes();
-}
+std::vector<uint8_t> RuntimeConfig::ToByteArray(const RuntimeConfig& config) { return WriteWhole(config, 1024); }
 
 RuntimeConfig RuntimeConfig::FromByteArray(std::span<const uint8_t> bytes) {
   return ReadWhole<RuntimeConfig>(bytes, "RuntimeConfig");
@@ -81,12 +84,7 @@ void RuntimePlayer::Serialize(BitStream& stream) {
   stream.Serialize(GoldIntiate);
 }
 
-std::vector<uint8_t> RuntimePlayer::ToByteArray(const RuntimePlayer& player) {
-  BitStream stream = BitStream::Writer(8192);
-  RuntimePlayer copy = player;
-  copy.Serialize(stream);
-  return stream.ToBytes();
-}
+std::vector<uint8_t> RuntimePlayer::ToByteArray(const RuntimePlayer& player) { return WriteWhole(player, 8192); }
 
 RuntimePlayer RuntimePlayer::FromByteArray(std::span<const uint8_t> bytes) {
   return ReadWhole<RuntimePlayer>(bytes, "RuntimePlayer");
