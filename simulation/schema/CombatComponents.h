@@ -111,6 +111,10 @@ struct SkillTrackingHitComp {
   SIM_RECORD(SkillTrackingHitComp, 661, SIM_FIELDS_SkillTrackingHitComp)
 };
 
+struct LaunchData;
+struct Transform3D;
+class ProjectileRaycastDataConfig;
+
 #define SIM_FIELDS_ProjectileComp(F) \
   F(Fixed, ActiveTime, 3) \
   F(EntityHandle, SkillEntity, 2) \
@@ -121,6 +125,15 @@ struct SkillTrackingHitComp {
 // One projectile.
 struct ProjectileComp {
   SIM_RECORD(ProjectileComp, 647, SIM_FIELDS_ProjectileComp)
+
+  // Defined in simulation/combat/projectiles/: the ballistic launch data from FirePos to TargetPos,
+  // one path step (turning to face the travel, or not), the forward ray test and the life timer.
+  LaunchData CalculateLaunchData(Frame& f, Fixed H, Fixed Gravity) const;
+  void DrawPath(Frame& f, Fixed H, Fixed Gravity, Fixed Resolution, Transform3D& transform) const;
+  void DrawPathNoRotate(Frame& f, Fixed H, Fixed Gravity, Fixed Resolution, Transform3D& transform) const;
+  // onHit's ApplyEffect is called for a hit on a unit; it may be none.
+  static void RayCast(Frame& f, EntityHandle projectile, Fixed DistanceRayCast, const ProjectileRaycastDataConfig* onHit);
+  static void CoolDown(Frame& f, EntityHandle projectile, Fixed TimeCoolDown);
 };
 
 #define SIM_FIELDS_TraccingComp(F) \

@@ -36,7 +36,8 @@ class SkillDataConfig : public ConfigAsset {
   virtual void DeActiveSkill(Frame&, EntityHandle /*skillEntity*/, SkillFieldsInfoComp& /*skillComp*/) const {}
 };
 
-// The skill families the concrete Simple... classes are authored from.
+// The skill families the concrete Simple... classes are authored from (the buff and re-cast
+// families are in simulation/combat/skills/buff/ and recast/).
 class MeleeSkillDataConfig : public SkillDataConfig {
  public:
   SIM_CONFIG(MeleeSkillDataConfig, SkillDataConfig, SIM_NO_FIELDS)
@@ -62,29 +63,9 @@ class DamageUpdateOverLapSkill : public SkillDataConfig {
   SIM_CONFIG(DamageUpdateOverLapSkill, SkillDataConfig, SIM_NO_FIELDS)
 };
 
-class ActiveBuffWhenDoneCastHaveCoolDownSkill : public SkillDataConfig {
- public:
-  SIM_CONFIG(ActiveBuffWhenDoneCastHaveCoolDownSkill, SkillDataConfig, SIM_NO_FIELDS)
-};
-
-class SimpleActiveBuffWhenDoneCastHaveCoolDownSkill : public ActiveBuffWhenDoneCastHaveCoolDownSkill {
- public:
-  SIM_CONFIG(SimpleActiveBuffWhenDoneCastHaveCoolDownSkill, ActiveBuffWhenDoneCastHaveCoolDownSkill, SIM_NO_FIELDS)
-};
-
 class ActiveBuffOverlapWhenDoneCastHaveCoolDownSkill : public SkillDataConfig {
  public:
   SIM_CONFIG(ActiveBuffOverlapWhenDoneCastHaveCoolDownSkill, SkillDataConfig, SIM_NO_FIELDS)
-};
-
-class IncreaseTriggerSkill : public SkillDataConfig {
- public:
-  SIM_CONFIG(IncreaseTriggerSkill, SkillDataConfig, SIM_NO_FIELDS)
-};
-
-class SimpleIncreaseTriggerSkill : public IncreaseTriggerSkill {
- public:
-  SIM_CONFIG(SimpleIncreaseTriggerSkill, IncreaseTriggerSkill, SIM_NO_FIELDS)
 };
 
 }  // namespace Sim
