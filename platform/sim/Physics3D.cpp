@@ -188,6 +188,7 @@ void StartTick(Table& table, int32_t frameNumber) {
   table.Answered = false;
   table.Queries.clear();
   table.Hits.clear();
+  table.LateHits.clear();
 }
 
 }  // namespace
@@ -196,12 +197,11 @@ int32_t Physics3D::AddOverlapSphere(FixedVector3 centre, Fixed radius, int32_t l
   auto& table = f_.queries_;
   StartTick(table, f_.Number);
   if (static_cast<int32_t>(table.Queries.size()) >= MaxQueriesPerTick) return NoQuery;
-  Frame::ScheduledQuery query{centre, radius, layerMask, options, 0, 0};
+  Frame::ScheduledQuery query{centre, radius, layerMask, options, 0, 0, -1};
   if (table.Answered) {
     // Scheduled after this tick's physics step: answered at once.
-    query.FirstHit = static_cast<uint32_t>(table.Hits.size());
-    OverlapInto(table.Hits, GatherColliders(f_), nullptr, centre, radius, layerMask, options);
-    query.HitCount = static_cast<uint32_t>(table.Hits.size()) - query.FirstHit;
+    query.LateHits = static_cast<int32_t>(table.LateHits.size());
+    OverlapInto(table.LateHits.emplace_back(), GatherColliders(f_), nullptr, centre, radius, layerMask, options);
   }
   table.Queries.push_back(query);
   return MakeHandle(f_.Number, table.Queries.size() - 1);
@@ -213,6 +213,7 @@ std::span<const Hit3D> Physics3D::GetQueryHits(int32_t handle) const {
   size_t index = static_cast<size_t>(handle & 0xFFFF) - 1;
   if (index >= table.Queries.size()) return {};
   const auto& q = table.Queries[index];
+  if (q.LateHits >= 0) return table.LateHits[static_cast<size_t>(q.LateHits)];
   return std::span<const Hit3D>(table.Hits).subspan(q.FirstHit, q.HitCount);
 }
 

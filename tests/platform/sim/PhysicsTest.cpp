@@ -97,8 +97,11 @@ TEST(Physics, ScheduledQueriesAreAnsweredByTheStepLikeImmediateOnes) {
   }
   EXPECT_GT(nonEmpty, 3u);
   // Scheduled after the step: answered at once.
+  std::span<const Hit3D> earlier = w.f.Physics().GetQueryHits(handles.back());
   int32_t late = w.f.Physics().AddOverlapSphere(FixedVector3::FromInt(100, 0, 100), F(2), AllyMask);
+  for (int i = 0; i < 50; ++i) w.f.Physics().AddOverlapSphere(FixedVector3::FromInt(100, 0, 100), F(2), AllyMask);
   EXPECT_EQ(w.f.Physics().GetQueryHits(late).size(), 1u);
+  EXPECT_EQ(Indices(earlier), Indices(expected.back()));  // earlier answers stay readable
 }
 
 TEST(Physics, NoQueryAndHandlesOfEarlierTicksAnswerNoHits) {
