@@ -30,6 +30,7 @@
 #include "platform/sim/RuntimeRecords.h"
 #include "platform/sim/SimulationConfig.h"
 #include "platform/sim/Systems.h"
+#include "platform/sim/Transform3D.h"
 
 namespace Sim {
 
@@ -196,7 +197,7 @@ class Frame {
   // --- serialised form ------------------------------------------------------------------------
   // Globals, then the entity table, then each component type in registration order.
   std::vector<uint8_t> Serialize() const;
-  // 64-bit FNV-1a of the frame number and the serialised form.
+  // 64-bit FNV-1a of the frame number and, word by word, the serialised form.
   uint64_t CalculateChecksum() const;
 
  private:
@@ -216,12 +217,15 @@ class Frame {
     int32_t Options = 0;
     uint32_t FirstHit = 0;
     uint32_t HitCount = 0;
+    int32_t LateHits = -1;  // index into QueryTable::LateHits for a query answered after the step
   };
   struct QueryTable {
     int32_t Tag = -1;  // frame number the queries belong to
     bool Answered = false;
     std::vector<ScheduledQuery> Queries;
-    std::vector<Hit3D> Hits;
+    std::vector<Hit3D> Hits;  // the step's answers; not appended to after the step
+    // Answers of queries scheduled after the step, one list each, so spans of earlier answers stay valid.
+    std::vector<std::vector<Hit3D>> LateHits;
   };
 
   template <class T>
@@ -238,6 +242,7 @@ class Frame {
   bool Alive(uint32_t index, uint32_t version) const {
     return index < slots_.size() && slots_[index].Alive && slots_[index].Version == version;
   }
+  void WriteTo(BitStream& stream) const;
   void* AddRaw(EntityHandle e, ComponentTypeId id);
   void* GetRaw(EntityHandle e, ComponentTypeId id);
   bool RemoveRaw(EntityHandle e, ComponentTypeId id);

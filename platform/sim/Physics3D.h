@@ -61,6 +61,7 @@ class Physics3D {
   // the tick's query table is full).
   int32_t AddOverlapSphere(FixedVector3 centre, Fixed radius, int32_t layerMask, int32_t options = QueryOptions::HitAll);
   // Hits of a scheduled query after the physics step of its tick; empty for NoQuery, a stale or unknown handle.
+  // The span stays valid for the rest of the tick.
   std::span<const Hit3D> GetQueryHits(int32_t handle) const;
 
   // Runs a sphere overlap at once.
