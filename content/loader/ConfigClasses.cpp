@@ -48,12 +48,6 @@ void AddConfigClasses(AssetClassTable& table) {
   AddConfigClass<Sim::AttackConfigWithPassiveByStarConfig>(table);
   AddConfigClass<Sim::SimpleMeleeSkill>(table);
   AddConfigClass<Sim::SimpleDamageOverlapActiveSkill>(table);
-  AddConfigClass<Sim::SimpleActiveBuffWhenDoneCastHaveCoolDownSkill>(table);
-  AddConfigClass<Sim::SimpleIncreaseTriggerSkill>(table);
-  AddConfigClass<Sim::SimpleProjectileSkill>(table);
-  AddConfigClass<Sim::SimpleProjectileRaycast>(table);
-  AddConfigClass<Sim::SimpleProjectileOverlapDataConfig>(table);
-  AddConfigClass<Sim::SimpleProjectileFollow>(table);
   AddConfigClass<Sim::FakeProjectileConfig>(table);
   AddConfigClass<Sim::SimpleTutorialConfig>(table);
 }

@@ -21,11 +21,11 @@ struct ContentFile {
   std::shared_ptr<Sim::ConfigAsset> Asset;
 };
 
-std::vector<ContentFile> FindFiles(const std::filesystem::path& directory) {
-  if (!std::filesystem::is_directory(directory))
-    throw ContentError(directory.string(), "", "is not a content directory");
+std::vector<ContentFile> FindFiles(const std::filesystem::path& directory, const std::filesystem::path& subdirectory) {
+  if (!std::filesystem::is_directory(directory / subdirectory))
+    throw ContentError((directory / subdirectory).string(), "", "is not a content directory");
   std::vector<ContentFile> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(directory)) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(directory / subdirectory)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
     std::filesystem::path relative = entry.path().lexically_relative(directory);
     ContentFile file;
@@ -86,8 +86,8 @@ Sim::AssetId AssetIdOfAddress(std::string_view address) {
   return Sim::AssetId{Sim::Hash::Fnv1a(bytes)};
 }
 
-LoadedContent LoadContent(const std::filesystem::path& directory) {
-  std::vector<ContentFile> files = FindFiles(directory);
+LoadedContent LoadContent(const std::filesystem::path& directory, const std::filesystem::path& subdirectory) {
+  std::vector<ContentFile> files = FindFiles(directory, subdirectory);
   LoadedContent content;
   std::map<Sim::AssetId, const ContentFile*> byId;
 

@@ -1,10 +1,10 @@
 #pragma once
-// Loads a content directory into a fresh asset database.
+// Loads content files into a fresh asset database.
 //
-// Every *.json file under the directory is one asset:
+// Every *.json file under the loaded directory is one asset:
 //   {"class": "<concrete class>", "id": <optional 64-bit id>, "fields": {...}}   (config assets)
 //   {"class": "EntityPrototype", "id": ..., "components": {"<Component>": {...}, ...}}
-// The asset's address is its path under the directory without ".json" ("battle/test/Counter");
+// The asset's address is its path under the content root without ".json" ("battle/test/Counter");
 // references name assets by address. Its AssetId is the "id" stated in the file, else the
 // 64-bit FNV-1a hash of its address. A broken file (bad JSON, unknown class, missing,
 // unknown or mistyped field, duplicate id, dangling reference, unsound state-machine graph)
@@ -34,6 +34,10 @@ struct LoadedContent {
 // The id an asset gets from its address when its file states none.
 Sim::AssetId AssetIdOfAddress(std::string_view address);
 
-LoadedContent LoadContent(const std::filesystem::path& directory);
+// Loads the files under root/subdirectory (the whole root when it is empty). The simulation's
+// assets live under BattleContent; other directories of content/ hold the front end's data.
+LoadedContent LoadContent(const std::filesystem::path& root, const std::filesystem::path& subdirectory = {});
+
+inline constexpr const char* BattleContent = "battle";
 
 }  // namespace Content

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "content/loader/AssetClasses.h"
+#include "content/loader/ContentLoader.h"
 #include "platform/sim/PhysicsComponents.h"
 #include "platform/sim/Transform3D.h"
 #include "simulation/schema/ComponentPrototype.h"
@@ -72,6 +73,12 @@ struct BodyAuthoring {
   SIM_VALUE_RECORD(BodyAuthoring, SIM_FIELDS_BodyAuthoring)
 };
 
+// ViewAsset: the address of the front end's view (it lives outside the simulation's assets).
+#define SIM_FIELDS_ViewAuthoring(F) F(String, ViewAsset)
+struct ViewAuthoring {
+  SIM_VALUE_RECORD(ViewAuthoring, SIM_FIELDS_ViewAuthoring)
+};
+
 template <class Authoring, class Component>
 ComponentReader PlatformComponent(std::function<Component(const ReadContext&, const std::string&, const Authoring&)> convert) {
   return [convert](const ReadContext& ctx, const std::string& path, const Json& object) {
@@ -112,6 +119,9 @@ const std::map<std::string, ComponentReader, std::less<>>& ComponentReaders() {
           body.IsKinematic = a.IsKinematic;
           return body;
         });
+    table["View"] = PlatformComponent<ViewAuthoring, Sim::View>([](const ReadContext&, const std::string&, const ViewAuthoring& a) {
+      return Sim::View{a.ViewAsset.empty() ? Sim::AssetId{} : AssetIdOfAddress(a.ViewAsset)};
+    });
     return table;
   }();
   return readers;
