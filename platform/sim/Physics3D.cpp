@@ -1,0 +1,240 @@
+#include "platform/sim/Physics3D.h"
+
+#include <algorithm>
+
+#include "platform/sim/Frame.h"
+#include "platform/sim/Transform3D.h"
+
+namespace Sim {
+namespace {
+
+constexpr int32_t MaxQueriesPerTick = 0xFFFF;
+constexpr int32_t TagMask = 0x7FFF;
+
+int32_t MakeHandle(int32_t frameNumber, size_t index) {
+  return ((frameNumber & TagMask) << 16) | static_cast<int32_t>(index + 1);
+}
+
+bool Accepts(const PhysicsCollider3D& collider, const PhysicsBody3D* body, int32_t layerMask, int32_t options) {
+  if (collider.Layer < 0 || collider.Layer > 31 || ((static_cast<uint32_t>(layerMask) >> collider.Layer) & 1u) == 0) return false;
+  int32_t kind = !body ? QueryOptions::HitStatic : (body->IsKinematic ? QueryOptions::HitKinematic : QueryOptions::HitDynamic);
+  if ((options & kind) == 0) return false;
+  return !collider.IsTrigger || (options & QueryOptions::HitTriggers) != 0;
+}
+
+FixedVector3 ClosestPointOnBox(FixedVector3 p, FixedVector3 centre, FixedVector3 extents) {
+  return {FixedMath::Clamp(p.X, centre.X - extents.X, centre.X + extents.X),
+          FixedMath::Clamp(p.Y, centre.Y - extents.Y, centre.Y + extents.Y),
+          FixedMath::Clamp(p.Z, centre.Z - extents.Z, centre.Z + extents.Z)};
+}
+
+// The overlap of a query sphere with one collider, if they touch.
+std::optional<Hit3D> Overlap(EntityHandle e, FixedVector3 centre, Fixed radius, FixedVector3 position, const Shape3D& shape) {
+  Hit3D hit{e, FixedVector3::Distance(centre, position), {}, {}, {}};
+  if (shape.Type == Shape3DType::Sphere) {
+    hit.Penetration = radius + shape.Radius - hit.Distance;
+  } else if (shape.Type == Shape3DType::Box) {
+    hit.Penetration = radius - FixedVector3::Distance(centre, ClosestPointOnBox(centre, position, shape.Extents));
+  } else {
+    return std::nullopt;
+  }
+  if (hit.Penetration.Raw < 0) return std::nullopt;
+  return hit;
+}
+
+bool HitBefore(const Hit3D& a, const Hit3D& b) {
+  if (a.Distance != b.Distance) return a.Distance < b.Distance;
+  return a.Entity.Index < b.Entity.Index;
+}
+
+std::optional<Hit3D> RaySphere(EntityHandle e, FixedVector3 o, FixedVector3 d, Fixed maxDistance, FixedVector3 c, Fixed r) {
+  FixedVector3 m = o - c;
+  Fixed b = FixedVector3::Dot(m, d);
+  Fixed cc = FixedVector3::Dot(m, m) - r * r;
+  if (cc.Raw > 0 && b.Raw > 0) return std::nullopt;
+  Fixed disc = b * b - cc;
+  if (disc.Raw < 0) return std::nullopt;
+  Fixed t = FixedMath::Max(Fixed::Zero(), -b - FixedMath::Sqrt(disc));
+  if (t > maxDistance) return std::nullopt;
+  FixedVector3 point = o + d * t;
+  FixedVector3 normal = cc.Raw <= 0 ? -d : (point - c).Normalized();
+  return Hit3D{e, t, {}, point, normal};
+}
+
+std::optional<Hit3D> RayBox(EntityHandle e, FixedVector3 o, FixedVector3 d, Fixed maxDistance, FixedVector3 c, FixedVector3 ext) {
+  Fixed tMin = Fixed::Min(), tMax = Fixed::Max();
+  int axisOfMin = -1;
+  const Fixed origin[3] = {o.X, o.Y, o.Z}, dir[3] = {d.X, d.Y, d.Z};
+  const Fixed lo[3] = {c.X - ext.X, c.Y - ext.Y, c.Z - ext.Z}, hi[3] = {c.X + ext.X, c.Y + ext.Y, c.Z + ext.Z};
+  for (int axis = 0; axis < 3; ++axis) {
+    if (dir[axis].Raw == 0) {
+      if (origin[axis] < lo[axis] || origin[axis] > hi[axis]) return std::nullopt;
+      continue;
+    }
+    Fixed t1 = (lo[axis] - origin[axis]) / dir[axis], t2 = (hi[axis] - origin[axis]) / dir[axis];
+    if (t1 > t2) std::swap(t1, t2);
+    if (t1 > tMin) {
+      tMin = t1;
+      axisOfMin = axis;
+    }
+    tMax = FixedMath::Min(tMax, t2);
+    if (tMin > tMax) return std::nullopt;
+  }
+  if (tMax.Raw < 0) return std::nullopt;
+  bool inside = tMin.Raw <= 0;
+  Fixed t = inside ? Fixed::Zero() : tMin;
+  if (t > maxDistance) return std::nullopt;
+  FixedVector3 normal = -d;
+  if (!inside && axisOfMin >= 0) {
+    Fixed n[3] = {};
+    n[axisOfMin] = dir[axisOfMin].Raw > 0 ? -Fixed::One() : Fixed::One();
+    normal = {n[0], n[1], n[2]};
+  }
+  return Hit3D{e, t, {}, o + d * t, normal};
+}
+
+// Colliders of the frame, gathered once per pass, in ascending entity index.
+struct ColliderEntry {
+  EntityHandle Entity;
+  FixedVector3 Position;
+  const PhysicsCollider3D* Collider;
+  const PhysicsBody3D* Body;
+};
+
+std::vector<ColliderEntry> GatherColliders(Frame& f) {
+  std::vector<ColliderEntry> colliders;
+  for (auto [e, transform, collider] : f.Filter<Transform3D, PhysicsCollider3D>()) {
+    colliders.push_back({e, transform->Position, collider, f.Get<PhysicsBody3D>(e)});
+  }
+  return colliders;
+}
+
+void OverlapInto(std::vector<Hit3D>& hits, const std::vector<ColliderEntry>& candidates, const std::vector<uint32_t>* subset,
+                 FixedVector3 centre, Fixed radius, int32_t layerMask, int32_t options) {
+  size_t first = hits.size();
+  auto test = [&](const ColliderEntry& c) {
+    if (!Accepts(*c.Collider, c.Body, layerMask, options)) return;
+    if (auto hit = Overlap(c.Entity, centre, radius, c.Position, c.Collider->Shape)) hits.push_back(*hit);
+  };
+  if (subset) {
+    for (uint32_t i : *subset) test(candidates[i]);
+  } else {
+    for (const ColliderEntry& c : candidates) test(c);
+  }
+  std::sort(hits.begin() + static_cast<ptrdiff_t>(first), hits.end(), HitBefore);
+}
+
+// Uniform grid over the battlefield; positions outside fall into the edge cells.
+class BroadPhaseGrid {
+ public:
+  BroadPhaseGrid(const PhysicsSettings& s, const std::vector<ColliderEntry>& colliders)
+      : settings_(s), cells_(static_cast<size_t>(std::max(1, s.GridColumns) * std::max(1, s.GridRows))) {
+    for (uint32_t i = 0; i < colliders.size(); ++i) {
+      Fixed r = colliders[i].Collider->Shape.BoundingRadius();
+      ForCells(colliders[i].Position, r, [&](size_t cell) { cells_[cell].push_back(i); });
+    }
+  }
+
+  // Candidate colliders near a sphere, each once, in ascending collider order.
+  const std::vector<uint32_t>& Near(FixedVector3 centre, Fixed radius) {
+    near_.clear();
+    ForCells(centre, radius, [&](size_t cell) { near_.insert(near_.end(), cells_[cell].begin(), cells_[cell].end()); });
+    std::sort(near_.begin(), near_.end());
+    near_.erase(std::unique(near_.begin(), near_.end()), near_.end());
+    return near_;
+  }
+
+ private:
+  int32_t CellOf(Fixed v, Fixed min, int32_t count) const {
+    int64_t cell = ((v - min) / Fixed::FromInt(settings_.GridCellSize)).FloorToInt();
+    return static_cast<int32_t>(std::clamp<int64_t>(cell, 0, count - 1));
+  }
+  template <class Fn>
+  void ForCells(FixedVector3 p, Fixed r, Fn fn) const {
+    int32_t columns = std::max(1, settings_.GridColumns), rows = std::max(1, settings_.GridRows);
+    int32_t x0 = CellOf(p.X - r, settings_.GridMin.X, columns), x1 = CellOf(p.X + r, settings_.GridMin.X, columns);
+    int32_t z0 = CellOf(p.Z - r, settings_.GridMin.Y, rows), z1 = CellOf(p.Z + r, settings_.GridMin.Y, rows);
+    for (int32_t z = z0; z <= z1; ++z)
+      for (int32_t x = x0; x <= x1; ++x) fn(static_cast<size_t>(z * columns + x));
+  }
+
+  const PhysicsSettings& settings_;
+  std::vector<std::vector<uint32_t>> cells_;
+  std::vector<uint32_t> near_;
+};
+
+}  // namespace
+
+int32_t Physics3D::AddOverlapSphere(FixedVector3 centre, Fixed radius, int32_t layerMask, int32_t options) {
+  auto& table = f_.queries_;
+  if (table.Tag != f_.Number) table = {f_.Number, false, {}, {}};
+  if (static_cast<int32_t>(table.Queries.size()) >= MaxQueriesPerTick) return NoQuery;
+  Frame::ScheduledQuery query{centre, radius, layerMask, options, 0, 0};
+  if (table.Answered) {
+    // Scheduled after this tick's physics step: answered at once.
+    query.FirstHit = static_cast<uint32_t>(table.Hits.size());
+    OverlapInto(table.Hits, GatherColliders(f_), nullptr, centre, radius, layerMask, options);
+    query.HitCount = static_cast<uint32_t>(table.Hits.size()) - query.FirstHit;
+  }
+  table.Queries.push_back(query);
+  return MakeHandle(f_.Number, table.Queries.size() - 1);
+}
+
+std::span<const Hit3D> Physics3D::GetQueryHits(int32_t handle) const {
+  const auto& table = f_.queries_;
+  if (handle <= 0 || table.Tag != f_.Number || !table.Answered || (handle >> 16) != (f_.Number & TagMask)) return {};
+  size_t index = static_cast<size_t>(handle & 0xFFFF) - 1;
+  if (index >= table.Queries.size()) return {};
+  const auto& q = table.Queries[index];
+  return std::span<const Hit3D>(table.Hits).subspan(q.FirstHit, q.HitCount);
+}
+
+std::vector<Hit3D> Physics3D::OverlapSphere(FixedVector3 centre, Fixed radius, int32_t layerMask, int32_t options) const {
+  std::vector<Hit3D> hits;
+  OverlapInto(hits, GatherColliders(f_), nullptr, centre, radius, layerMask, options);
+  return hits;
+}
+
+std::optional<Hit3D> Physics3D::Raycast(FixedVector3 origin, FixedVector3 direction, Fixed distance, int32_t layerMask,
+                                        int32_t options) const {
+  FixedVector3 d = direction.Normalized();
+  if (d.IsZero()) return std::nullopt;
+  std::optional<Hit3D> nearest;
+  for (const ColliderEntry& c : GatherColliders(f_)) {
+    if (!Accepts(*c.Collider, c.Body, layerMask, options)) continue;
+    const Shape3D& shape = c.Collider->Shape;
+    std::optional<Hit3D> hit;
+    if (shape.Type == Shape3DType::Sphere) hit = RaySphere(c.Entity, origin, d, distance, c.Position, shape.Radius);
+    if (shape.Type == Shape3DType::Box) hit = RayBox(c.Entity, origin, d, distance, c.Position, shape.Extents);
+    if (hit && (!nearest || HitBefore(*hit, *nearest))) nearest = hit;
+  }
+  return nearest;
+}
+
+void PhysicsSystem3D::Update(Frame& f) {
+  auto& table = f.queries_;
+  if (table.Tag != f.Number) table = {f.Number, false, {}, {}};
+  if (!table.Queries.empty()) {
+    std::vector<ColliderEntry> colliders = GatherColliders(f);
+    BroadPhaseGrid grid(f.Globals().Physics, colliders);
+    for (auto& q : table.Queries) {
+      q.FirstHit = static_cast<uint32_t>(table.Hits.size());
+      OverlapInto(table.Hits, colliders, &grid.Near(q.Centre, q.Radius), q.Centre, q.Radius, q.LayerMask, q.Options);
+      q.HitCount = static_cast<uint32_t>(table.Hits.size()) - q.FirstHit;
+    }
+  }
+  table.Answered = true;
+
+  const Fixed dt = f.DeltaTime();
+  const FixedVector3 gravity = f.Globals().Physics.Gravity;
+  for (auto [e, transform, body] : f.Filter<Transform3D, PhysicsBody3D>()) {
+    if (!body->IsKinematic) {
+      body->Velocity += (body->Force * body->InverseMass + gravity) * dt;
+      body->Velocity *= FixedMath::Clamp01(Fixed::One() - body->Drag * dt);
+    }
+    body->Force = FixedVector3::Zero();
+    transform->Position += body->Velocity * dt;
+  }
+}
+
+}  // namespace Sim

@@ -1,0 +1,98 @@
+#pragma once
+// The small 3D physics layer: sphere overlap queries and raycasts against colliders, and the
+// physics step that answers scheduled queries and moves bodies.
+//
+// Hits come in a fixed order: distance (from the query centre to the collider's position, or
+// along the ray), then entity index. Penetration is defined once: query radius + collider
+// radius - centre distance (for a box: query radius - distance from the centre to the box).
+//
+// Scheduled queries get a handle that is valid in the tick that scheduled them only. Real handles
+// are always positive; NoQuery (0, the value of a zeroed field) is never a real handle, and a
+// handle of an earlier tick, or NoQuery, answers no hits.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/sim/EntityHandle.h"
+#include "platform/sim/PhysicsComponents.h"
+#include "platform/sim/Systems.h"
+
+namespace Sim {
+
+inline constexpr int32_t NoQuery = 0;
+
+// Which colliders a query may hit (a collider without a body is static).
+namespace QueryOptions {
+inline constexpr int32_t HitStatic = 1;
+inline constexpr int32_t HitKinematic = 2;
+inline constexpr int32_t HitDynamic = 4;
+inline constexpr int32_t HitTriggers = 8;
+inline constexpr int32_t HitAll = 15;
+inline constexpr int32_t ComputeDetailedInfo = 16;  // hits always carry their details here
+}  // namespace QueryOptions
+
+struct Hit3D {
+  EntityHandle Entity;
+  Fixed Distance;     // overlap: centre distance; ray: distance along the ray
+  Fixed Penetration;  // overlap only
+  FixedVector3 Point;   // ray only: where the ray enters the collider
+  FixedVector3 Normal;  // ray only
+};
+
+// Physics settings of the frame (globals): gravity and the broad-phase grid over the battlefield.
+struct PhysicsSettings {
+  FixedVector3 Gravity;
+  FixedVector2 GridMin = FixedVector2::FromInt(-40, -48);  // x, z of the battlefield's corner
+  int32_t GridCellSize = 4;
+  int32_t GridColumns = 20;  // along x
+  int32_t GridRows = 24;     // along z
+  bool operator==(const PhysicsSettings&) const = default;
+};
+
+class Frame;
+
+// Physics access of one frame (f.Physics()).
+class Physics3D {
+ public:
+  explicit Physics3D(Frame& f) : f_(f) {}
+
+  // Schedules a sphere overlap for this tick's physics step; answers its handle (NoQuery when
+  // the tick's query table is full).
+  int32_t AddOverlapSphere(FixedVector3 centre, Fixed radius, int32_t layerMask, int32_t options = QueryOptions::HitAll);
+  // Hits of a scheduled query after the physics step of its tick; empty for NoQuery, a stale or unknown handle.
+  std::span<const Hit3D> GetQueryHits(int32_t handle) const;
+
+  // Runs a sphere overlap at once.
+  std::vector<Hit3D> OverlapSphere(FixedVector3 centre, Fixed radius, int32_t layerMask,
+                                   int32_t options = QueryOptions::HitAll) const;
+  // Nearest hit of a ray of the given length (direction normalised here), if any.
+  std::optional<Hit3D> Raycast(FixedVector3 origin, FixedVector3 direction, Fixed distance, int32_t layerMask,
+                               int32_t options = QueryOptions::HitAll) const;
+
+ private:
+  Frame& f_;
+};
+
+// Index 2 of the tick: answers the queries scheduled so far this tick, then moves the bodies
+// (velocity += (force / mass + gravity) * dt, drag, position += velocity * dt; forces cleared).
+class PhysicsSystem3D : public TickSystem {
+ public:
+  void Update(Frame& f) override;
+};
+
+// Index 0 of the tick. Nothing is culled: the local runner computes every entity every tick,
+// so the step is empty; it keeps its place (and its index) in the system list.
+class CullingSystem3D : public TickSystem {
+ public:
+  void Update(Frame&) override {}
+};
+
+// Index 3 of the tick. Templates are instantiated at once by Frame::Create, so nothing is
+// left for this step; it keeps its place (and its index) in the system list.
+class EntityPrototypeSystem : public TickSystem {
+ public:
+  void Update(Frame&) override {}
+};
+
+}  // namespace Sim
