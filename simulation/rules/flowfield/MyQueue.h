@@ -35,9 +35,10 @@ public:
         Count = 0;
     }
 
-    bool Contains(const T& value) const {
+    template <typename Predicate>
+    bool Any(Predicate matches) const {
         for (int32_t i = 0; i < Count; ++i) {
-            if (nodes[static_cast<size_t>((current + i) % Capacity())] == value) return true;
+            if (matches(nodes[static_cast<size_t>((current + i) % Capacity())])) return true;
         }
         return false;
     }

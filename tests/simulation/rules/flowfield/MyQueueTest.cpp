@@ -26,11 +26,11 @@ TEST(MyQueue, EmptyReadsAndClearLoseNothingElse) {
     EXPECT_EQ(queue.Count, 0);
     queue.Enqueue(5);
     queue.Enqueue(6);
-    EXPECT_TRUE(queue.Contains(6));
-    EXPECT_FALSE(queue.Contains(7));
+    EXPECT_TRUE(queue.Any([](int v) { return v == 6; }));
+    EXPECT_FALSE(queue.Any([](int v) { return v == 7; }));
     queue.Clear();
     EXPECT_EQ(queue.Count, 0);
-    EXPECT_FALSE(queue.Contains(5));
+    EXPECT_FALSE(queue.Any([](int v) { return v == 5; }));
     queue.Enqueue(8);
     EXPECT_EQ(queue.Dequeue(), 8);
 }
