@@ -35,7 +35,12 @@ BitStream BitStream::Reader(std::span<const uint8_t> bytes) {
 }
 
 std::vector<uint8_t> BitStream::ToBytes() const {
-  return std::vector<uint8_t>(buffer_.begin(), buffer_.begin() + static_cast<ptrdiff_t>((position_ + 7) / 8));
+  std::span<const uint8_t> bytes = Bytes();
+  return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+std::span<const uint8_t> BitStream::Bytes() const {
+  return std::span<const uint8_t>(buffer_).first(writing_ ? (position_ + 7) / 8 : buffer_.size());
 }
 
 void BitStream::ExpectEnd(std::string_view record) const {
@@ -59,6 +64,13 @@ void BitStream::WriteBits(uint64_t value, int bits) {
   if (!writing_) throw BitStreamError("bit stream: writing to a reading stream");
   value &= Mask(bits);
   size_t end = position_ + static_cast<size_t>(bits);
+  if (position_ % 8 == 0 && bits % 8 == 0) {  // whole bytes on a byte boundary: append them
+    size_t at = buffer_.size();
+    buffer_.resize(at + static_cast<size_t>(bits / 8));
+    for (int i = 0; i < bits; i += 8) buffer_[at++] = static_cast<uint8_t>(value >> i);
+    position_ = end;
+    return;
+  }
   if (buffer_.size() < (end + 7) / 8) buffer_.resize((end + 7) / 8, 0);
   while (bits > 0) {
     int offset = static_cast<int>(position_ % 8);

@@ -38,6 +38,8 @@ class BitStream {
   size_t BitsRemaining() const { return writing_ ? 0 : bitLength_ - position_; }
   // The bytes written so far (the last byte padded with zero bits).
   std::vector<uint8_t> ToBytes() const;
+  // The same without a copy; valid until the next write.
+  std::span<const uint8_t> Bytes() const;
   // A reader calls this after its record: throws when more than the zero padding of the last byte remains.
   void ExpectEnd(std::string_view record) const;
 

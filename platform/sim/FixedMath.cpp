@@ -13,11 +13,10 @@ constexpr int64_t TwoPi30 = Pi30 * 2;
 
 __extension__ typedef unsigned __int128 UInt128;
 
-// Largest r with r * r <= v.
-uint64_t ISqrt(UInt128 v) {
-  UInt128 result = 0;
-  UInt128 bit = UInt128{1} << 126;
-  while (bit > v) bit >>= 2;
+// Largest r with r * r <= v, digit by digit from the highest even bit of v.
+template <class U>
+uint64_t ISqrtDigits(U v, U bit) {
+  U result = 0;
   while (bit != 0) {
     if (v >= result + bit) {
       v -= result + bit;
@@ -28,6 +27,15 @@ uint64_t ISqrt(UInt128 v) {
     bit >>= 2;
   }
   return static_cast<uint64_t>(result);
+}
+
+uint64_t ISqrt(UInt128 v) {
+  auto high = static_cast<uint64_t>(v >> 64);
+  if (high == 0) {
+    auto low = static_cast<uint64_t>(v);  // the common case, in 64-bit arithmetic
+    return low == 0 ? 0 : ISqrtDigits<uint64_t>(low, uint64_t{1} << ((63 - __builtin_clzll(low)) & ~1));
+  }
+  return ISqrtDigits<UInt128>(v, UInt128{1} << ((127 - __builtin_clzll(high)) & ~1));
 }
 
 int64_t Mul30(int64_t a, int64_t b) { return static_cast<int64_t>((Int128{a} * b) >> Q); }
@@ -72,7 +80,7 @@ int64_t Sin30(Int128 x) {
 
 // atan of t in [0, 1]: two half-angle steps bring t below 0.2, then the series.
 int64_t AtanUnit(int64_t t) {
-  for (int i = 0; i < 2; ++i) t = static_cast<int64_t>((Int128{t} << Q) / (One30 + Sqrt30(One30 + Mul30(t, t))));
+  for (int i = 0; i < 2; ++i) t = (t << Q) / (One30 + Sqrt30(One30 + Mul30(t, t)));  // t <= 1: fits 64 bits
   int64_t t2 = Mul30(t, t), term = t, sum = t;
   for (int n = 1; n <= 9; ++n) {
     term = -Mul30(term, t2);

@@ -122,7 +122,12 @@ void Frame::SetPlayerData(PlayerRef player, std::shared_ptr<const RuntimePlayerB
 }
 
 std::vector<uint8_t> Frame::Serialize() const {
-  BitStream stream = BitStream::Writer(4096);
+  BitStream stream = BitStream::Writer(64 * 1024);
+  WriteTo(stream);
+  return stream.ToBytes();
+}
+
+void Frame::WriteTo(BitStream& stream) const {
   FrameSerializer s(*this, stream);
   PlatformGlobals g = globals_;
   s.Serialize(g.Map);
@@ -172,16 +177,15 @@ std::vector<uint8_t> Frame::Serialize() const {
       type.Serialize(value.data(), s);
     }
   }
-  return stream.ToBytes();
 }
 
 uint64_t Frame::CalculateChecksum() const {
-  uint32_t number = static_cast<uint32_t>(Number);
-  uint8_t numberBytes[4] = {static_cast<uint8_t>(number), static_cast<uint8_t>(number >> 8), static_cast<uint8_t>(number >> 16),
-                            static_cast<uint8_t>(number >> 24)};
-  uint64_t hash = Hash::Fnv1a(numberBytes);
-  std::vector<uint8_t> bytes = Serialize();
-  return Hash::Fnv1a(bytes, hash);
+  auto number = static_cast<uint32_t>(Number);
+  const uint8_t numberBytes[4] = {static_cast<uint8_t>(number), static_cast<uint8_t>(number >> 8),
+                                  static_cast<uint8_t>(number >> 16), static_cast<uint8_t>(number >> 24)};
+  BitStream stream = BitStream::Writer(64 * 1024);
+  WriteTo(stream);
+  return Hash::Fnv1aWords(stream.Bytes(), Hash::Fnv1a(numberBytes));
 }
 
 }  // namespace Sim

@@ -30,6 +30,7 @@
 #include "platform/sim/RuntimeRecords.h"
 #include "platform/sim/SimulationConfig.h"
 #include "platform/sim/Systems.h"
+#include "platform/sim/Transform3D.h"
 
 namespace Sim {
 
@@ -196,7 +197,7 @@ class Frame {
   // --- serialised form ------------------------------------------------------------------------
   // Globals, then the entity table, then each component type in registration order.
   std::vector<uint8_t> Serialize() const;
-  // 64-bit FNV-1a of the frame number and the serialised form.
+  // 64-bit FNV-1a of the frame number and, word by word, the serialised form.
   uint64_t CalculateChecksum() const;
 
  private:
@@ -238,6 +239,7 @@ class Frame {
   bool Alive(uint32_t index, uint32_t version) const {
     return index < slots_.size() && slots_[index].Alive && slots_[index].Version == version;
   }
+  void WriteTo(BitStream& stream) const;
   void* AddRaw(EntityHandle e, ComponentTypeId id);
   void* GetRaw(EntityHandle e, ComponentTypeId id);
   bool RemoveRaw(EntityHandle e, ComponentTypeId id);

@@ -28,18 +28,35 @@ FixedVector3 ClosestPointOnBox(FixedVector3 p, FixedVector3 centre, FixedVector3
           FixedMath::Clamp(p.Z, centre.Z - extents.Z, centre.Z + extents.Z)};
 }
 
+// Whether Sqrt(squaredDistance) <= reach, decided without the root: the root's raw value is
+// floor(sqrt(raw << 16)), which is at most `reach` exactly when raw << 16 < (reach + 1)^2.
+bool WithinReach(Fixed squaredDistance, Fixed reach) {
+  if (reach.Raw < 0) return false;
+  Int128 root = Int128{reach.Raw} + 1;
+  return (Int128{squaredDistance.Raw} << Fixed::FractionBits) < root * root;
+}
+
+// Cheap rejection before the exact test (the margin covers the rounding of the squares).
+bool OutsideBounds(FixedVector3 d, Fixed reach) {
+  const int64_t limit = reach.Raw + 16;
+  return FixedMath::Abs(d.X).Raw > limit || FixedMath::Abs(d.Y).Raw > limit || FixedMath::Abs(d.Z).Raw > limit;
+}
+
 // The overlap of a query sphere with one collider, if they touch.
 std::optional<Hit3D> Overlap(EntityHandle e, FixedVector3 centre, Fixed radius, FixedVector3 position, const Shape3D& shape) {
-  Hit3D hit{e, FixedVector3::Distance(centre, position), {}, {}, {}};
   if (shape.Type == Shape3DType::Sphere) {
-    hit.Penetration = radius + shape.Radius - hit.Distance;
-  } else if (shape.Type == Shape3DType::Box) {
-    hit.Penetration = radius - FixedVector3::Distance(centre, ClosestPointOnBox(centre, position, shape.Extents));
-  } else {
-    return std::nullopt;
+    FixedVector3 d = centre - position;
+    Fixed reach = radius + shape.Radius;
+    if (OutsideBounds(d, reach) || !WithinReach(d.SqrMagnitude(), reach)) return std::nullopt;
+    Fixed distance = d.Magnitude();
+    return Hit3D{e, distance, reach - distance, {}, {}};
   }
-  if (hit.Penetration.Raw < 0) return std::nullopt;
-  return hit;
+  if (shape.Type == Shape3DType::Box) {
+    FixedVector3 d = centre - ClosestPointOnBox(centre, position, shape.Extents);
+    if (OutsideBounds(d, radius) || !WithinReach(d.SqrMagnitude(), radius)) return std::nullopt;
+    return Hit3D{e, FixedVector3::Distance(centre, position), radius - d.Magnitude(), {}, {}};
+  }
+  return std::nullopt;
 }
 
 bool HitBefore(const Hit3D& a, const Hit3D& b) {
@@ -163,11 +180,21 @@ class BroadPhaseGrid {
   std::vector<uint32_t> near_;
 };
 
+// The first use of the query table in a tick forgets the last tick's queries (keeping the room).
+template <class Table>
+void StartTick(Table& table, int32_t frameNumber) {
+  if (table.Tag == frameNumber) return;
+  table.Tag = frameNumber;
+  table.Answered = false;
+  table.Queries.clear();
+  table.Hits.clear();
+}
+
 }  // namespace
 
 int32_t Physics3D::AddOverlapSphere(FixedVector3 centre, Fixed radius, int32_t layerMask, int32_t options) {
   auto& table = f_.queries_;
-  if (table.Tag != f_.Number) table = {f_.Number, false, {}, {}};
+  StartTick(table, f_.Number);
   if (static_cast<int32_t>(table.Queries.size()) >= MaxQueriesPerTick) return NoQuery;
   Frame::ScheduledQuery query{centre, radius, layerMask, options, 0, 0};
   if (table.Answered) {
@@ -213,7 +240,7 @@ std::optional<Hit3D> Physics3D::Raycast(FixedVector3 origin, FixedVector3 direct
 
 void PhysicsSystem3D::Update(Frame& f) {
   auto& table = f.queries_;
-  if (table.Tag != f.Number) table = {f.Number, false, {}, {}};
+  StartTick(table, f.Number);
   if (!table.Queries.empty()) {
     std::vector<ColliderEntry> colliders = GatherColliders(f);
     BroadPhaseGrid grid(f.Globals().Physics, colliders);

@@ -28,3 +28,110 @@ TEST(Entities, HandlesStartAtVersionOneAndDieAtOnce) {
 
 }  // namespace
 }  // namespace Sim
+
+namespace Sim {
+namespace {
+
+using Testing::Health;
+using Testing::MakeContext;
+using Testing::Squad;
+
+std::vector<uint32_t> Visit(Frame& f, const std::function<void(EntityHandle)>& during) {
+  std::vector<uint32_t> visited;
+  for (auto [e, health] : f.Filter<Health>()) {
+    visited.push_back(e.Index);
+    during(e);
+  }
+  return visited;
+}
+
+TEST(EntityLoops, VisitInAscendingIndexOnlyEntitiesWithTheComponents) {
+  Frame f(MakeContext());
+  std::vector<EntityHandle> e;
+  for (int i = 0; i < 6; ++i) e.push_back(f.Create());
+  for (int i : {4, 0, 2, 5}) f.Add(e[static_cast<size_t>(i)], Health{Fixed::FromInt(i), 0});
+  f.Add(e[1], Squad{});
+  EXPECT_EQ(Visit(f, [](EntityHandle) {}), (std::vector<uint32_t>{0, 2, 4, 5}));
+  for (auto [entity, health] : f.Filter<Health>()) EXPECT_EQ(health->Value, Fixed::FromInt(entity.Index));
+}
+
+TEST(EntityLoops, DestroyedEntitiesAreSkippedAtOnce) {
+  Frame f(MakeContext());
+  std::vector<EntityHandle> e;
+  for (int i = 0; i < 5; ++i) f.Add(e.emplace_back(f.Create()), Health{});
+  auto visited = Visit(f, [&](EntityHandle current) {
+    if (current.Index == 1) {
+      f.Destroy(e[3]);      // ahead of the loop
+      f.Remove<Health>(e[4]);
+      f.Destroy(e[1]);      // itself
+      EXPECT_FALSE(f.Exists(e[1]));
+      EXPECT_EQ(f.Get<Health>(e[3]), nullptr);
+    }
+  });
+  EXPECT_EQ(visited, (std::vector<uint32_t>{0, 1, 2}));
+}
+
+TEST(EntityLoops, EntitiesCreatedDuringALoopAreNotVisitedByIt) {
+  Frame f(MakeContext());
+  std::vector<EntityHandle> e;
+  for (int i = 0; i < 6; ++i) f.Add(e.emplace_back(f.Create()), Health{});
+  f.Destroy(e[4]);  // a free index ahead of the loop's cursor
+  int created = 0;
+  auto visited = Visit(f, [&](EntityHandle current) {
+    if (current.Index == 0) {
+      EntityHandle reused = f.Create();
+      EXPECT_EQ(reused.Index, 4u);
+      f.Add(reused, Health{});
+      f.Add(f.Create(), Health{});  // a fresh index past the end
+      created += 2;
+    }
+  });
+  EXPECT_EQ(visited, (std::vector<uint32_t>{0, 1, 2, 3, 5}));
+  EXPECT_EQ(created, 2);
+  EXPECT_EQ(Visit(f, [](EntityHandle) {}), (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 6}));  // the next loop sees them
+}
+
+TEST(Entities, AddReplacesGetAnswersNoneForMissing) {
+  Frame f(MakeContext());
+  EntityHandle e = f.Create();
+  EXPECT_TRUE(f.Set(e, Health{Fixed::FromInt(1), 1}));
+  EXPECT_FALSE(f.Set(e, Health{Fixed::FromInt(2), 2}));
+  EXPECT_EQ(f.Get<Health>(e)->Team, 2);
+  EXPECT_EQ(f.Count<Health>(), 1);
+  EXPECT_EQ(f.Get<Squad>(e), nullptr);
+  EXPECT_TRUE(f.Remove<Health>(e));
+  EXPECT_FALSE(f.Remove<Health>(e));
+  EXPECT_EQ(f.Add(EntityHandle{9, 1}, Health{}), nullptr);  // never created
+}
+
+TEST(Entities, ComponentPointersSurviveLaterAdds) {
+  Frame f(MakeContext(512));
+  EntityHandle first = f.Create();
+  Health* kept = f.Add(first, Health{Fixed::FromInt(42), 7});
+  for (int i = 0; i < 300; ++i) f.Add(f.Create(), Health{});
+  EXPECT_EQ(kept, f.Get<Health>(first));
+  EXPECT_EQ(kept->Team, 7);
+}
+
+TEST(Entities, CapacityComesFromTheSettingsAndIsEnforced) {
+  Frame f(MakeContext(3));
+  EXPECT_EQ(f.Capacity(), 3);
+  for (int i = 0; i < 3; ++i) f.Create();
+  EXPECT_THROW(f.Create(), std::length_error);
+  EXPECT_EQ(f.EntityCount(), 3);
+}
+
+TEST(Entities, DestroyRunsTheRemovalHooks) {
+  Frame f(MakeContext());
+  EntityHandle e = f.Create();
+  Squad* squad = f.Add(e, Squad{f.AllocateList<EntityHandle>(3)});
+  FrameList<EntityHandle> list = squad->Members;
+  f.ResolveList(list).Add(e);
+  f.Destroy(e);
+  // The hook only forgets the reference; the list itself lives until its owner's rule frees it.
+  EXPECT_TRUE(f.ResolveList(list).IsValid());
+  EXPECT_EQ(f.ResolveList(list).Count(), 1);
+}
+
+}  // namespace
+}  // namespace Sim

@@ -2,6 +2,7 @@
 
 #include "platform/sim/Fixed.h"
 #include "platform/sim/FixedMath.h"
+#include "tests/platform/sim/Printers.h"
 
 namespace Sim {
 namespace {
@@ -56,6 +57,66 @@ TEST(Fixed, SquareRootOfZeroOrLessIsZero) {
   EXPECT_EQ(FixedMath::Sqrt(Fixed::Zero()).Raw, 0);
   EXPECT_EQ(FixedMath::Sqrt(Fixed::FromInt(-4)).Raw, 0);
   EXPECT_EQ(FixedMath::Sqrt(Fixed::FromInt(4)).Raw, 131072);
+  EXPECT_EQ(FixedMath::Sqrt(Fixed::FromRaw(1)).Raw, 256);  // sqrt(2^-16) = 2^-8
+  EXPECT_EQ(FixedMath::Sqrt(Fixed::FromInt(int64_t{1} << 40)).Raw, int64_t{1} << 36);  // past 64 bits inside
+}
+
+}  // namespace
+}  // namespace Sim
+
+namespace Sim {
+namespace {
+
+// Trigonometry against known values, within a few raw steps.
+TEST(FixedMath, TrigonometryIsWithinAFewRawSteps) {
+  using namespace FixedMath;
+  struct Case {
+    const char* name;
+    Fixed actual;
+    int64_t expectedRaw;
+  };
+  const Fixed quarterPi = Pi / 4;
+  const Case cases[] = {
+      {"sin 0", Sin(Fixed::Zero()), 0},
+      {"sin pi/2", Sin(PiOver2), 65536},
+      {"sin pi/4", Sin(quarterPi), 46341},
+      {"sin -pi/2", Sin(-PiOver2), -65536},
+      {"sin 3pi/2 + 2pi", Sin(Pi * 3 / 2 + PiTimes2), -65536},
+      {"sin 0.5", Sin(Fixed::Parse("0.5")), 31420},
+      {"cos 0", Cos(Fixed::Zero()), 65536},
+      {"cos pi", Cos(Pi), -65536},
+      {"cos pi/3", Cos(Pi / 3), 32768},
+      {"atan2(1,1)", Atan2(Fixed::One(), Fixed::One()), 51472},
+      {"atan2(1,-1)", Atan2(Fixed::One(), -Fixed::One()), 154415},
+      {"atan2(-1,-1)", Atan2(-Fixed::One(), -Fixed::One()), -154415},
+      {"atan2(0,-1)", Atan2(Fixed::Zero(), -Fixed::One()), 205887},
+      {"atan2(-2,0)", Atan2(Fixed::FromInt(-2), Fixed::Zero()), -102944},
+      {"atan2(0,0)", Atan2(Fixed::Zero(), Fixed::Zero()), 0},
+      {"atan2(1,1000)", Atan2(Fixed::One(), Fixed::FromInt(1000)), 66},
+      {"acos 0.5", Acos(Fixed::Parse("0.5")), 68629},
+      {"acos -1", Acos(-Fixed::One()), 205887},
+      {"acos 2 (clamped)", Acos(Fixed::FromInt(2)), 0},
+      {"asin 0.5", Asin(Fixed::Parse("0.5")), 34315},
+      {"asin -1", Asin(-Fixed::One()), -102944},
+      {"sqrt 2", Sqrt(Fixed::FromInt(2)), 92681},
+      {"sqrt 0.25", Sqrt(Fixed::Parse("0.25")), 32768},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(static_cast<double>(c.actual.Raw), static_cast<double>(c.expectedRaw), 2.0) << c.name;
+}
+
+TEST(Fixed, OverflowSaturatesInsteadOfWrapping) {
+  EXPECT_EQ(Fixed::Max() + Fixed::One(), Fixed::Max());
+  EXPECT_EQ(Fixed::Min() - Fixed::One(), Fixed::Min());
+  EXPECT_EQ(Fixed::FromInt(1 << 30) * Fixed::FromInt(1 << 30), Fixed::Max());
+  EXPECT_EQ(Fixed::FromInt(-(1 << 30)) * Fixed::FromInt(1 << 30), Fixed::Min());
+  EXPECT_EQ(Fixed::FromInt(int64_t{1} << 40) / Fixed::FromRaw(1), Fixed::Max());
+  EXPECT_EQ(-Fixed::Min(), Fixed::Max());
+}
+
+TEST(Fixed, DecimalTextRoundsToFiveDigits) {
+  EXPECT_EQ(Fixed::Parse("1.5").ToString(), "1.5");
+  EXPECT_EQ(Fixed::Parse("-0.3").ToString(), "-0.3");
+  EXPECT_EQ(Fixed::FromInt(7).ToString(), "7");
 }
 
 }  // namespace

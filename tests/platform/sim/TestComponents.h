@@ -2,6 +2,7 @@
 // A small component set of the platform's own tests.
 #include "platform/sim/Frame.h"
 #include "platform/sim/FrameSerializer.h"
+#include "tests/platform/sim/Printers.h"
 
 namespace Sim::Testing {
 
