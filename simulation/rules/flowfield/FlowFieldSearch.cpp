@@ -40,25 +40,20 @@ constexpr std::array<Neighbour, 4> Diagonal{{
 Vector2Int StepTowardsCheapest(int cell, const SearchWork& work) {
     int best = work.BestCost[cell];
     Vector2Int step = Vector2Int::Zero;
+    const auto improves = [&](const Neighbour& n) {
+        const int cost = work.BestCost[cell + n.Offset];
+        if (cost >= best) return false;
+        best = cost;
+        step = n.Step;
+        return true;
+    };
     bool cornerBanned = false;
     for (const Neighbour& n : Orthogonal) {
-        if (!n.Exists(cell)) continue;
-        const int cost = work.BestCost[cell + n.Offset];
-        if (cost < best) {
-            best = cost;
-            step = n.Step;
-        } else if (cost > CornerLimit) {
-            cornerBanned = true;
-        }
+        if (n.Exists(cell) && !improves(n) && work.BestCost[cell + n.Offset] > CornerLimit) cornerBanned = true;
     }
     if (cornerBanned) return step;
     for (const Neighbour& n : Diagonal) {
-        if (!n.Exists(cell)) continue;
-        const int cost = work.BestCost[cell + n.Offset];
-        if (cost < best) {
-            best = cost;
-            step = n.Step;
-        }
+        if (n.Exists(cell)) improves(n);
     }
     return step;
 }

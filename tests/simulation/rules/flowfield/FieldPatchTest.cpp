@@ -73,45 +73,32 @@ TEST_F(RePathTest, StepsNotLeadingIntoTheChangedSideStay) {
     EXPECT_EQ(StepAt(10, 9), Vector2Int::BotLeft);
 }
 
-TEST_F(RePathTest, WhenEveryCandidatePointsBackTheStepTurnsSidewaysOnTheGrid) {
-    // n below the changed cell (d = Bot) steps Top into it; its left, right and lower
-    // neighbours all point back at n.
-    const auto trap = [&](int row, int column) {
-        Set(row, column, 60, Vector2Int::Top);
-        if (column > 0) Set(row, column - 1, 10, Vector2Int::Right);
-        if (column < 47) Set(row, column + 1, 10, Vector2Int::Left);
-        if (row < 39) Set(row + 1, column, 10, Vector2Int::Top);
+struct TrappedCase {
+    int Row, Column;
+    Vector2Int Step;  // n's step into the changed cell
+    WordDir Dir;      // from the changed cell to n
+    Vector2Int Expected;
+};
+
+TEST_F(RePathTest, WhenEveryCandidatePointsBackOrthogonalsTurnSidewaysOnTheGrid) {
+    const TrappedCase cases[] = {
+        {20, 20, Vector2Int::Top, WordDir::Bot, Vector2Int::Right},
+        {20, 47, Vector2Int::Top, WordDir::Bot, Vector2Int::Left},  // Right would leave the grid
+        {5, 11, Vector2Int::Left, WordDir::Right, Vector2Int::Top},
+        {0, 11, Vector2Int::Left, WordDir::Right, Vector2Int::Bot},  // Top would leave the grid
+        {9, 9, Vector2Int::BotRight, WordDir::TopLeft, Vector2Int::BotRight},  // diagonals keep their step
     };
-    trap(20, 20);
-    RePathCell(*field, At(20, 20), WordDir::Bot);
-    EXPECT_EQ(StepAt(20, 20), Vector2Int::Right);
-    trap(20, 47);
-    RePathCell(*field, At(20, 47), WordDir::Bot);
-    EXPECT_EQ(StepAt(20, 47), Vector2Int::Left);
-
-    // n right of the changed cell (d = Right) steps Left into it, trapped the same way.
-    Set(0, 11, 60, Vector2Int::Left);
-    Set(1, 11, 10, Vector2Int::Top);
-    Set(0, 12, 10, Vector2Int::Left);
-    RePathCell(*field, At(0, 11), WordDir::Right);
-    EXPECT_EQ(StepAt(0, 11), Vector2Int::Bot);  // Top would leave the grid
-    Set(5, 11, 60, Vector2Int::Left);
-    Set(4, 11, 10, Vector2Int::Bot);
-    Set(6, 11, 10, Vector2Int::Top);
-    Set(5, 12, 10, Vector2Int::Left);
-    RePathCell(*field, At(5, 11), WordDir::Right);
-    EXPECT_EQ(StepAt(5, 11), Vector2Int::Top);
-}
-
-TEST_F(RePathTest, DiagonalNeighboursWithoutACandidateKeepTheirStep) {
-    // n = (9, 9), up-left of the changed cell (d = TopLeft), steps BotRight into it;
-    // its candidates left, right and down all point back.
-    Set(9, 9, 60, Vector2Int::BotRight);
-    Set(9, 8, 10, Vector2Int::Right);
-    Set(9, 10, 10, Vector2Int::Left);
-    Set(10, 9, 10, Vector2Int::Top);
-    RePathCell(*field, At(9, 9), WordDir::TopLeft);
-    EXPECT_EQ(StepAt(9, 9), Vector2Int::BotRight);
+    for (const TrappedCase& c : cases) {
+        field->VectorMove.fill(Vector2Int::Zero);
+        Set(c.Row, c.Column, 60, c.Step);
+        // Every orthogonal neighbour of n steps into n.
+        if (c.Column > 0) Set(c.Row, c.Column - 1, 10, Vector2Int::Right);
+        if (c.Column < 47) Set(c.Row, c.Column + 1, 10, Vector2Int::Left);
+        if (c.Row > 0) Set(c.Row - 1, c.Column, 10, Vector2Int::Bot);
+        if (c.Row < 39) Set(c.Row + 1, c.Column, 10, Vector2Int::Top);
+        RePathCell(*field, At(c.Row, c.Column), c.Dir);
+        EXPECT_EQ(StepAt(c.Row, c.Column), c.Expected) << c.Row << "," << c.Column;
+    }
 }
 
 TEST(FieldPatch, ShiftedCostsSaturateAndKeepTheTargetMark) {
