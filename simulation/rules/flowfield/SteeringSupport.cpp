@@ -8,7 +8,7 @@ namespace Sim {
 FixedVector3 LimitLength(FixedVector3 v, Fixed max) { return v.Magnitude() > max ? v.Normalized() * max : v; }
 
 std::span<const Hit3D> NeighbourHits(Frame& f, const FlowFieldSteeringComp* steering) {
-    if (!steering || steering->QueryIndex == -1) return {};
+    if (!steering) return {};
     const std::span<const Hit3D> hits = f.Physics().GetQueryHits(steering->QueryIndex);
     return hits.size() < 2 ? std::span<const Hit3D>{} : hits;
 }

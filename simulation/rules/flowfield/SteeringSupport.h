@@ -13,7 +13,8 @@ class Frame;
 FixedVector3 LimitLength(FixedVector3 v, Fixed max);
 
 // This tick's neighbour hits of a mover (itself among them); empty without a steering
-// component, without a query, or with fewer than two hits (the mover alone).
+// component, without a query of this tick (-1 or a stale handle), or with fewer than
+// two hits (the mover alone).
 std::span<const Hit3D> NeighbourHits(Frame& f, const FlowFieldSteeringComp* steering);
 
 // How far into a neighbour's reach a hit lies, relative to radius: the hit counts
