@@ -217,12 +217,15 @@ class Frame {
     int32_t Options = 0;
     uint32_t FirstHit = 0;
     uint32_t HitCount = 0;
+    int32_t LateHits = -1;  // index into QueryTable::LateHits for a query answered after the step
   };
   struct QueryTable {
     int32_t Tag = -1;  // frame number the queries belong to
     bool Answered = false;
     std::vector<ScheduledQuery> Queries;
-    std::vector<Hit3D> Hits;
+    std::vector<Hit3D> Hits;  // the step's answers; not appended to after the step
+    // Answers of queries scheduled after the step, one list each, so spans of earlier answers stay valid.
+    std::vector<std::vector<Hit3D>> LateHits;
   };
 
   template <class T>

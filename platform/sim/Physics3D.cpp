@@ -59,6 +59,49 @@ std::optional<Hit3D> Overlap(EntityHandle e, FixedVector3 centre, Fixed radius, 
   return std::nullopt;
 }
 
+// A box query (centre, half sizes, axes) against one collider, by separating axes.
+struct QueryBox {
+  FixedVector3 Centre;
+  FixedVector3 Extents;
+  FixedVector3 Axes[3];
+};
+
+// Half the length of a box's shadow on the direction l.
+Fixed Projection(FixedVector3 l, const FixedVector3 axes[3], FixedVector3 extents) {
+  return extents.X * FixedMath::Abs(FixedVector3::Dot(l, axes[0])) + extents.Y * FixedMath::Abs(FixedVector3::Dot(l, axes[1])) +
+         extents.Z * FixedMath::Abs(FixedVector3::Dot(l, axes[2]));
+}
+
+std::optional<Hit3D> OverlapWithBox(EntityHandle e, const QueryBox& box, FixedVector3 position, const Shape3D& shape) {
+  const Fixed distance = FixedVector3::Distance(box.Centre, position);
+  FixedVector3 t = position - box.Centre;
+  if (shape.Type == Shape3DType::Sphere) {
+    FixedVector3 local{FixedVector3::Dot(t, box.Axes[0]), FixedVector3::Dot(t, box.Axes[1]), FixedVector3::Dot(t, box.Axes[2])};
+    FixedVector3 d = local - ClosestPointOnBox(local, FixedVector3::Zero(), box.Extents);
+    if (OutsideBounds(d, shape.Radius) || !WithinReach(d.SqrMagnitude(), shape.Radius)) return std::nullopt;
+    return Hit3D{e, distance, shape.Radius - d.Magnitude(), {}, {}};
+  }
+  if (shape.Type != Shape3DType::Box) return std::nullopt;
+  const FixedVector3 world[3] = {FixedVector3::Right(), FixedVector3::Up(), FixedVector3::Forward()};
+  const Fixed slack = Fixed::FromRaw(16);  // rounding of the turned axes
+  Fixed penetration = Fixed::Max();
+  auto separated = [&](FixedVector3 l, bool faceAxis) {
+    Fixed overlap = Projection(l, box.Axes, box.Extents) + Projection(l, world, shape.Extents) + slack -
+                    FixedMath::Abs(FixedVector3::Dot(t, l));
+    if (overlap.Raw < 0) return true;
+    if (faceAxis) penetration = FixedMath::Min(penetration, overlap - slack);
+    return false;
+  };
+  for (const FixedVector3& a : box.Axes)
+    if (separated(a, true)) return std::nullopt;
+  for (const FixedVector3& b : world)
+    if (separated(b, true)) return std::nullopt;
+  for (const FixedVector3& a : box.Axes)
+    for (const FixedVector3& b : world)
+      if (separated(FixedVector3::Cross(a, b), false)) return std::nullopt;
+  return Hit3D{e, distance, FixedMath::Max(penetration, Fixed::Zero()), {}, {}};
+}
+
 bool HitBefore(const Hit3D& a, const Hit3D& b) {
   if (a.Distance != b.Distance) return a.Distance < b.Distance;
   return a.Entity.Index < b.Entity.Index;
@@ -188,6 +231,7 @@ void StartTick(Table& table, int32_t frameNumber) {
   table.Answered = false;
   table.Queries.clear();
   table.Hits.clear();
+  table.LateHits.clear();
 }
 
 }  // namespace
@@ -196,12 +240,11 @@ int32_t Physics3D::AddOverlapSphere(FixedVector3 centre, Fixed radius, int32_t l
   auto& table = f_.queries_;
   StartTick(table, f_.Number);
   if (static_cast<int32_t>(table.Queries.size()) >= MaxQueriesPerTick) return NoQuery;
-  Frame::ScheduledQuery query{centre, radius, layerMask, options, 0, 0};
+  Frame::ScheduledQuery query{centre, radius, layerMask, options, 0, 0, -1};
   if (table.Answered) {
     // Scheduled after this tick's physics step: answered at once.
-    query.FirstHit = static_cast<uint32_t>(table.Hits.size());
-    OverlapInto(table.Hits, GatherColliders(f_), nullptr, centre, radius, layerMask, options);
-    query.HitCount = static_cast<uint32_t>(table.Hits.size()) - query.FirstHit;
+    query.LateHits = static_cast<int32_t>(table.LateHits.size());
+    OverlapInto(table.LateHits.emplace_back(), GatherColliders(f_), nullptr, centre, radius, layerMask, options);
   }
   table.Queries.push_back(query);
   return MakeHandle(f_.Number, table.Queries.size() - 1);
@@ -213,12 +256,25 @@ std::span<const Hit3D> Physics3D::GetQueryHits(int32_t handle) const {
   size_t index = static_cast<size_t>(handle & 0xFFFF) - 1;
   if (index >= table.Queries.size()) return {};
   const auto& q = table.Queries[index];
+  if (q.LateHits >= 0) return table.LateHits[static_cast<size_t>(q.LateHits)];
   return std::span<const Hit3D>(table.Hits).subspan(q.FirstHit, q.HitCount);
 }
 
 std::vector<Hit3D> Physics3D::OverlapSphere(FixedVector3 centre, Fixed radius, int32_t layerMask, int32_t options) const {
   std::vector<Hit3D> hits;
   OverlapInto(hits, GatherColliders(f_), nullptr, centre, radius, layerMask, options);
+  return hits;
+}
+
+std::vector<Hit3D> Physics3D::OverlapBox(FixedVector3 centre, FixedVector3 extents, FixedQuaternion rotation, int32_t layerMask,
+                                         int32_t options) const {
+  QueryBox box{centre, extents, {rotation.Right(), rotation.Up(), rotation.Forward()}};
+  std::vector<Hit3D> hits;
+  for (const ColliderEntry& c : GatherColliders(f_)) {
+    if (!Accepts(*c.Collider, c.Body, layerMask, options)) continue;
+    if (auto hit = OverlapWithBox(c.Entity, box, c.Position, c.Collider->Shape)) hits.push_back(*hit);
+  }
+  std::sort(hits.begin(), hits.end(), HitBefore);
   return hits;
 }
 

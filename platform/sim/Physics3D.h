@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/sim/EntityHandle.h"
+#include "platform/sim/FixedQuaternion.h"
 #include "platform/sim/PhysicsComponents.h"
 #include "platform/sim/Systems.h"
 
@@ -61,11 +62,17 @@ class Physics3D {
   // the tick's query table is full).
   int32_t AddOverlapSphere(FixedVector3 centre, Fixed radius, int32_t layerMask, int32_t options = QueryOptions::HitAll);
   // Hits of a scheduled query after the physics step of its tick; empty for NoQuery, a stale or unknown handle.
+  // The span stays valid for the rest of the tick.
   std::span<const Hit3D> GetQueryHits(int32_t handle) const;
 
   // Runs a sphere overlap at once.
   std::vector<Hit3D> OverlapSphere(FixedVector3 centre, Fixed radius, int32_t layerMask,
                                    int32_t options = QueryOptions::HitAll) const;
+  // Runs a box overlap at once: a box of half sizes `extents` turned by `rotation` about its centre.
+  // Hits are ordered like sphere hits; Distance is from the box centre to the collider's position,
+  // Penetration how deep the collider reaches into the box (the smallest overlap along a box face).
+  std::vector<Hit3D> OverlapBox(FixedVector3 centre, FixedVector3 extents, FixedQuaternion rotation, int32_t layerMask,
+                                int32_t options = QueryOptions::HitAll) const;
   // Nearest hit of a ray of the given length (direction normalised here), if any.
   std::optional<Hit3D> Raycast(FixedVector3 origin, FixedVector3 direction, Fixed distance, int32_t layerMask,
                                int32_t options = QueryOptions::HitAll) const;

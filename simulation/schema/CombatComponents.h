@@ -8,6 +8,11 @@
 namespace Sim {
 
 class Frame;
+class SkillDataConfig;
+struct SkillEffectDataConfig;
+class AttrEffectDataConfig;
+class TroopStatsDataConfig;
+struct CastSkillComp;
 
 #define SIM_FIELDS_Attack(F) \
   F(bool32, IsChangeTarget, 3) \
@@ -51,6 +56,20 @@ struct Attack {
 // Attack state of an attacker (troop, enemy, boss, attacking wall).
 struct AttackComp {
   SIM_RECORD(AttackComp, 563, SIM_FIELDS_AttackComp)
+
+  // Defined in simulation/combat/attack/.
+  static void Init(AttackComp& comp, const TroopStatsDataConfig& troopConfig, Fixed Multi);
+  static void FindTarget(Frame& f, EntityHandle e);
+  static void EnemyFindTarget(Frame& f, EntityHandle e);
+  static void WallFindTarget(Frame& f, EntityHandle e);
+  static bool TroopCheckWall(Frame& f, EntityHandle entity);
+  static bool EnemyCheckWall(Frame& f, EntityHandle entity);
+  static void ActiveWhenFound(Frame& f, EntityHandle e);
+  static void AttackByGroup(Frame& f, EntityHandle e, EntityHandle TargetGr);
+  static void OrderAttack(Frame& f, EntityHandle e);
+  static void MoveToTarget(Frame& f, EntityHandle e);
+  static void RestartAttackTimer(AttackComp& comp);
+  static void UpdateAttackComp(Frame& f, EntityHandle e, const CastSkillComp& castingComp);
 };
 
 #define SIM_FIELDS_CastSkillComp(F) \
@@ -64,6 +83,9 @@ struct AttackComp {
 struct CastSkillComp {
   SIM_RECORD(CastSkillComp, 587, SIM_FIELDS_CastSkillComp)
 
+  // Defined in simulation/combat/casting/.
+  void OnCastSkill(EntityHandle skillEntityRef, const SkillDataConfig& skilldata, bool isPassive);
+  static void DoUpdate(Frame& f, EntityHandle entityCastSkill);
   // Ends the caster's cast at once, dropping its skill entity.
   static void ForceCancelCasting(Frame& frame, EntityHandle caster);
 };
@@ -99,6 +121,10 @@ struct QueryComp {
 // One live skill instance, carried by an entity of its own.
 struct SkillFieldsInfoComp {
   SIM_RECORD(SkillFieldsInfoComp, 659, SIM_FIELDS_SkillFieldsInfoComp)
+
+  // Defined in simulation/combat/skills/.
+  void SetClan(Frame& f);
+  void CoolDown(Frame& f, EntityHandle skillEntityRef, Fixed TimeCoolDown);
 };
 
 #define SIM_FIELDS_SkillTrackingHitComp(F) \
@@ -109,6 +135,11 @@ struct SkillFieldsInfoComp {
 // What a skill has already hit: up to 9 entities and a ring of 10 positions.
 struct SkillTrackingHitComp {
   SIM_RECORD(SkillTrackingHitComp, 661, SIM_FIELDS_SkillTrackingHitComp)
+
+  // Defined in simulation/combat/skills/.
+  bool Contain(EntityHandle hitEntity) const;
+  void OnHit(EntityHandle hitEntity);
+  void OnPosion(FixedVector3 Pos);
 };
 
 struct LaunchData;
@@ -152,6 +183,16 @@ struct TraccingComp {
 // The effects on an entity: its effect states and its list of effect entities.
 struct AttrEffectController {
   SIM_RECORD(AttrEffectController, 569, SIM_FIELDS_AttrEffectController)
+
+  // Defined in simulation/combat/effects/; all take the taker (the controller's own entity).
+  static void ApplyEffect(Frame& f, EntityHandle EntityTake, EntityHandle EntityGive, const SkillEffectDataConfig& effectData,
+                          EntityHandle SkillEntityref);
+  static bool CheckApplyEffectByIndexByValue(Frame& f, EntityHandle entity, const AttrEffectDataConfig& Attrconfig,
+                                             const SkillEffectDataConfig& effect);
+  static void SetStunEffect(Frame& f, EntityHandle e);
+  static void RemoveStunEffect(Frame& f, EntityHandle e);
+  static void SetCastingNormad(Frame& f, EntityHandle e);
+  static void RemoveCastingNormad(Frame& f, EntityHandle e);
 };
 
 #define SIM_FIELDS_AttrEffectFieldsComp(F) \
@@ -167,6 +208,10 @@ struct AttrEffectController {
 // One timed effect, carried by an entity of its own.
 struct AttrEffectFieldsComp {
   SIM_RECORD(AttrEffectFieldsComp, 571, SIM_FIELDS_AttrEffectFieldsComp)
+
+  // Defined in simulation/combat/effects/.
+  static void ActiveRealValue(Frame& f, EntityHandle effect, EntityHandle entityGive, EntityHandle entityTake, Fixed value);
+  static void Update(Frame& f, EntityHandle EffectEntityRef);
 };
 
 }  // namespace Sim

@@ -17,12 +17,24 @@ struct PassiveWithStar {
   SIM_VALUE_RECORD(PassiveWithStar, SIM_FIELDS_PassiveWithStar)
 };
 
+// The six event hooks turned into passives, and the passive cast (both passive families).
+#define SIM_PASSIVE_HOOKS                                                                                         \
+  void OnBeforeAttack(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const override;              \
+  void OnAfterAttack(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const override;               \
+  void OnFoundTarget(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const override;               \
+  void OnAfterGetHit(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const override;               \
+  void OnSpawn(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const override;                     \
+  void OnAfteHitTarget(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const override;             \
+  virtual void OnDoPassiveSkill(Frame& f, const PassiveInfo& Passive, EntityHandle Owner, EntityHandle Target, Fixed Value, \
+                                PassiveType type) const;
+
 #define SIM_CONFIG_FIELDS_AttackCompLogicConfig(F) F(AssetRefSkillDataConfig, BaseSkillDataTroop)
 class AttackCompLogicConfig : public ConfigAsset {
  public:
   SIM_CONFIG(AttackCompLogicConfig, ConfigAsset, SIM_CONFIG_FIELDS_AttackCompLogicConfig)
 
-  virtual void OnAttack(Frame&, EntityHandle /*Owner*/, EntityHandle /*Target*/, Fixed /*Value*/) const {}
+  // The base attack (simulation/combat/attack/): cast BaseSkillDataTroop, then OnBeforeAttack.
+  virtual void OnAttack(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const;
   virtual void OnBeforeAttack(Frame&, EntityHandle /*Owner*/, EntityHandle /*Target*/, Fixed /*Value*/) const {}
   virtual void OnAfterAttack(Frame&, EntityHandle /*Owner*/, EntityHandle /*Target*/, Fixed /*Value*/) const {}
   virtual void OnFoundTarget(Frame&, EntityHandle /*Owner*/, EntityHandle /*Target*/, Fixed /*Value*/) const {}
@@ -36,8 +48,10 @@ class AttackConfigWithPassiveConfig : public AttackCompLogicConfig {
  public:
   SIM_CONFIG(AttackConfigWithPassiveConfig, AttackCompLogicConfig, SIM_CONFIG_FIELDS_AttackConfigWithPassiveConfig)
 
-  virtual void OnDoPassiveSkill(Frame&, const PassiveInfo& /*Passive*/, EntityHandle /*Owner*/, EntityHandle /*Target*/,
-                                Fixed /*Value*/, PassiveType /*type*/) const {}
+  // Defined in simulation/combat/attack/.
+  SIM_PASSIVE_HOOKS
+  const PassiveInfo* GetPassiveByType(PassiveType type) const;
+  void DoPassive(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value, PassiveType type) const;
 };
 
 #define SIM_CONFIG_FIELDS_AttackConfigControlByMaxCountAttackConfig(F) F(byte, CountAttack) F(AssetRefSkillDataConfig, SkillToChange)
@@ -45,6 +59,8 @@ class AttackConfigControlByMaxCountAttackConfig : public AttackConfigWithPassive
  public:
   SIM_CONFIG(AttackConfigControlByMaxCountAttackConfig, AttackConfigWithPassiveConfig,
              SIM_CONFIG_FIELDS_AttackConfigControlByMaxCountAttackConfig)
+
+  void OnAttack(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const override;
 };
 
 #define SIM_CONFIG_FIELDS_AttackConfigControlByPassiveConfig(F) \
@@ -53,11 +69,16 @@ class AttackConfigControlByPassiveConfig : public AttackConfigWithPassiveConfig 
  public:
   SIM_CONFIG(AttackConfigControlByPassiveConfig, AttackConfigWithPassiveConfig,
              SIM_CONFIG_FIELDS_AttackConfigControlByPassiveConfig)
+
+  void OnAttack(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const override;
 };
 
 class AttackConfigPercentByPassiveConfig : public AttackConfigWithPassiveConfig {
  public:
   SIM_CONFIG(AttackConfigPercentByPassiveConfig, AttackConfigWithPassiveConfig, SIM_NO_FIELDS)
+
+  void OnDoPassiveSkill(Frame& f, const PassiveInfo& Passive, EntityHandle Owner, EntityHandle Target, Fixed Value,
+                        PassiveType type) const override;
 };
 
 // PassiveWithStar: index = star level - 1.
@@ -66,8 +87,12 @@ class AttackConfigWithPassiveByStarConfig : public AttackCompLogicConfig {
  public:
   SIM_CONFIG(AttackConfigWithPassiveByStarConfig, AttackCompLogicConfig, SIM_CONFIG_FIELDS_AttackConfigWithPassiveByStarConfig)
 
-  virtual void OnDoPassiveSkill(Frame&, const PassiveInfo& /*Passive*/, EntityHandle /*Owner*/, EntityHandle /*Target*/,
-                                Fixed /*Value*/, PassiveType /*type*/) const {}
+  // Defined in simulation/combat/attack/.
+  void OnAttack(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const override;
+  SIM_PASSIVE_HOOKS
+  int GetAmountPassiveByType(byte Star, PassiveType Type) const;
+  std::vector<PassiveInfo> GetPassiveByType(byte Star, PassiveType type) const;
+  void OnDoPassiveByType(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value, PassiveType Type) const;
 };
 
 class SimpleAttackLogicConfig : public AttackCompLogicConfig {

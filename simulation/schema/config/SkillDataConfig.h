@@ -31,9 +31,19 @@ class SkillDataConfig : public ConfigAsset {
 
   SkillDataConfig() { IsEgnoreCasting = true; }
 
-  virtual void ActiveSkill(Frame&, EntityHandle /*skillEntity*/, SkillFieldsInfoComp& /*skillComp*/) const {}
-  virtual void UpdateSkill(Frame&, EntityHandle /*skillEntity*/, SkillFieldsInfoComp& /*skillComp*/) const {}
-  virtual void DeActiveSkill(Frame&, EntityHandle /*skillEntity*/, SkillFieldsInfoComp& /*skillComp*/) const {}
+  // Defined in simulation/combat/skills/: ActiveSkill sets ACTIVE_SKILL, UpdateSkill does nothing,
+  // DeActiveSkill destroys the skill entity.
+  virtual void ActiveSkill(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp& skillComp) const;
+  virtual void UpdateSkill(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp& skillComp) const;
+  virtual void DeActiveSkill(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp& skillComp) const;
+
+  // The effect operations (taker first, giver second); a taker without AttrEffectController gets nothing.
+  void ApplyCastingEffect(Frame& f, EntityHandle EntityTake, EntityHandle skillEntityRef) const;
+  void ApplyEffectByConfig(Frame& f, EntityHandle EntityTake, EntityHandle EntityGive, EntityHandle skillEntityRef,
+                           const SkillEffectDataConfig& effectConfig) const;
+  void ApplyEffectForEnemy(Frame& f, EntityHandle EntityTake, EntityHandle EntityGive, EntityHandle skillEntityRef) const;
+  void ApplyEffectForAlly(Frame& f, EntityHandle EntityTake, EntityHandle EntityGive, EntityHandle skillEntityRef) const;
+  void ApplyEffectUpgrade(Frame& f, EntityHandle EntityTake, EntityHandle EntityGive, EntityHandle SkillEntityRef) const;
 };
 
 // The skill families the concrete Simple... classes are authored from (the buff and re-cast
@@ -41,6 +51,10 @@ class SkillDataConfig : public ConfigAsset {
 class MeleeSkillDataConfig : public SkillDataConfig {
  public:
   SIM_CONFIG(MeleeSkillDataConfig, SkillDataConfig, SIM_NO_FIELDS)
+
+  // Defined in simulation/combat/skills/.
+  void UpdateSkill(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp& skillComp) const override;
+  virtual void Hit(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp& skillComp) const;
 };
 
 class SimpleMeleeSkill : public MeleeSkillDataConfig {
@@ -48,9 +62,16 @@ class SimpleMeleeSkill : public MeleeSkillDataConfig {
   SIM_CONFIG(SimpleMeleeSkill, MeleeSkillDataConfig, SIM_NO_FIELDS)
 };
 
+#define SIM_CONFIG_FIELDS_DamageOverlapActiveSkill(F) F(Fixed, Radius)
 class DamageOverlapActiveSkill : public SkillDataConfig {
  public:
-  SIM_CONFIG(DamageOverlapActiveSkill, SkillDataConfig, SIM_NO_FIELDS)
+  SIM_CONFIG(DamageOverlapActiveSkill, SkillDataConfig, SIM_CONFIG_FIELDS_DamageOverlapActiveSkill)
+
+  // Defined in simulation/combat/skills/.
+  void ActiveSkill(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp& skillComp) const override;
+  void UpdateSkill(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp& skillComp) const override;
+  virtual void UpdateActiveTime(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp& skillComp) const;
+  virtual void UpdateEndTime(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp& skillComp) const;
 };
 
 class SimpleDamageOverlapActiveSkill : public DamageOverlapActiveSkill {
@@ -58,9 +79,14 @@ class SimpleDamageOverlapActiveSkill : public DamageOverlapActiveSkill {
   SIM_CONFIG(SimpleDamageOverlapActiveSkill, DamageOverlapActiveSkill, SIM_NO_FIELDS)
 };
 
+#define SIM_CONFIG_FIELDS_DamageUpdateOverLapSkill(F) F(Fixed, Radius) F(Fixed, Interval)
 class DamageUpdateOverLapSkill : public SkillDataConfig {
  public:
-  SIM_CONFIG(DamageUpdateOverLapSkill, SkillDataConfig, SIM_NO_FIELDS)
+  SIM_CONFIG(DamageUpdateOverLapSkill, SkillDataConfig, SIM_CONFIG_FIELDS_DamageUpdateOverLapSkill)
+
+  // Defined in simulation/combat/skills/.
+  void ActiveSkill(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp& skillComp) const override;
+  void UpdateSkill(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp& skillComp) const override;
 };
 
 class ActiveBuffOverlapWhenDoneCastHaveCoolDownSkill : public SkillDataConfig {

@@ -72,6 +72,28 @@ TEST(Physics, BoxesAreFoundByTheirClosestPoint) {
   EXPECT_TRUE(w.f.Physics().OverlapSphere(FixedVector3::Zero(), F(2), AllyMask).empty());
 }
 
+TEST(Physics, TurnedBoxOverlapsFindSpheresAndBoxesInside) {
+  World w;
+  w.Sphere(0, 5, F(1), Ally);   // 0: inside the lance ahead
+  w.Sphere(0, 12, F(1), Ally);  // 1: beyond its length
+  w.Sphere(3, 0, F(1), Ally);   // 2: beside it
+  w.Sphere(5, 0, F(1), Ally);   // 3: ahead once the box turns to +x
+  EntityHandle wall = w.f.Create();  // 4: a box touching the end of the lance
+  w.f.Add(wall, Transform3D::At(FixedVector3::FromInt(0, 0, -8)));
+  w.f.Add(wall, PhysicsCollider3D::Create(Shape3D::Box(FixedVector3::FromInt(2, 1, 1)), Ally));
+  const FixedVector3 lance{Fixed::One(), Fixed::One(), F(8)};  // 2 wide, 16 long
+  auto along = [&](int degrees) {
+    return Indices(w.f.Physics().OverlapBox(FixedVector3::Zero(), lance, FixedQuaternion::Euler({{}, F(degrees), {}}), AllyMask));
+  };
+  EXPECT_EQ(along(0), (std::vector<uint32_t>{0, 4}));
+  EXPECT_EQ(along(90), (std::vector<uint32_t>{2, 3}));
+  EXPECT_EQ(along(45), (std::vector<uint32_t>{}));
+  auto hits = w.f.Physics().OverlapBox(FixedVector3::Zero(), lance, FixedQuaternion::Identity(), AllyMask);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].Penetration, F(1));  // the sphere lies wholly inside: its radius
+  EXPECT_EQ(hits[1].Penetration, F(1));  // the wall reaches 1 into the lance's end
+}
+
 TEST(Physics, ScheduledQueriesAreAnsweredByTheStepLikeImmediateOnes) {
   World w;
   for (int i = 0; i < 40; ++i) w.Sphere((i * 7) % 80 - 40, (i * 13) % 96 - 48, Fixed::Parse("0.5"), i % 2 ? Ally : Enemy);
@@ -97,8 +119,11 @@ TEST(Physics, ScheduledQueriesAreAnsweredByTheStepLikeImmediateOnes) {
   }
   EXPECT_GT(nonEmpty, 3u);
   // Scheduled after the step: answered at once.
+  std::span<const Hit3D> earlier = w.f.Physics().GetQueryHits(handles.back());
   int32_t late = w.f.Physics().AddOverlapSphere(FixedVector3::FromInt(100, 0, 100), F(2), AllyMask);
+  for (int i = 0; i < 50; ++i) w.f.Physics().AddOverlapSphere(FixedVector3::FromInt(100, 0, 100), F(2), AllyMask);
   EXPECT_EQ(w.f.Physics().GetQueryHits(late).size(), 1u);
+  EXPECT_EQ(Indices(earlier), Indices(expected.back()));  // earlier answers stay readable
 }
 
 TEST(Physics, NoQueryAndHandlesOfEarlierTicksAnswerNoHits) {

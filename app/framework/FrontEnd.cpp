@@ -1,0 +1,3 @@
+#include "app/framework/FrontEnd.h"
+
+void StartFrontEnd() {}
