@@ -107,7 +107,7 @@ void BitStream::Serialize(bool& v) {
 
 void BitStream::Serialize(Bool32& v) {
   SerializeInteger(*this, v.Value, "bool32");
-  if (v.Value != 0 && v.Value != 1) {
+  if (Reading() && v.Value != 0 && v.Value != 1) {
     throw BitStreamError("bit stream: a 32-bit flag holds " + std::to_string(v.Value) + ", not 0 or 1");
   }
 }

@@ -69,7 +69,7 @@ class BitStream {
   void Serialize(E& v) {
     auto raw = static_cast<std::underlying_type_t<E>>(v);
     Serialize(raw);
-    v = static_cast<E>(raw);
+    if (Reading()) v = static_cast<E>(raw);  // writing never changes the record
   }
 
   // Writes `count`, or reads a count and checks it: not negative and count * minElementBits

@@ -29,6 +29,7 @@
 #include "platform/sim/Random.h"
 #include "platform/sim/RuntimeRecords.h"
 #include "platform/sim/SimulationConfig.h"
+#include "platform/sim/SimulationLog.h"
 #include "platform/sim/Systems.h"
 #include "platform/sim/Transform3D.h"
 
@@ -40,6 +41,7 @@ struct FrameContext {
   std::shared_ptr<const RuntimeConfigBase> Config;   // may be null (tests)
   std::shared_ptr<SystemList> Systems;               // may be null: signals then reach nobody
   int32_t EntityCapacity = SimulationConfig::DefaultEntityCapacity;
+  LogSink Log;                                       // may be empty: messages are dropped
 };
 
 // The platform's part of the globals block, in serialised order (the game's record follows).
@@ -192,6 +194,10 @@ class Frame {
     return *config;
   }
   const FrameContext& Context() const { return *context_; }
+  // Hands a message to the host's log (nothing when it has none).
+  void Log(LogLevel level, std::string_view text) const {
+    if (context_->Log) context_->Log(level, text);
+  }
   Physics3D Physics() { return Physics3D(*this); }
 
   // --- serialised form ------------------------------------------------------------------------

@@ -67,9 +67,10 @@ class ListView {
   void Add(const T& value) {
     auto* b = Block();
     if (!b) return;
+    const T copy = value;  // the value may live in this list, which may move as it grows
     size_t needed = (static_cast<size_t>(b->Count) + 1) * sizeof(T);
     if (needed > b->Bytes.size()) b->Bytes.resize(std::max(needed, b->Bytes.size() * 2));
-    std::memcpy(b->Bytes.data() + static_cast<size_t>(b->Count) * sizeof(T), &value, sizeof(T));
+    std::memcpy(b->Bytes.data() + static_cast<size_t>(b->Count) * sizeof(T), &copy, sizeof(T));
     ++b->Count;
   }
   // Removes the element at i, keeping the order of the rest. Throws std::out_of_range outside [0, Count).

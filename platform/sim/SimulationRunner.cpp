@@ -8,7 +8,8 @@ constexpr int64_t MicrosecondsPerSecond = 1000000;
 SimulationRunner::SimulationRunner(RunnerSetup setup)
     : assets_(setup.Assets ? std::move(setup.Assets) : std::make_shared<AssetDatabase>()),
       systems_(std::make_shared<SystemList>(std::move(setup.Systems))),
-      commands_(std::move(setup.Commands)) {}
+      commands_(std::move(setup.Commands)),
+      log_(std::move(setup.Log)) {}
 
 void SimulationRunner::Start(std::shared_ptr<const RuntimeConfigBase> config, std::shared_ptr<const RuntimePlayerBase> player) {
   if (IsRunning()) throw std::logic_error("simulation runner: already started");
@@ -17,6 +18,7 @@ void SimulationRunner::Start(std::shared_ptr<const RuntimeConfigBase> config, st
   context->Assets = assets_;
   context->Config = config;
   context->Systems = systems_;
+  context->Log = log_;
   if (const auto* settings = assets_->Find<SimulationConfig>(config->SimulationConfig)) {
     context->EntityCapacity = settings->EntityCapacity;
   }

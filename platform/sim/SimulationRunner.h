@@ -26,6 +26,7 @@ struct RunnerSetup {
   std::shared_ptr<AssetDatabase> Assets;
   std::vector<std::unique_ptr<SystemBase>> Systems;  // in tick order
   CommandTable Commands;
+  LogSink Log;  // where the simulation's log messages go (may be empty)
 };
 
 class SimulationRunner {
@@ -66,6 +67,7 @@ class SimulationRunner {
   std::shared_ptr<AssetDatabase> assets_;
   std::shared_ptr<SystemList> systems_;
   CommandTable commands_;
+  LogSink log_;
   std::shared_ptr<const FrameContext> context_;
   std::unique_ptr<Frame> frame_;
   std::array<std::deque<PendingCommand>, MaxPlayers> pending_;

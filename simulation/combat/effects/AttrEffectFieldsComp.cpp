@@ -30,7 +30,11 @@ void AttrEffectFieldsComp::Update(Frame& f, EntityHandle EffectEntityRef) {
       f.Destroy(EffectEntityRef);  // its taker is gone: nothing to take back
       return;
     }
-    ActiveRealValue(f, EffectEntityRef, fields->EntityRefGiveAttrEffect, taker, fields->Value);
+    // Taken back before it is applied again, so that a timed stat effect holds one application
+    // (damage and kept effects take nothing back, so they add up as authored).
+    const AttrEffectFieldsComp running = *fields;
+    if (const auto* config = f.FindAsset(running.AttrEffectDataConfig)) config->RemoveEffectForOwner(f, taker, running.Value);
+    ActiveRealValue(f, EffectEntityRef, running.EntityRefGiveAttrEffect, taker, running.Value);
     return;
   }
   const AttrEffectFieldsComp ended = *fields;

@@ -1,6 +1,6 @@
 // The plain melee blow and the box strike of the lance.
 #include "platform/sim/Frame.h"
-#include "simulation/combat/skills/BoxOverlap.h"
+#include "platform/sim/Physics3D.h"
 #include "platform/sim/Transform3D.h"
 #include "simulation/combat/attack/MyMathUtility.h"
 #include "simulation/schema/CombatComponents.h"
@@ -26,7 +26,7 @@ void PierceLanceSkill::ActiveSkill(Frame& f, EntityHandle skillEntityRef, SkillF
   if (Transform3D* place = f.Get<Transform3D>(skillEntityRef)) {
     place->Position += SkillPosition;
     const EntityHandle owner = skillComp.Owner;
-    for (const Hit3D& hit : OverlapBox(f, place->Position, Extends, place->Rotation, skillComp.Layer))
+    for (const Hit3D& hit : f.Physics().OverlapBox(place->Position, Extends, place->Rotation, skillComp.Layer))
       ApplyEffectForEnemy(f, hit.Entity, owner, skillEntityRef);
   }
   DeActiveSkill(f, skillEntityRef, skillComp);

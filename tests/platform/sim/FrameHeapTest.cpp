@@ -21,6 +21,8 @@ TEST(FrameHeap, ListsGrowPastTheirRoomAndKeepOrder) {
   EXPECT_EQ(indices, (std::vector<uint32_t>{1, 2, 3, 5, 6, 7, 8, 9}));
   EXPECT_THROW(list[8], std::out_of_range);
   EXPECT_THROW(list.RemoveAt(-1), std::out_of_range);
+  for (int i = 0; i < 20; ++i) list.Add(list[0]);  // an element of the list itself, while the list grows
+  EXPECT_EQ(list[list.Count() - 1].Index, 1u);
 }
 
 TEST(FrameHeap, FreedAndNoneReferencesDoNotResolve) {

@@ -127,6 +127,19 @@ TEST(Events, AreDeliveredAfterTheTickByIdToSubscribers) {
   EXPECT_TRUE(runner.Latest().Events().Records().empty());
 }
 
+TEST(Runner, HandsLogMessagesToItsSink) {
+  RegisterTestLayout();
+  std::vector<std::string> lines;
+  RunnerSetup setup;
+  setup.Log = [&](LogLevel level, std::string_view text) { lines.push_back((level == LogLevel::Error ? "error " : "") + std::string(text)); };
+  SimulationRunner runner(std::move(setup));
+  runner.Start(std::make_shared<TestConfig>());
+  runner.Latest().Log(LogLevel::Error, "wtf");
+  EXPECT_EQ(lines, (std::vector<std::string>{"error wtf"}));
+  Frame quiet(Testing::MakeContext());
+  quiet.Log(LogLevel::Info, "dropped");  // no sink: nothing happens
+}
+
 TEST(Runner, RunsWholeTicksAtSixtyASecondFromThePassedTime) {
   Log log;
   auto runner = MakeRunner(log);

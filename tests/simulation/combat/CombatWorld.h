@@ -13,6 +13,7 @@
 #include "simulation/combat/effects/EffectCatalogue.h"
 #include "simulation/combat/skills/SkillSystem.h"
 #include "simulation/schema/Constant.h"
+#include "simulation/schema/Events.h"
 #include "simulation/schema/GameSchema.h"
 #include "simulation/schema/RuntimeConfig.h"
 #include "simulation/schema/config/AttackLogicConfig.h"
@@ -175,6 +176,13 @@ class World {
  private:
   uint64_t nextId_ = 1000;
 };
+
+template <class E>
+int CountEvents(const Frame& f) {
+  int n = 0;
+  for (const EventQueue::Record& r : f.Events().Records()) n += r.Id == E::Id;
+  return n;
+}
 
 // An effect entry.
 inline SkillEffectDataConfig Entry(AttrEffectType type, Fixed amount, Fixed expire = Fixed::FromInt(1), Fixed interval = {},
