@@ -19,6 +19,8 @@ constexpr Fixed TimeBackToFlagOnRequest = Fixed::FromRaw(0x8000);
 
 void GiveBackHeldCell(Frame& f, EntityHandle entity, FlowFieldCost& field) {
     if (field.IndexCellICreaseCost < 1) return;
+    // A mover holds one cell at most; only the first is given back.
+    if (field.IndexCellICreaseCost >= 2) f.Log(LogLevel::Error, "wtf");
     field.IndexCellICreaseCost = 0;
     GameSignals::DeceaseCostCell(f, field.CellICreaseCost[0], entity);
 }

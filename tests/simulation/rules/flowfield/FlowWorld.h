@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/sim/SimulationRunner.h"
@@ -40,7 +42,10 @@ public:
         systems.push_back(std::move(deaths));
         systems.push_back(std::make_unique<FlowFieldSystem>());
         systems.push_back(std::make_unique<FlowFieldSteeringSystem>());
-        runner = std::make_unique<SimulationRunner>(RunnerSetup{nullptr, std::move(systems), {}});
+        RunnerSetup setup;
+        setup.Systems = std::move(systems);
+        setup.Log = [this](LogLevel level, std::string_view text) { Logged.emplace_back(level, text); };
+        runner = std::make_unique<SimulationRunner>(std::move(setup));
         runner->Start(std::make_shared<EmptyConfig>());
         Grid() = *MakeGrid(cost);
         FlowFieldsHelper::InitTempFields(F());
@@ -103,6 +108,7 @@ public:
     }
 
     DeathRecorder* Deaths = nullptr;
+    std::vector<std::pair<LogLevel, std::string>> Logged;
 
 private:
     std::unique_ptr<SimulationRunner> runner;

@@ -91,6 +91,19 @@ TEST_F(PathRequestTest, HeldCellIsGivenBackAtRequestTime) {
     world.SendTo(a, CentreOf(30, 30));
     EXPECT_EQ(world.CostAt(10, 10), 5);
     EXPECT_EQ(world.Of<FlowFieldPathFinderComp>(a).Fields.IndexCellICreaseCost, 0);
+    EXPECT_TRUE(world.Logged.empty());
+
+    // A damaged record of two held cells is reported; only the first cell comes back.
+    FlowFieldCost& field = world.Of<FlowFieldPathFinderComp>(a).Fields;
+    system.InceaseCostCell(world.F(), At(11, 11), a);
+    field.CellICreaseCost[1] = static_cast<int16_t>(At(12, 12));
+    field.IndexCellICreaseCost = 2;
+    world.SendTo(a, CentreOf(31, 30));
+    EXPECT_EQ(world.CostAt(11, 11), 5);
+    EXPECT_EQ(field.IndexCellICreaseCost, 0);
+    ASSERT_EQ(world.Logged.size(), 1u);
+    EXPECT_EQ(world.Logged[0].first, LogLevel::Error);
+    EXPECT_EQ(world.Logged[0].second, "wtf");
 }
 
 TEST_F(PathRequestTest, StaleTargetIndicesAreNeverWritten) {
