@@ -1,0 +1,55 @@
+// The concrete config classes designers author, one line each. A class whose content
+// files should load must be listed here.
+#include "content/loader/AssetClasses.h"
+#include "simulation/schema/config/ConfigClasses.h"
+
+namespace Content {
+
+void AddConfigClasses(AssetClassTable& table) {
+  // Battle rules, waves, map.
+  AddConfigClass<Sim::SimpleGameDataConfig>(table);
+  AddConfigClass<Sim::GamedataTestConfig>(table);
+  AddConfigClass<Sim::GoldMineDataConfig>(table);
+  AddConfigClass<Sim::SimplePhaseDataConfig>(table);
+  AddConfigClass<Sim::MapAsset>(table);
+  AddConfigClass<Sim::FlowFieldsData>(table);
+  AddConfigClass<Sim::SimpleMapEnemyConfig>(table);
+  AddConfigClass<Sim::SimpleFountainDataConfig>(table);
+  AddConfigClass<Sim::SimpleWallDataConfig>(table);
+  AddConfigClass<Sim::SimpleFountainEnemyDataConfig>(table);
+  AddConfigClass<Sim::WallDataConfig>(table);
+  // Constructions, counters, troops, formations, health.
+  AddConfigClass<Sim::SimpleConstructorStatDataConfig>(table);
+  AddConfigClass<Sim::ConstructStatConfig>(table);
+  AddConfigClass<Sim::SimpleConstructorConfig>(table);
+  AddConfigClass<Sim::SimpleConterConfig>(table);
+  AddConfigClass<Sim::TroopAllyConfig>(table);
+  AddConfigClass<Sim::TroopEnemyConfig>(table);
+  AddConfigClass<Sim::TroopPosSkillDataConfig>(table);
+  AddConfigClass<Sim::SquareDeploy>(table);
+  AddConfigClass<Sim::StaticPositionDeploy>(table);
+  AddConfigClass<Sim::CircleDeploy>(table);
+  AddConfigClass<Sim::EnemyDeploy>(table);
+  AddConfigClass<Sim::HeathCompConfigTroop>(table);
+  AddConfigClass<Sim::HeathCompConfigTroopTutorial>(table);
+  AddConfigClass<Sim::HeathCompConfigEnemy>(table);
+  AddConfigClass<Sim::HeathCompConfigBoss>(table);
+  AddConfigClass<Sim::HeathCompConfigBossTutorial>(table);
+  AddConfigClass<Sim::HeathCompConfigConstruct>(table);
+  AddConfigClass<Sim::HeathCompConfigEnemyConstruct>(table);
+  AddConfigClass<Sim::HeathCompConfigEnemyBase>(table);
+  AddConfigClass<Sim::HeathCompConfigWall>(table);
+  // Attacks, skills, projectiles, effects.
+  AddConfigClass<Sim::SimpleAttackLogicConfig>(table);
+  AddConfigClass<Sim::SimpleAttackConfigWithPassive>(table);
+  AddConfigClass<Sim::AttackConfigControlByMaxCountAttackConfig>(table);
+  AddConfigClass<Sim::AttackConfigControlByPassiveConfig>(table);
+  AddConfigClass<Sim::AttackConfigPercentByPassiveConfig>(table);
+  AddConfigClass<Sim::AttackConfigWithPassiveByStarConfig>(table);
+  AddConfigClass<Sim::SimpleMeleeSkill>(table);
+  AddConfigClass<Sim::SimpleDamageOverlapActiveSkill>(table);
+  AddConfigClass<Sim::FakeProjectileConfig>(table);
+  AddConfigClass<Sim::SimpleTutorialConfig>(table);
+}
+
+}  // namespace Content
