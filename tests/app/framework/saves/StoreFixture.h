@@ -12,7 +12,7 @@
 
 #include "app/framework/Clock.h"
 #include "app/framework/GameManager.h"
-#include "app/framework/Tables/MenuTables.h"
+#include "content/loader/tables/MenuTables.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "app/framework/Tables/MenuTables.h"
+#include "content/loader/tables/MenuTables.h"
 
 namespace fs = std::filesystem;
 
