@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/hfsm/HFSMAgent.h"
 #include "simulation/schema/ComponentPrototype.h"
 #include "simulation/schema/RuntimeConfig.h"
 #include "tests/simulation/schema/SchemaTestSupport.h"
@@ -26,7 +27,10 @@ TEST(GameFrame, ComponentsRegisterInNameOrderAfterTheBuiltIns) {
   RegisterGameSchema();  // a second call changes nothing
   EXPECT_LT(FrameLayout::IdOf<AttackComp>(), FrameLayout::IdOf<AttrEffectController>());
   EXPECT_LT(FrameLayout::IdOf<TutorialComp>(), FrameLayout::IdOf<WallBaseComp>());
-  EXPECT_EQ(FrameLayout::IdOf<WallBaseComp>() - FrameLayout::IdOf<AttackComp>(), 20);
+  // The state-machine agent sorts between Formations and HealthComp.
+  EXPECT_EQ(FrameLayout::IdOf<HFSMAgent>(), FrameLayout::IdOf<Formations>() + 1);
+  EXPECT_EQ(FrameLayout::IdOf<HealthComp>(), FrameLayout::IdOf<Formations>() + 2);
+  EXPECT_EQ(FrameLayout::IdOf<WallBaseComp>() - FrameLayout::IdOf<AttackComp>(), 21);
 }
 
 TEST(GameFrame, CopyHasTheSameChecksumAndAnUnusedFieldChangesIt) {
