@@ -101,6 +101,16 @@ void PhysicsStep200(benchmark::State& state) {
   }
 }
 
+void FilterAndGet200(benchmark::State& state) {
+  Frame f = MakeFrameWith200Movers();
+  for (auto _ : state) {
+    Fixed sum;
+    for (auto [e, t, m] : f.Filter<Transform3D, BenchMover>()) sum += t->Position.X + f.Get<PhysicsBody3D>(e)->Drag + m->Speed;
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
+BENCHMARK(FilterAndGet200);
 BENCHMARK(FrameCopy200);
 BENCHMARK(FrameChecksum200);
 BENCHMARK(PhysicsStep200);

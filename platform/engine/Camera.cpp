@@ -54,6 +54,10 @@ float Camera::Aspect() const { return static_cast<float>(Screen::Width()) / stat
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
   const Transform& t = GetTransform();
   const Vector3 v = t.Rotation().Inverse() * (world - t.Position());
+  if (orthographic) {
+    const float hh = orthographicSize > 0 ? orthographicSize : 1;
+    return {(v.x / (hh * Aspect()) + 1) / 2, (v.y / hh + 1) / 2, v.z};
+  }
   const float th = TanHalf(*this);
   if (std::abs(v.z) < 1e-6f) return {0.5f, 0.5f, v.z};
   const float x = v.x / (v.z * th * Aspect());
@@ -67,6 +71,12 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 }
 
 Ray Camera::ViewportPointToRay(Vector2 viewport) const {
+  if (orthographic) {
+    const Transform& t = GetTransform();
+    const float hh = orthographicSize;
+    const Vector3 offset{(viewport.x * 2 - 1) * hh * Aspect(), (viewport.y * 2 - 1) * hh, 0};
+    return {t.Position() + t.Rotation() * offset, t.Forward()};
+  }
   const float th = TanHalf(*this);
   const Vector3 local{(viewport.x * 2 - 1) * th * Aspect(), (viewport.y * 2 - 1) * th, 1};
   const Transform& t = GetTransform();

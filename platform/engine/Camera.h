@@ -20,6 +20,8 @@ class Camera : public Component {
   float farClip = 1000;
   Color backgroundColor{0.1f, 0.12f, 0.16f, 1};
   int depth = 0;  // cameras draw in ascending depth
+  bool orthographic = false;
+  float orthographicSize = 5;  // half the view's height in world units
 
   float Aspect() const;
   // z of the answer: distance in front of the camera along its forward axis.

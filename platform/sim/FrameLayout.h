@@ -85,7 +85,7 @@ class FrameLayout {
   // -1 when T is not registered.
   template <class T>
   static ComponentTypeId IdOf() {
-    EnsureBuiltIns();
+    if (Detail::componentTypeId<T> < 0) EnsureBuiltIns();  // built-ins register on first use
     return Detail::componentTypeId<T>;
   }
   template <class G>
