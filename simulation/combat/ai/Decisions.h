@@ -3,13 +3,15 @@
 // asked about; the nodes work in any graph and any evaluation order.
 #include "platform/hfsm/HFSMNodes.h"
 #include "platform/sim/Fixed.h"
+#include "simulation/schema/config/ConfigClass.h"
 
 namespace Sim {
 
-#define SIM_AGENT_DECISION(Name)                                \
-  class Name : public HFSMDecision {                            \
-   public:                                                      \
-    bool Decide(Frame& f, EntityHandle agent) const override;   \
+#define SIM_AGENT_DECISION(Name)                              \
+  class Name : public HFSMDecision {                          \
+   public:                                                    \
+    SIM_CONFIG(Name, HFSMDecision, SIM_NO_FIELDS)             \
+    bool Decide(Frame& f, EntityHandle agent) const override; \
   };
 
 SIM_AGENT_DECISION(TargetExist)
@@ -35,10 +37,18 @@ SIM_AGENT_DECISION(LastPhase)
 #undef SIM_AGENT_DECISION
 
 // Kept as authored: it answers false whatever the agent's health and its parameter.
+#define SIM_CONFIG_FIELDS_HealthBelow(F) F(Fixed, health)
 class HealthBelow : public HFSMDecision {
  public:
-  Fixed health = Fixed::FromRaw(6553);
+  SIM_CONFIG(HealthBelow, HFSMDecision, SIM_CONFIG_FIELDS_HealthBelow)
+  HealthBelow() { health = Fixed::FromRaw(6553); }
   bool Decide(Frame& f, EntityHandle agent) const override;
 };
+
+// Every decision class of the game, for the content loader: X(Class).
+#define SIM_AGENT_DECISION_CLASSES(X)                                                                                     \
+  X(TargetExist) X(ConstructorExist) X(InRangeAttackDecision) X(IsAttackByGroup) X(IsTroopOrderAttack) X(IsOrderAttack)   \
+  X(IsAttacking) X(IsCanAttack) X(IsHaveTargetPosition) X(IsCastingSkill) X(IsCanMove) X(IsDeploy) X(IsHavePosition)     \
+  X(IsMoving) X(IsOrderPostion) X(IsSetPosition) X(IsStartMoving) X(IsRepeat) X(LastPhase) X(HealthBelow)
 
 }  // namespace Sim

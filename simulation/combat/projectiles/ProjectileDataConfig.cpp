@@ -17,4 +17,13 @@ EntityHandle ProjectileDataConfig::Spawn(Frame& f, EntityHandle skillEntity) con
   return projectile;
 }
 
+const Transform3D* ProjectileDataConfig::SpawnAtTarget(Frame& f, EntityHandle skillEntity, EntityHandle& projectile) const {
+  projectile = Spawn(f, skillEntity);
+  if (projectile.IsNone()) return nullptr;
+  const SkillFieldsInfoComp* skill = f.Get<SkillFieldsInfoComp>(skillEntity);
+  const Transform3D* target = skill ? f.Get<Transform3D>(skill->Target) : nullptr;
+  if (!target) DeactiveProjectile(f, projectile);
+  return target;
+}
+
 }  // namespace Sim

@@ -43,4 +43,8 @@ class PierceLanceSkill : public SkillDataConfig {
   void ActiveSkill(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp& skillComp) const override;
 };
 
+// The concrete skill classes of this family declared here, for the content loader: X(Class).
+#define SIM_AREA_SKILL_CLASSES(X) \
+  X(DamageOverlapChainSkill) X(LowArmorExplodeSkill) X(PercentActiveOverlapSkill) X(MeleeOverlapPercentDmgPassiveSkill) X(PierceLanceSkill)
+
 }  // namespace Sim

@@ -27,6 +27,10 @@ class ProjectileDataConfig : public ConfigAsset {
   // A projectile from the template, bound to the skill entity and this config; none when the
   // template makes no ProjectileComp (the entity then stays as created).
   EntityHandle Spawn(Frame& f, EntityHandle skillEntity) const;
+  // Spawn for a shot at the skill entity's target: answers the target's transform, or none when
+  // no projectile was made or the skill entity or its target's transform is missing (the new
+  // projectile is then removed).
+  const Transform3D* SpawnAtTarget(Frame& f, EntityHandle skillEntity, EntityHandle& projectile) const;
 };
 
 // A ballistic arc from the launch point to a predicted aim point, testing a ray of DistanceRayCast

@@ -30,6 +30,7 @@ struct Shot {
     owner = world.Unit({}, Constant::ColliderLayerAlly);
     target = world.Unit({4_fx, 0_fx, 2_fx}, Constant::ColliderLayerEnemy);
     skill = world.SkillEntity(owner, target, skillFirePos, Constant::LayerEnemy);
+    world.F().Get<SkillFieldsInfoComp>(skill)->StepSkill = StepSkill::ACTIVE_SKILL;
     projectile = world.Projectile(skill, {}, {}, {4_fx, 0_fx, 2_fx});
   }
   Transform3D& T() { return *world.F().Get<Transform3D>(projectile); }

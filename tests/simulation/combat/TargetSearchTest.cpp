@@ -1,0 +1,217 @@
+// Edge distances, the target searches with their wall filters and orders, attacking walls,
+// and the decisions the state machines ask.
+#include <gtest/gtest.h>
+
+#include "simulation/combat/ai/Decisions.h"
+#include "simulation/combat/attack/MyMathUtility.h"
+#include "simulation/schema/config/PhaseDataConfig.h"
+#include "tests/simulation/combat/CombatWorld.h"
+
+namespace Sim::CombatTest {
+namespace {
+
+constexpr int EnemyLayer = 11;
+
+// Schedules the attacker's target query and answers it, as the tick's first steps do.
+void Query(Frame& f, EntityHandle e) {
+  AttackComp& a = *f.Get<AttackComp>(e);
+  a.attack.QueryIndex = f.Physics().AddOverlapSphere(f.Get<Transform3D>(e)->Position, a.attack.DetectedRange, a.Layer);
+  PhysicsSystem3D{}.Update(f);
+}
+
+class FoundTargetLog : public AttackCompLogicConfig {
+ public:
+  mutable std::vector<EntityHandle> Previous;
+  void OnFoundTarget(Frame&, EntityHandle, EntityHandle target, Fixed) const override { Previous.push_back(target); }
+};
+
+TEST(RealDistance, EdgeToEdgeAndItsAsymmetry) {
+  World w;
+  Frame& f = w.Start();
+  const EntityHandle a = w.Unit({.Radius = Fixed::One()});
+  const EntityHandle b = w.Unit({.Position = FixedVector3::FromInt(1, 0, 0), .Radius = Fixed::One()});
+  EXPECT_EQ(MyMathUtility::RealDistance(f, a, b), -Fixed::One());  // overlapping spheres
+  const EntityHandle bare = f.Create();
+  f.Add(bare, Transform3D::At(FixedVector3::FromInt(5, 0, 0)));
+  EXPECT_EQ(MyMathUtility::RealDistance(f, a, bare), Fixed::FromInt(3));  // counted with a's radius
+  EXPECT_EQ(MyMathUtility::RealDistance(f, bare, a), Fixed::FromInt(4));
+  const EntityHandle box = f.Create();
+  f.Add(box, PhysicsCollider3D::Create(Shape3D::Box(FixedVector3::FromInt(9, 9, 2)), 0));
+  EXPECT_EQ(MyMathUtility::RealDistance(f, a, box), -Fixed::FromInt(3));  // no transform: both at the origin
+}
+
+TEST(FindTarget, TakesTheNearestAndKeepsTheEarlierOnATie) {
+  World w;
+  auto& log = w.Make<FoundTargetLog>();
+  Frame& f = w.Start();
+  const EntityHandle troop = w.Unit({.AttackConfig = log.Id});
+  const EntityHandle far = w.Unit({.Position = FixedVector3::FromInt(6, 0, 0), .ColliderLayer = EnemyLayer});
+  const EntityHandle left = w.Unit({.Position = FixedVector3::FromInt(-3, 0, 0), .ColliderLayer = EnemyLayer});
+  w.Unit({.Position = FixedVector3::FromInt(3, 0, 0), .ColliderLayer = EnemyLayer});
+  (void)far;
+  f.Get<AttackComp>(troop)->attack.IsAttacking = true;
+  Query(f, troop);
+  AttackComp::FindTarget(f, troop);
+  const AttackComp& a = *f.Get<AttackComp>(troop);
+  EXPECT_EQ(a.Target, left);  // same distance as the one at +3, and the lower index comes first in the hits
+  EXPECT_TRUE(a.attack.IsChangeTarget);
+  EXPECT_FALSE(a.attack.IsAttacking);
+  EXPECT_EQ(log.Previous, (std::vector<EntityHandle>{EntityHandle::None()}));
+}
+
+TEST(FindTarget, OrdersKeepALiveTargetButNeverADeadOne) {
+  struct Case {
+    const char* name;
+    StateAttack flags;
+    bool targetDies;
+    bool keeps;
+  };
+  const Case cases[] = {
+      {"no order drops it", StateAttack{}, false, false},
+      {"ordered attack keeps it", StateAttack::OrderAttack, false, true},
+      {"group attack keeps it", StateAttack::AttackGroup, false, true},
+      {"a dead one is dropped under orders", StateAttack::OrderAttack, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    Frame& f = w.Start();
+    const EntityHandle troop = w.Unit({});
+    const EntityHandle enemy = w.Unit({.Position = FixedVector3::FromInt(30, 0, 0), .ColliderLayer = EnemyLayer});
+    AttackComp& a = *f.Get<AttackComp>(troop);
+    a.Target = enemy;
+    a.StateAttack = c.flags;
+    if (c.targetDies) f.Destroy(enemy);
+    Query(f, troop);  // the enemy is outside the detection radius
+    AttackComp::FindTarget(f, troop);
+    EXPECT_EQ(f.Get<AttackComp>(troop)->Target == enemy, c.keeps);
+  }
+}
+
+TEST(FindTarget, FlagOrdersRunTheHookButKeepTheTarget) {
+  World w;
+  auto& log = w.Make<FoundTargetLog>();
+  Frame& f = w.Start();
+  const EntityHandle troop = w.Unit({.AttackConfig = log.Id});
+  const EntityHandle enemy = w.Unit({.Position = FixedVector3::FromInt(3, 0, 0), .ColliderLayer = EnemyLayer});
+  f.Get<AttackComp>(troop)->StateAttack = StateAttack::AttackByFlag;
+  for (int i = 0; i < 2; ++i) {
+    Query(f, troop);
+    AttackComp::FindTarget(f, troop);
+  }
+  EXPECT_TRUE(f.Get<AttackComp>(troop)->Target.IsNone());
+  EXPECT_EQ(log.Previous.size(), 2u);
+  (void)enemy;
+}
+
+TEST(FindTarget, DenyModesPassOverWallsThatDoNotFight) {
+  struct Case {
+    const char* name;
+    bool attacking;
+    int64_t damage;
+    bool taken;
+  };
+  for (const Case& c : {Case{"plain wall", false, 5, false}, Case{"attacking wall", true, 5, true},
+                        Case{"attacking wall without damage", true, 0, false}}) {
+    SCOPED_TRACE(c.name);
+    World w;
+    Frame& f = w.Start();
+    GlobalGameController(f).ModeState = ModeState::ENEMYWALLDENY;
+    const EntityHandle troop = w.Unit({});
+    const EntityHandle wall = w.Unit({.Position = FixedVector3::FromInt(3, 0, 0), .ColliderLayer = EnemyLayer, .Damage = Fixed::FromInt(c.damage)});
+    WallBaseComp flags;
+    flags.IsEnemyWall = true;
+    flags.IsEnemyWallAttack = c.attacking;
+    f.Add(wall, flags);
+    Query(f, troop);
+    AttackComp::FindTarget(f, troop);
+    EXPECT_EQ(f.Get<AttackComp>(troop)->Target == wall, c.taken);
+  }
+}
+
+TEST(AttackByGroup, SharesTheTargetWithIdleTroopsOfTheConstruction) {
+  World w;
+  Frame& f = w.Start();
+  const EntityHandle barracks = f.Create();
+  ConstructorComp construct;
+  construct.Allies = f.AllocateList<EntityHandle>(4);
+  f.Add(barracks, construct);
+  const EntityHandle a = w.Unit({}), b = w.Unit({}), busy = w.Unit({});
+  const EntityHandle enemy = w.Unit({.Position = FixedVector3::FromInt(3, 0, 0), .ColliderLayer = EnemyLayer});
+  const EntityHandle other = w.Unit({.Position = FixedVector3::FromInt(-30, 0, 0), .ColliderLayer = EnemyLayer});
+  for (EntityHandle t : {a, b, busy}) {
+    f.ResolveList(f.Get<ConstructorComp>(barracks)->Allies).Add(t);
+    f.Get<TroopStats>(t)->ConstructorRef = barracks;
+  }
+  f.Get<AttackComp>(busy)->Target = other;
+  Query(f, a);
+  AttackComp::FindTarget(f, a);
+  EXPECT_EQ(f.Get<AttackComp>(b)->Target, enemy);
+  EXPECT_TRUE(HasFlag(f.Get<AttackComp>(b)->StateAttack, StateAttack::AttackGroup));
+  EXPECT_EQ(f.Get<AttackComp>(busy)->Target, other);
+  EXPECT_TRUE(HasFlag(f.Get<AttackComp>(a)->StateAttack, StateAttack::AttackGroup));
+}
+
+TEST(AttackingWall, AttacksTwiceAsOftenAndDropsATargetLeavingItsRange) {
+  struct Counter : AttackCompLogicConfig {
+    mutable int Attacks = 0;
+    void OnAttack(Frame&, EntityHandle, EntityHandle, Fixed) const override { ++Attacks; }
+  };
+  World w;
+  auto& counter = w.Make<Counter>();
+  Frame& f = w.Start();
+  const EntityHandle wall = w.Unit({.AttackRange = Fixed::FromInt(5), .AttackConfig = counter.Id});
+  f.Add(wall, WallBaseComp{});
+  const EntityHandle enemy = w.Unit({.Position = FixedVector3::FromInt(3, 0, 0), .ColliderLayer = EnemyLayer});
+  Query(f, wall);
+  for (int i = 0; i < 60; ++i) w.Tick();
+  EXPECT_EQ(f.Get<AttackComp>(wall)->Target, enemy);
+  EXPECT_EQ(counter.Attacks, 2);  // one second at attack speed 1: fired at ticks 1 and 31
+  f.Get<Transform3D>(enemy)->Position = FixedVector3::FromInt(20, 0, 0);
+  w.Tick();
+  EXPECT_TRUE(f.Get<AttackComp>(wall)->Target.IsNone());
+  EXPECT_TRUE(f.Get<AttackComp>(wall)->attack.IsAttacking);
+}
+
+TEST(Decisions, InRangeIsEdgeToEdgeInclusiveAndWritesTheAttackersState) {
+  World w;
+  Frame& f = w.Start();
+  const EntityHandle troop = w.Unit({.AttackRange = Fixed::FromInt(2)});
+  const EntityHandle enemy = w.Unit({.Position = FixedVector3::FromInt(3, 0, 0), .ColliderLayer = EnemyLayer});
+  AttackComp& a = *f.Get<AttackComp>(troop);
+  a.Target = enemy;
+  a.StateAttack = StateAttack::AttackGroup | StateAttack::AttackByFlag | StateAttack::OrderAttack;
+  a.attack.IsAttacking = true;
+  const InRangeAttackDecision inRange;
+  EXPECT_TRUE(inRange.Decide(f, troop));  // exactly 2 apart edge to edge
+  EXPECT_EQ(f.Get<AttackComp>(troop)->StateAttack, StateAttack::OrderAttack);
+  f.Destroy(enemy);
+  EXPECT_FALSE(inRange.Decide(f, troop));
+  EXPECT_FALSE(f.Get<AttackComp>(troop)->attack.IsAttacking);
+}
+
+TEST(Decisions, DefaultsForMissingPartsAndTheKeptQuirks) {
+  World w;
+  auto& phases = w.Make<SimplePhaseDataConfig>();
+  phases.CurPhase.phaseDatas.resize(2);
+  Frame& f = w.Start();
+  const EntityHandle bare = f.Create();
+  const EntityHandle troop = w.Unit({});
+  EXPECT_TRUE(IsTroopOrderAttack{}.Decide(f, bare));
+  EXPECT_TRUE(IsOrderAttack{}.Decide(f, bare));
+  EXPECT_TRUE(IsOrderAttack{}.Decide(f, troop));  // its construction is gone
+  EXPECT_FALSE(TargetExist{}.Decide(f, troop));
+  HealthBelow low;
+  low.health = Fixed::FromInt(2);
+  f.Get<HealthComp>(troop)->HealthValue = Fixed::One();
+  EXPECT_FALSE(low.Decide(f, troop));
+  EXPECT_FALSE(LastPhase{}.Decide(f, troop));  // no wave config
+  GlobalGameController(f).PhaseData = RefOf<PhaseDataConfig>(&phases);
+  GlobalGameController(f).CurPhase = 2;
+  EXPECT_TRUE(LastPhase{}.Decide(f, troop));
+  GlobalGameController(f).CurPhase = 1;
+  EXPECT_FALSE(LastPhase{}.Decide(f, troop));
+}
+
+}  // namespace
+}  // namespace Sim::CombatTest
