@@ -1,6 +1,10 @@
 // The concrete config classes designers author, one line each. A class whose content
 // files should load must be listed here.
 #include "content/loader/AssetClasses.h"
+#include "simulation/combat/ai/Actions.h"
+#include "simulation/combat/ai/Decisions.h"
+#include "simulation/combat/effects/EffectCatalogue.h"
+#include "simulation/combat/skills/AreaSkillConfigs.h"
 #include "simulation/schema/config/ConfigClasses.h"
 
 namespace Content {
@@ -49,6 +53,13 @@ void AddConfigClasses(AssetClassTable& table) {
   AddConfigClass<Sim::SimpleMeleeSkill>(table);
   AddConfigClass<Sim::SimpleDamageOverlapActiveSkill>(table);
   AddConfigClass<Sim::FakeProjectileConfig>(table);
+#define SIM_ADD_CONFIG_CLASS_(Class) AddConfigClass<Sim::Class>(table);
+  SIM_AREA_SKILL_CLASSES(SIM_ADD_CONFIG_CLASS_)
+  SIM_EFFECT_CLASSES(SIM_ADD_CONFIG_CLASS_)
+  // The nodes of the agents' state machines.
+  SIM_AGENT_DECISION_CLASSES(SIM_ADD_CONFIG_CLASS_)
+  SIM_AGENT_ACTION_CLASSES(SIM_ADD_CONFIG_CLASS_)
+#undef SIM_ADD_CONFIG_CLASS_
   AddConfigClass<Sim::SimpleTutorialConfig>(table);
 }
 

@@ -1,0 +1,11 @@
+#include "app/services/AnalyticManager.h"
+
+#include <string>
+
+#include "platform/engine/Log.h"
+
+// Until the analytics service lands, events go to the log.
+void AnalyticManager::LogCoinChange(SourceCoin source, TypeChangeCoin type, int32_t amount) {
+    Engine::Log::Info("analytics CoinChange Source=" + std::string(ToString(source)) + " Type=" +
+                      std::string(ToString(type)) + " Amount=" + std::to_string(amount));
+}

@@ -1,0 +1,41 @@
+#include "platform/sim/Frame.h"
+#include "simulation/rules/flowfield/CellCosts.h"
+#include "simulation/rules/flowfield/FlowFieldsHelper.h"
+#include "simulation/rules/flowfield/GridGeometry.h"
+#include "simulation/schema/Constant.h"
+#include "simulation/schema/GameSchema.h"
+
+namespace Sim {
+
+namespace {
+
+using namespace FlowGrid;
+
+// Every cell under the collider's box at the transform's position, the rotations ignored;
+// a sphere covers the one cell under its centre.
+template <typename ChangeCell>
+void ForEachFootprintCell(Frame& f, EntityHandle entity, const Transform3D& at, ChangeCell change) {
+    const PhysicsCollider3D* collider = f.Get<PhysicsCollider3D>(entity);
+    if (!collider) return;
+    const FixedVector3 extents = collider->Shape.Type == Shape3DType::Box ? collider->Shape.Extents : FixedVector3{};
+    const FixedVector3 high = at.Position + extents;
+    const FixedVector3 low = at.Position - extents;
+    FlowField& grid = GlobalGameController(f).FlowFields;
+    for (int row = RowByPos(low); row <= RowByPos(high); ++row) {
+        for (int column = ColumnByPos(low); column <= ColumnByPos(high); ++column) {
+            change(grid, IndexOf(row, column), Constant::CONSTRUCTOR_INCREASE_VALUE);
+        }
+    }
+}
+
+}  // namespace
+
+void FlowFieldsHelper::IncreaseCost(Frame& f, EntityHandle entity, const Transform3D& wallTransform) {
+    ForEachFootprintCell(f, entity, wallTransform, RaiseCellCost);
+}
+
+void FlowFieldsHelper::DecreaseCost(Frame& f, EntityHandle entity, const Transform3D& wallTransform) {
+    ForEachFootprintCell(f, entity, wallTransform, LowerCellCost);
+}
+
+}  // namespace Sim
