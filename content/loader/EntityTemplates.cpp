@@ -5,6 +5,7 @@
 
 #include "content/loader/AssetClasses.h"
 #include "content/loader/ContentLoader.h"
+#include "platform/hfsm/HFSMAgent.h"
 #include "platform/sim/PhysicsComponents.h"
 #include "platform/sim/Transform3D.h"
 #include "simulation/schema/ComponentPrototype.h"
@@ -122,6 +123,12 @@ const std::map<std::string, ComponentReader, std::less<>>& ComponentReaders() {
     table["View"] = PlatformComponent<ViewAuthoring, Sim::View>([](const ReadContext&, const std::string&, const ViewAuthoring& a) {
       return Sim::View{a.ViewAsset.empty() ? Sim::AssetId{} : AssetIdOfAddress(a.ViewAsset)};
     });
+    // A unit's state machine: nothing to author, the battle starts it from its root.
+    table["HFSMAgent"] = [](const ReadContext& ctx, const std::string& path, const Json& object) {
+      RequireObject(ctx, path, object);
+      if (!object.empty()) ctx.Fail(path, "has no authored fields");
+      return std::make_shared<Sim::ComponentValuePrototype<Sim::HFSMAgent>>(Sim::HFSMAgent{});
+    };
     return table;
   }();
   return readers;

@@ -18,6 +18,7 @@ struct Campaign {
     std::vector<std::string> TroopKeys;
     std::map<std::string, int> EnemyIndex;  // enemy key -> its kind index
     std::vector<std::string> MapKeys;       // in map-table order
+    std::vector<int> MapEnemyKinds;         // by map: the enemy kinds of its wave table
 };
 
 inline constexpr const char* BakedBattle = "battle/campaign";
@@ -28,12 +29,12 @@ std::string EnemyAddress(const std::string& key);
 void BakeTroops(Campaign& c);
 void BakeCosts(Campaign& c);
 void BakeEnemies(Campaign& c);
-// The own base by base level and the enemy base by campaign level.
-void BakeBases(Campaign& c);
 // Maps (placements sorted by marker key, wave tables, map table) and the level table.
 void BakeMaps(Campaign& c);
 void BakeLevels(Campaign& c);
 void BakeWaves(Campaign& c);
+// The own base by base level and the enemy base by campaign level (after maps and levels).
+void BakeBases(Campaign& c);
 // Writes the menu tables the sheets filled.
 void BakeTables(Campaign& c);
 

@@ -1,32 +1,36 @@
 // The own base by base level (bases.csv) and the enemy base by campaign level (enemy_bases.csv).
 #include "content/loader/tables/TableChecks.h"
 #include "tools/bakers/Bakers.h"
+#include "tools/bakers/Sheet.h"
 
 namespace Bake {
 
 namespace {
 
 // Every per-level list of the base configs: the sheet's column, the config's field.
-constexpr const char* BaseLists[8][2] = {{"BaseHP", "HP"},
-                                         {"BaseDamage", "Damages"},
-                                         {"BaseAttackRange", "AttackRange"},
-                                         {"BaseAttackSpeed", "AttackSpeed"},
-                                         {"WallHP", "WallHP"},
-                                         {"WallDamage", "WallDamages"},
-                                         {"WallAttackRange", "WallAttackRange"},
-                                         {"WallAttackSpeed", "WallAttackSpeed"}};
+struct BaseList {
+    const char* Column;
+    const char* Field;
+    bool Positive;  // the base's health: a zero would end the battle at once
+};
+constexpr BaseList BaseLists[8] = {{"BaseHP", "HP", true},
+                                   {"BaseDamage", "Damages", false},
+                                   {"BaseAttackRange", "AttackRange", false},
+                                   {"BaseAttackSpeed", "AttackSpeed", false},
+                                   {"WallHP", "WallHP", false},
+                                   {"WallDamage", "WallDamages", false},
+                                   {"WallAttackRange", "WallAttackRange", false},
+                                   {"WallAttackSpeed", "WallAttackSpeed", false}};
 
 nlohmann::json BaseFields(const Sheet& sheet) {
     nlohmann::json fields = nlohmann::json::object();
     for (const auto& list : BaseLists) {
         nlohmann::json values = nlohmann::json::array();
         for (const SheetRow& row : sheet.Rows()) {
-            const Sim::Fixed v = row.Fixed(list[0]);
-            if (v == Sim::Fixed::FromInt(0) && std::string(list[0]).find("HP") != std::string::npos)
-                row.Fail(std::string(list[0]) + " must be above 0");
-            values.push_back(row.Decimal(list[0]));
+            if (list.Positive && row.Fixed(list.Column) == Sim::Fixed::FromInt(0)) row.Fail("BaseHP must be above 0");
+            values.push_back(row.Decimal(list.Column));
         }
-        fields[list[1]] = values;
+        fields[list.Field] = values;
     }
     return fields;
 }
@@ -40,6 +44,7 @@ void LevelsInOrder(const Sheet& sheet) {
 }  // namespace
 
 void BakeBases(Campaign& c) {
+    // The enemy's camps are checked against the level's map: maps and levels bake first.
     const Sheet own(c.Root, "bases.csv");
     LevelsInOrder(own);
     for (const SheetRow& row : own.Rows())
@@ -61,8 +66,10 @@ void BakeBases(Campaign& c) {
         enemy.Fail(0, "needs one row per campaign level (" + std::to_string(MapModeDriven::CampaignLevels) + ")");
     nlohmann::json fields = BaseFields(enemy);
     nlohmann::json hp = nlohmann::json::array(), triggers = nlohmann::json::array(), constructs = nlohmann::json::array();
-    const int kinds = static_cast<int>(c.EnemyIndex.size());
     for (const SheetRow& row : enemy.Rows()) {
+        // A camp trains one of the enemy kinds of the level's map.
+        const auto& level = c.Tables.MapModeDriven.MapModes[static_cast<size_t>(row.Int("Level", 0, 1000))];
+        const int kinds = c.MapEnemyKinds[static_cast<size_t>(level.Map)];
         hp.push_back(row.Decimal("ConstructHP"));
         triggers.push_back(row.Int("WallTrigger", 0, 1000000));
         nlohmann::json indexes = nlohmann::json::array();

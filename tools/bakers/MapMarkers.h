@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tools/bakers/BakeError.h"
 #include "tools/bakers/Bakers.h"
 
 namespace Bake {

@@ -48,6 +48,9 @@ void BakeMaps(Campaign& c) {
         c.MapKeys.push_back(key);
         const MapMarkers m = ReadMapMarkers(c, key);
         const nlohmann::json& boss = m.Field(m.Doc, "Boss");
+        const nlohmann::json& kinds = m.Field(m.Field(m.Doc, "Waves"), "Enemies");
+        if (!kinds.is_array() || kinds.empty() || kinds.size() > 10) m.Fail("Waves.Enemies needs 1 to 10 enemy kinds");
+        c.MapEnemyKinds.push_back(static_cast<int>(kinds.size()));
         const nlohmann::json& variants = m.Field(m.Doc, "Variants");
         if (!variants.is_array() || variants.empty()) m.Fail("needs at least one variant");
         Map map;
@@ -78,6 +81,13 @@ void BakeMaps(Campaign& c) {
             Deploy deploy;
             for (const auto& d : Addresses(m, variant, "Deploys")) deploy.Deploys.push_back(d.get<std::string>());
             map.Deploys.push_back(std::move(deploy));
+            std::vector<std::array<float, 3>> sites;
+            for (const nlohmann::json& p : m.Field(variant, "Sites")) {
+                if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number())
+                    m.Fail("variant " + n + ": Sites must hold [x, y, z] positions");
+                sites.push_back({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
+            }
+            map.BuildSites.push_back(std::move(sites));
         }
         c.Tables.MapConfig.Maps.push_back(std::move(map));
     }

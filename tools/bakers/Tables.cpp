@@ -1,6 +1,7 @@
 // The menu tables the sheets filled, in the form the content loader reads.
 #include <cstdio>
 
+#include "tools/bakers/BakeError.h"
 #include "tools/bakers/Bakers.h"
 
 namespace Bake {
@@ -60,8 +61,14 @@ void BakeTables(Campaign& c) {
     for (const Map& m : t.MapConfig.Maps) {
         json deploys = json::array();
         for (const Deploy& d : m.Deploys) deploys.push_back({{"Deploys", d.Deploys}});
+        json sites = json::array();
+        for (const auto& variant : m.BuildSites) {
+            json positions = json::array();
+            for (const auto& p : variant) positions.push_back({Num(p[0]), Num(p[1]), Num(p[2])});
+            sites.push_back(positions);
+        }
         maps.push_back({{"map", m.map}, {"Grid", m.Grid}, {"Phase", m.Phase}, {"ColorBG", m.ColorBG},
-                        {"MapSpawn", m.MapSpawn}, {"Deploys", deploys}, {"MusicBG", m.MusicBG}});
+                        {"MapSpawn", m.MapSpawn}, {"Deploys", deploys}, {"BuildSites", sites}, {"MusicBG", m.MusicBG}});
     }
     c.Files.Add("tables/MapConfig.json", {{"Maps", maps}});
 
@@ -94,10 +101,10 @@ Campaign BakeAll(const std::filesystem::path& contentRoot) {
     BakeTroops(c);
     BakeCosts(c);
     BakeEnemies(c);
-    BakeBases(c);
     BakeMaps(c);
     BakeLevels(c);
     BakeWaves(c);
+    BakeBases(c);
     BakeTables(c);
     return c;
 }

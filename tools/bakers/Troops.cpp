@@ -1,6 +1,7 @@
 // Own troops (troops.csv, passives.csv, costs.csv) and enemies (enemies.csv).
 #include "content/loader/tables/TableChecks.h"
 #include "tools/bakers/Bakers.h"
+#include "tools/bakers/Sheet.h"
 #include "tools/bakers/StatRow.h"
 
 namespace Bake {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct Map {
     std::string ColorBG;                // camera background, "#rrggbb"
     std::vector<std::string> MapSpawn;  // enemy placements per variant
     std::vector<Deploy> Deploys;        // per variant
+    // Per variant, the build sites' positions; site i is ConstructorID i and uses Deploys[i].
+    std::vector<std::vector<std::array<float, 3>>> BuildSites;
     std::string MusicBG;
 };
 

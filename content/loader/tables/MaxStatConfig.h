@@ -12,5 +12,5 @@ struct StatLimit {
 
 // Stat-bar limits, one row per star, ascending (content/tables/MaxStatConfig.json).
 struct MaxStatConfig {
-    std::vector<StatLimit> StatLimit;
+    std::vector<::StatLimit> StatLimit;
 };

@@ -132,6 +132,15 @@ MapConfig LoadMapConfig(const std::string& root) {
         map.ColorBG = f.Text(row, "ColorBG");
         map.MapSpawn = f.Addresses(row, "MapSpawn");
         for (const json& d : f.Array(row, "Deploys")) map.Deploys.push_back({f.Addresses(d, "Deploys")});
+        for (const json& sites : f.Array(row, "BuildSites")) {
+            std::vector<std::array<float, 3>> positions;
+            for (const json& p : sites) {
+                if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number())
+                    f.Fail("BuildSites must hold [x, y, z] positions");
+                positions.push_back({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
+            }
+            map.BuildSites.push_back(std::move(positions));
+        }
         map.MusicBG = f.Text(row, "MusicBG");
         m.Maps.push_back(std::move(map));
     }

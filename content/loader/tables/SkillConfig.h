@@ -45,7 +45,7 @@ struct RateRandomSkill {
 struct SkillConfig {
     std::vector<SkillContain> Skills;
     std::vector<std::string> ColorRarity;  // "#rrggbb" by SkillRarity
-    std::vector<RateRandomSkill> RateRandomSkill;
+    std::vector<::RateRandomSkill> RateRandomSkill;
     std::vector<SkillType> RateRDType;
     std::vector<SkillRarity> RateRDRarity;
 

@@ -103,8 +103,11 @@ void Maps(const MapConfig& m) {
         const Map& map = m.Maps[i];
         const size_t n = map.map.size();
         if (n == 0) Broken(static_cast<int>(i), "needs at least one variant");
-        if (map.Grid.size() != n || map.MapSpawn.size() != n || map.Deploys.size() != n)
-            Broken(static_cast<int>(i), "map, Grid, MapSpawn and Deploys need one entry per variant");
+        if (map.Grid.size() != n || map.MapSpawn.size() != n || map.Deploys.size() != n || map.BuildSites.size() != n)
+            Broken(static_cast<int>(i), "map, Grid, MapSpawn, Deploys and BuildSites need one entry per variant");
+        for (size_t v = 0; v < n; ++v)
+            if (map.BuildSites[v].empty() || map.BuildSites[v].size() != map.Deploys[v].Deploys.size())
+                Broken(static_cast<int>(i), "variant " + std::to_string(v + 1) + " needs a deploy config for each of its build sites");
         if (map.Phase.empty()) Broken(static_cast<int>(i), "has no wave table");
     }
 }
@@ -121,7 +124,8 @@ void Levels(const MapModeDriven& levels, const MapConfig& maps, const TroopIngam
         InRange(row, "Boss", l.Boss, -1, static_cast<int>(troops.BossConfigs.size()) - 1);
         InRange(row, "Stamina", l.Stamina, 0, 100);
         InRange(row, "GoldInitiate", l.GoldInitiate, 0, 1000000);
-        InRange(row, "Slots", l.Slots, 1, 12);
+        InRange(row, "Slots", l.Slots, 1,
+                static_cast<int>(maps.Maps[static_cast<size_t>(l.Map)].BuildSites[static_cast<size_t>(l.IndexMap)].size()));
         if (l.Win < 0 || l.Lose < 0 || l.Gem < 0) Broken(row, "rewards must not be negative");
     }
 }

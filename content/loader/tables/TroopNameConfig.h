@@ -19,7 +19,7 @@ struct TroopPassive {
 
 struct TroopMenuInfo {
     std::vector<TroopPassive> TroopPassives;  // one per star 0..5
-    TroopStatEntity TroopStatEntity;
+    ::TroopStatEntity TroopStatEntity;
 };
 
 // Troop display data and base stats by troop kind (content/tables/TroopNameConfig.json).
