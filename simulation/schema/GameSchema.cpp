@@ -1,5 +1,6 @@
 #include "simulation/schema/GameSchema.h"
 
+#include "platform/hfsm/HFSM.h"
 #include "platform/sim/Frame.h"
 #include "platform/sim/FrameLayout.h"
 #include "simulation/schema/RecordSerializer.h"
@@ -33,6 +34,7 @@ void RegisterGameSchema() {
 #define SIM_REGISTER_COMPONENT_(Type) Register<Type>(#Type);
   SIM_GAME_COMPONENTS(SIM_REGISTER_COMPONENT_)
 #undef SIM_REGISTER_COMPONENT_
+  HFSM::RegisterComponents();  // the state-machine layer's agent component
   if (!FrameLayout::GlobalsAre<GameController>())
     FrameLayout::RegisterGlobals<GameController>(
         "GlobalGameController", [](GameController& record, FrameSerializer& s) { SerializeRecord(s, record); });
