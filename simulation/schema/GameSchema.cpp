@@ -37,7 +37,6 @@ void RegisterGameSchema() {
   Register<Type>(#Type);
   SIM_GAME_COMPONENTS(SIM_REGISTER_COMPONENT_)
 #undef SIM_REGISTER_COMPONENT_
-  HFSM::RegisterComponents();  // the state-machine layer's agent component
   if (!FrameLayout::GlobalsAre<GameController>())
     FrameLayout::RegisterGlobals<GameController>(
         "GlobalGameController", [](GameController& record, FrameSerializer& s) { SerializeRecord(s, record); });
