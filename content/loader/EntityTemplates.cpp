@@ -5,8 +5,8 @@
 
 #include "content/loader/AssetClasses.h"
 #include "content/loader/ContentLoader.h"
-#include "platform/hfsm/HFSMAgent.h"
 #include "platform/sim/PhysicsComponents.h"
+#include "platform/hfsm/HFSMAgent.h"
 #include "platform/sim/Transform3D.h"
 #include "simulation/schema/ComponentPrototype.h"
 #include "simulation/schema/GameSchema.h"
@@ -80,6 +80,11 @@ struct ViewAuthoring {
   SIM_VALUE_RECORD(ViewAuthoring, SIM_FIELDS_ViewAuthoring)
 };
 
+// An agent's state machine has nothing to author: the spawner starts it from its root graph.
+struct AgentAuthoring {
+  SIM_VALUE_RECORD(AgentAuthoring, SIM_NO_FIELDS)
+};
+
 template <class Authoring, class Component>
 ComponentReader PlatformComponent(std::function<Component(const ReadContext&, const std::string&, const Authoring&)> convert) {
   return [convert](const ReadContext& ctx, const std::string& path, const Json& object) {
@@ -123,12 +128,8 @@ const std::map<std::string, ComponentReader, std::less<>>& ComponentReaders() {
     table["View"] = PlatformComponent<ViewAuthoring, Sim::View>([](const ReadContext&, const std::string&, const ViewAuthoring& a) {
       return Sim::View{a.ViewAsset.empty() ? Sim::AssetId{} : AssetIdOfAddress(a.ViewAsset)};
     });
-    // A unit's state machine: nothing to author, the battle starts it from its root.
-    table["HFSMAgent"] = [](const ReadContext& ctx, const std::string& path, const Json& object) {
-      RequireObject(ctx, path, object);
-      if (!object.empty()) ctx.Fail(path, "has no authored fields");
-      return std::make_shared<Sim::ComponentValuePrototype<Sim::HFSMAgent>>(Sim::HFSMAgent{});
-    };
+    table["HFSMAgent"] = PlatformComponent<AgentAuthoring, Sim::HFSMAgent>(
+        [](const ReadContext&, const std::string&, const AgentAuthoring&) { return Sim::HFSMAgent{}; });
     return table;
   }();
   return readers;
