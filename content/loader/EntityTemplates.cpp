@@ -6,8 +6,8 @@
 #include "content/loader/AssetClasses.h"
 #include "content/loader/ContentLoader.h"
 #include "platform/sim/PhysicsComponents.h"
-#include "platform/sim/Transform3D.h"
 #include "platform/hfsm/HFSMAgent.h"
+#include "platform/sim/Transform3D.h"
 #include "simulation/schema/ComponentPrototype.h"
 #include "simulation/schema/GameSchema.h"
 
@@ -80,7 +80,7 @@ struct ViewAuthoring {
   SIM_VALUE_RECORD(ViewAuthoring, SIM_FIELDS_ViewAuthoring)
 };
 
-// A state machine that has not started: the unit's set-up starts it from the match's root graph.
+// An agent's state machine has nothing to author: the spawner starts it from its root graph.
 struct AgentAuthoring {
   SIM_VALUE_RECORD(AgentAuthoring, SIM_NO_FIELDS)
 };
@@ -125,11 +125,11 @@ const std::map<std::string, ComponentReader, std::less<>>& ComponentReaders() {
           body.IsKinematic = a.IsKinematic;
           return body;
         });
-    table["HFSMAgent"] = PlatformComponent<AgentAuthoring, Sim::HFSMAgent>(
-        [](const ReadContext&, const std::string&, const AgentAuthoring&) { return Sim::HFSMAgent{}; });
     table["View"] = PlatformComponent<ViewAuthoring, Sim::View>([](const ReadContext&, const std::string&, const ViewAuthoring& a) {
       return Sim::View{a.ViewAsset.empty() ? Sim::AssetId{} : AssetIdOfAddress(a.ViewAsset)};
     });
+    table["HFSMAgent"] = PlatformComponent<AgentAuthoring, Sim::HFSMAgent>(
+        [](const ReadContext&, const std::string&, const AgentAuthoring&) { return Sim::HFSMAgent{}; });
     return table;
   }();
   return readers;
