@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <string>
 #include <typeinfo>
 
@@ -44,14 +47,13 @@ class Singleton : public Engine::Component {
   static inline Engine::Ref<T> instance_;
 };
 
-// The manager's name as written in the log (the type's own name without
-// compiler decoration where it can be recovered).
+// The manager's name as written in the log: the class's own name, without namespaces.
 template <class T>
 std::string Singleton<T>::TypeName() {
-  std::string name = typeid(T).name();
-  // Itanium mangling of a plain class: <length><name>.
-  std::size_t i = 0;
-  while (i < name.size() && name[i] >= '0' && name[i] <= '9') ++i;
-  if (i > 0 && i < name.size() && std::stoul(name.substr(0, i)) == name.size() - i) return name.substr(i);
-  return name;
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : typeid(T).name();
+  std::free(demangled);
+  const auto colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
 }

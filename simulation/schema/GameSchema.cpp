@@ -1,5 +1,6 @@
 #include "simulation/schema/GameSchema.h"
 
+#include "platform/hfsm/HFSM.h"
 #include "platform/sim/Frame.h"
 #include "platform/sim/FrameLayout.h"
 #include "simulation/schema/RecordSerializer.h"
@@ -29,8 +30,11 @@ void Register(std::string_view name) {
 
 }  // namespace
 
+// The state-machine agent registers in the same pass, in its place by name.
 void RegisterGameSchema() {
-#define SIM_REGISTER_COMPONENT_(Type) Register<Type>(#Type);
+#define SIM_REGISTER_COMPONENT_(Type)                                   \
+  if constexpr (std::is_same_v<Type, HealthComp>) HFSM::RegisterComponents(); \
+  Register<Type>(#Type);
   SIM_GAME_COMPONENTS(SIM_REGISTER_COMPONENT_)
 #undef SIM_REGISTER_COMPONENT_
   if (!FrameLayout::GlobalsAre<GameController>())

@@ -18,11 +18,10 @@ void ForEachFootprintCell(Frame& f, EntityHandle entity, const Transform3D& at, 
     const PhysicsCollider3D* collider = f.Get<PhysicsCollider3D>(entity);
     if (!collider) return;
     const FixedVector3 extents = collider->Shape.Type == Shape3DType::Box ? collider->Shape.Extents : FixedVector3{};
-    const FixedVector3 high = at.Position + extents;
-    const FixedVector3 low = at.Position - extents;
+    const CellRange cells = BoxCells(at.Position, extents);
     FlowField& grid = GlobalGameController(f).FlowFields;
-    for (int row = RowByPos(low); row <= RowByPos(high); ++row) {
-        for (int column = ColumnByPos(low); column <= ColumnByPos(high); ++column) {
+    for (int row = cells.FirstRow; row <= cells.LastRow; ++row) {
+        for (int column = cells.FirstColumn; column <= cells.LastColumn; ++column) {
             change(grid, IndexOf(row, column), Constant::CONSTRUCTOR_INCREASE_VALUE);
         }
     }

@@ -20,6 +20,12 @@ int ColumnByPos(FixedVector3 pos) { return CellAlong(pos.Z, GridSizeZ / 2, GridS
 
 int CellIndexByPos(FixedVector3 pos) { return IndexOf(RowByPos(pos), ColumnByPos(pos)); }
 
+CellRange BoxCells(FixedVector3 centre, FixedVector3 extents) {
+    const FixedVector3 low = centre - extents;
+    const FixedVector3 high = centre + extents;
+    return {RowByPos(low), RowByPos(high), ColumnByPos(low), ColumnByPos(high)};
+}
+
 FixedVector3 CellCentre(int index) {
     const int x = (RowOf(index) - GridSizeX / 2) * CellSize + CellSize / 2;
     const int z = (ColumnOf(index) - GridSizeZ / 2) * CellSize + CellSize / 2;

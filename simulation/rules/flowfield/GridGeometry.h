@@ -30,6 +30,13 @@ int RowByPos(FixedVector3 pos);
 int ColumnByPos(FixedVector3 pos);
 int CellIndexByPos(FixedVector3 pos);
 
+// The rows and columns under an axis-aligned box on the ground plane (empty when the
+// extents are negative); a box of zero extents covers the one cell under its centre.
+struct CellRange {
+    int FirstRow, LastRow, FirstColumn, LastColumn;
+};
+CellRange BoxCells(FixedVector3 centre, FixedVector3 extents);
+
 // Centre of a cell on the ground plane (x, 0, z).
 FixedVector3 CellCentre(int index);
 

@@ -4,7 +4,10 @@
 
 #include <stdexcept>
 
+#include "platform/hfsm/HFSMAgent.h"
 #include "simulation/schema/ComponentPrototype.h"
+#include "simulation/schema/FramePrinter.h"
+#include "simulation/schema/RecordPrinter.h"
 #include "simulation/schema/RuntimeConfig.h"
 #include "tests/simulation/schema/SchemaTestSupport.h"
 
@@ -26,7 +29,10 @@ TEST(GameFrame, ComponentsRegisterInNameOrderAfterTheBuiltIns) {
   RegisterGameSchema();  // a second call changes nothing
   EXPECT_LT(FrameLayout::IdOf<AttackComp>(), FrameLayout::IdOf<AttrEffectController>());
   EXPECT_LT(FrameLayout::IdOf<TutorialComp>(), FrameLayout::IdOf<WallBaseComp>());
-  EXPECT_EQ(FrameLayout::IdOf<WallBaseComp>() - FrameLayout::IdOf<AttackComp>(), 20);
+  // The state-machine agent sorts between Formations and HealthComp.
+  EXPECT_EQ(FrameLayout::IdOf<HFSMAgent>(), FrameLayout::IdOf<Formations>() + 1);
+  EXPECT_EQ(FrameLayout::IdOf<HealthComp>(), FrameLayout::IdOf<Formations>() + 2);
+  EXPECT_EQ(FrameLayout::IdOf<WallBaseComp>() - FrameLayout::IdOf<AttackComp>(), 21);
 }
 
 TEST(GameFrame, CopyHasTheSameChecksumAndAnUnusedFieldChangesIt) {
@@ -83,6 +89,25 @@ TEST(GameFrame, RemovingAListHolderForgetsItsListWithoutFreeingIt) {
   const int32_t lists = f.Heap().LiveLists();
   EXPECT_TRUE(f.Remove<ConstructorComp>(e));
   EXPECT_EQ(f.Heap().LiveLists(), lists);
+}
+
+TEST(GameFrame, PrintsRecordsWithValueNames) {
+  Frame f(Testing::GameContext());
+  EntityHandle e = f.Create();
+  HealthComp health{};
+  health.TeamID = TeamID::ENEMY;
+  health.MaxHealth = Fixed::Parse("12.5");
+  f.Add(e, health);
+  AttrEffectController effects{};
+  effects.EffectHero = Effects::NONE | Effects::IsEfStun;
+  f.Add(e, effects);
+  GlobalGameController(f).GameState = GameState::PLAY;
+  const std::string dump = PrintFrame(f);
+  for (const char* expected : {"GameState: PLAY", "TeamID: ENEMY", "MaxHealth: 12.5", "EffectHero: NONE|IsEfStun",
+                               "EntityDmg: none", "NeighborArray: [3952 items"})
+    EXPECT_NE(dump.find(expected), std::string::npos) << expected << "\n" << dump.substr(0, 400);
+  EXPECT_EQ(PrintFixed(Fixed::FromRaw(-1)), "-0.0000152587890625");
+  EXPECT_EQ(PrintFixed(Fixed::Min()).substr(0, 16), "-140737488355328");
 }
 
 class Materialise : public ::testing::Test {

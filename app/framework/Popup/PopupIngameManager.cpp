@@ -1,0 +1,26 @@
+#include "app/framework/Popup/PopupIngameManager.h"
+
+void PopupIngameManager::OnClosePopup(PopupBase& popup) {
+  Remove(popup);
+  if (Empty()) CloseBlackPanel();
+}
+
+void PopupIngameManager::ShowBlackPanel() {
+  Engine::Log::Info("ShowBlackPanel");
+  PopupStack::ShowBlackPanel();
+}
+
+void PopupIngameManager::CloseBlackPanel() {
+  Engine::Log::Info("CloseBlackPanel");
+  PopupStack::CloseBlackPanel();
+}
+
+void PopupIngameManager::DoUpdate() {
+  UpdateAll();
+  if (BlackPanel && BlackPanel->blocksRaycasts && Empty()) {
+    // A panel left blocking with nothing open: report what was shown and free the screen.
+    Engine::Log::Error("Sida");
+    for (PUType t : listShowded) Engine::Log::Error(ToString(t));
+    BlackPanel->blocksRaycasts = false;
+  }
+}

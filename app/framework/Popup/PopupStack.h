@@ -1,0 +1,67 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "app/framework/Popup/PopupBase.h"
+#include "platform/engine/ui/Canvas.h"
+
+// The open popups of a scene (top = last opened) and the dimming panel
+// behind the top one; shared by the menu's and the battle's managers.
+class PopupStack {
+ public:
+  std::vector<Engine::Ref<PopupBase>> activePUs;
+  Engine::CanvasGroup* BlackPanel = nullptr;
+
+  template <class T>
+  T* GetPUTop() const {
+    PopupBase* top = Top();
+    return top ? dynamic_cast<T*>(top) : nullptr;
+  }
+  PopupBase* Top() const {
+    for (auto it = activePUs.rbegin(); it != activePUs.rend(); ++it) {
+      if (it->Exists()) return it->Get();
+    }
+    return nullptr;
+  }
+  void Push(PopupBase& popup) {
+    popup.MarkOpened();
+    activePUs.emplace_back(&popup);
+  }
+  // Takes that popup off the stack (wherever it is); answers whether it was on it.
+  bool Remove(PopupBase& popup) {
+    auto it = std::find_if(activePUs.begin(), activePUs.end(), [&](const auto& r) { return r.Raw() == &popup; });
+    if (it == activePUs.end()) return false;
+    activePUs.erase(it);
+    return true;
+  }
+  bool Empty() {
+    activePUs.erase(std::remove_if(activePUs.begin(), activePUs.end(), [](const auto& r) { return !r.Exists(); }),
+                    activePUs.end());
+    return activePUs.empty();
+  }
+  // Each open popup's per-frame hook once, from the top down.
+  void UpdateAll() {
+    const auto open = activePUs;
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+      if (PopupBase* p = it->Get(); p && p->IsOpen()) p->DoUpdate();
+    }
+  }
+  void ShowBlackPanel() {
+    if (!BlackPanel) return;
+    BlackPanel->alpha = 1;
+    BlackPanel->blocksRaycasts = true;
+    if (PopupBase* top = Top()) {
+      Engine::Transform& panel = BlackPanel->GetTransform();
+      if (panel.Parent() != top->GetTransform().Parent()) panel.SetParent(top->GetTransform().Parent());
+      const int below = top->GetTransform().SiblingIndex() - 1;
+      panel.SetSiblingIndex(std::max(0, below));
+      if (panel.SiblingIndex() >= top->GetTransform().SiblingIndex()) top->GetTransform().SetAsLastSibling();
+    }
+  }
+  void CloseBlackPanel() {
+    if (!BlackPanel) return;
+    BlackPanel->alpha = 0;
+    BlackPanel->blocksRaycasts = false;
+  }
+};
