@@ -36,12 +36,22 @@ struct DeployDetail {
 class SquareDeploy : public DeployConfig {
  public:
   SIM_CONFIG(SquareDeploy, DeployConfig, SIM_CONFIG_FIELDS_SquareDeploy)
+
+  void Deploy(Frame& f, byte MaxColumn, FixedVector3 SpawnPos, EntityHandle troop, i32 curTroop,
+              const ConstructorComp* ConstructComp) const override;
+  void OnlySetPositionDeploy(Frame& f, byte MaxColumn, FixedVector3 SpawnPos, EntityHandle troop, i32 curTroop,
+                             const ConstructorComp* ConstructComp) const override;
 };
 
 #define SIM_CONFIG_FIELDS_StaticPositionDeploy(F) F(List<FixedVector3>, Positions)
 class StaticPositionDeploy : public DeployConfig {
  public:
   SIM_CONFIG(StaticPositionDeploy, DeployConfig, SIM_CONFIG_FIELDS_StaticPositionDeploy)
+
+  void Deploy(Frame& f, byte MaxColumn, FixedVector3 SpawnPos, EntityHandle troop, i32 curTroop,
+              const ConstructorComp* ConstructComp) const override;
+  void OnlySetPositionDeploy(Frame& f, byte MaxColumn, FixedVector3 SpawnPos, EntityHandle troop, i32 curTroop,
+                             const ConstructorComp* ConstructComp) const override;
 };
 
 class CircleDeploy : public DeployConfig {
@@ -53,6 +63,9 @@ class CircleDeploy : public DeployConfig {
 class EnemyDeploy : public DeployConfig {
  public:
   SIM_CONFIG(EnemyDeploy, DeployConfig, SIM_CONFIG_FIELDS_EnemyDeploy)
+
+  void Deploy(Frame& f, byte MaxColumn, FixedVector3 SpawnPos, EntityHandle troop, i32 curTroop,
+              const ConstructorComp* ConstructComp) const override;
 };
 
 }  // namespace Sim

@@ -33,7 +33,7 @@ class GameDataConfig : public ConfigAsset {
 
   virtual void Init(Frame&) const {}
   // Every tick of PLAY: the mode timer and the gold income.
-  virtual void OnUpdate(Frame&) const {}
+  virtual void OnUpdate(Frame& f) const;
 
   // Battle-state handlers, called by the game system for each state signal.
   void OnStartGame(Frame& f) const;
@@ -51,6 +51,8 @@ class SimpleGameDataConfig : public GameDataConfig {
 class GamedataTestConfig : public GameDataConfig {
  public:
   SIM_CONFIG(GamedataTestConfig, GameDataConfig, SIM_NO_FIELDS)
+
+  void Init(Frame& f) const override;
 };
 
 class GoldMineDataConfig : public ConfigAsset {

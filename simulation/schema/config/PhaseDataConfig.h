@@ -43,6 +43,9 @@ class PhaseDataConfig : public ConfigAsset {
 class SimplePhaseDataConfig : public PhaseDataConfig {
  public:
   SIM_CONFIG(SimplePhaseDataConfig, PhaseDataConfig, SIM_NO_FIELDS)
+
+  void Init(Frame& f) const override;
+  void OnUpdate(Frame& f) const override;
 };
 
 }  // namespace Sim

@@ -9,7 +9,7 @@ class TutorialConfig : public ConfigAsset {
  public:
   SIM_CONFIG(TutorialConfig, ConfigAsset, SIM_CONFIG_FIELDS_TutorialConfig)
 
-  virtual void Init(Frame&) const {}
+  virtual void Init(Frame& f) const;
   virtual void DoUpdate(Frame&) const {}
 };
 
