@@ -25,7 +25,6 @@ World::World() {
 }
 
 World::~World() {
-  tearingDown_ = true;
   for (auto& o : objects_) MarkDestroyed(*o);
   FinishFrame();
   for (auto& callback : shutdown_) callback();
@@ -78,7 +77,7 @@ void World::MarkDestroyed(GameObject& object) {
   ForEachInTree(object, [this](GameObject& o) {
     if (o.destroyed_) return;
     for (auto& c : o.components_) {
-      if (c->callbacksEnabled_ && !tearingDown_) {
+      if (c->callbacksEnabled_) {
         c->callbacksEnabled_ = false;
         c->OnDisable();
       }

@@ -75,7 +75,6 @@ class World {
   std::vector<std::function<void()>> shutdown_;
   int batchDepth_ = 0;
   int sceneId_ = 1;
-  bool tearingDown_ = false;
 };
 
 }  // namespace Engine

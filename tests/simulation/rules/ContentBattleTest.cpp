@@ -1,0 +1,70 @@
+// The authored test battle, played from its script twice: it must end the same way both times.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "content/loader/ContentLoader.h"
+#include "content/loader/MatchSetup.h"
+#include "content/loader/script/ScriptPlayer.h"
+#include "platform/hfsm/HFSM.h"
+#include "simulation/rules/SystemSetup.h"
+#include "simulation/rules/commands/Commands.h"
+#include "simulation/schema/GameSchema.h"
+
+namespace RulesTest {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Sim;
+
+struct Played {
+  BattleScript::ScriptOutcome Outcome;
+  int32_t Troops = 0;
+  int32_t MaxTroops = 0;
+  byte GoldMine = 0;
+};
+
+Played PlayTestBattle() {
+  RegisterGameSchema();
+  HFSM::RegisterComponents();
+  fs::path root = fs::path(FORTLINE_SOURCE_DIR) / "content";
+  Content::LoadedContent content = Content::LoadContent(root, Content::BattleContent);
+  const auto* match = content.Find<Content::MatchSetup>("battle/test/Match");
+  EXPECT_NE(match, nullptr);
+  auto config = match->MakeConfig();
+  RunnerSetup setup;
+  setup.Assets = content.Assets;
+  setup.Systems = SystemSetup::CreateSystems(*config, nullptr);
+  setup.Commands = CommandSetup::CreateCommands(*config);
+  SimulationRunner runner(std::move(setup));
+  runner.Start(config, match->MakePlayer());
+
+  std::ifstream file(root / "battle/test/Defence.script");
+  std::stringstream text;
+  text << file.rdbuf();
+  BattleScript::FrameWorld world(runner, [&](std::string_view name) { return content.IdOf(name); });
+  Played played;
+  played.Outcome = BattleScript::PlayScript(runner, BattleScript::ParseScript(text.str()), world, 60 * 120);
+  const GameController& game = GlobalGameController(runner.Latest());
+  played.Troops = game.TotalTroops;
+  played.MaxTroops = game.MaxTroops;
+  played.GoldMine = game.LevelGoldMine;
+  return played;
+}
+
+TEST(ContentBattle, TheScriptedDefenceIsHeldAndEndsTheSameWayTwice) {
+  Played first = PlayTestBattle();
+  Played second = PlayTestBattle();
+  EXPECT_EQ(first.Outcome.State, GameState::GAME_OVER);
+  EXPECT_EQ(first.Outcome.Result, GameResuilt::VICTORY);
+  EXPECT_EQ(first.MaxTroops, 6);
+  EXPECT_EQ(first.GoldMine, 1);
+  EXPECT_EQ(first.Outcome.Ticks, second.Outcome.Ticks);
+  EXPECT_EQ(first.Outcome.Checksum, second.Outcome.Checksum);
+  EXPECT_EQ(first.Troops, second.Troops);
+}
+
+}  // namespace
+}  // namespace RulesTest
