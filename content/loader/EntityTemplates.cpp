@@ -6,6 +6,7 @@
 #include "content/loader/AssetClasses.h"
 #include "content/loader/ContentLoader.h"
 #include "platform/sim/PhysicsComponents.h"
+#include "platform/hfsm/HFSMAgent.h"
 #include "platform/sim/Transform3D.h"
 #include "simulation/schema/ComponentPrototype.h"
 #include "simulation/schema/GameSchema.h"
@@ -79,6 +80,11 @@ struct ViewAuthoring {
   SIM_VALUE_RECORD(ViewAuthoring, SIM_FIELDS_ViewAuthoring)
 };
 
+// An agent's state machine has nothing to author: the spawner starts it from its root graph.
+struct AgentAuthoring {
+  SIM_VALUE_RECORD(AgentAuthoring, SIM_NO_FIELDS)
+};
+
 template <class Authoring, class Component>
 ComponentReader PlatformComponent(std::function<Component(const ReadContext&, const std::string&, const Authoring&)> convert) {
   return [convert](const ReadContext& ctx, const std::string& path, const Json& object) {
@@ -122,6 +128,8 @@ const std::map<std::string, ComponentReader, std::less<>>& ComponentReaders() {
     table["View"] = PlatformComponent<ViewAuthoring, Sim::View>([](const ReadContext&, const std::string&, const ViewAuthoring& a) {
       return Sim::View{a.ViewAsset.empty() ? Sim::AssetId{} : AssetIdOfAddress(a.ViewAsset)};
     });
+    table["HFSMAgent"] = PlatformComponent<AgentAuthoring, Sim::HFSMAgent>(
+        [](const ReadContext&, const std::string&, const AgentAuthoring&) { return Sim::HFSMAgent{}; });
     return table;
   }();
   return readers;

@@ -32,7 +32,7 @@ TEST(ContentLoader, RepositoryContentLoads) {
   ASSERT_EQ(orc->Troop.size(), 1u);
   EXPECT_NE(content.Find<Sim::EntityPrototype>("battle/test/templates/Orc"), nullptr);
   EXPECT_EQ(orc->Troop[0].Id, content.IdOf("battle/test/templates/Orc"));
-  EXPECT_EQ(content.Find<Sim::EntityPrototype>("battle/test/templates/Orc")->Components.size(), 12u);
+  EXPECT_EQ(content.Find<Sim::EntityPrototype>("battle/test/templates/Orc")->Components.size(), 13u);  // with its state-machine agent
 
   const auto* match = content.Find<MatchSetup>("battle/test/Match");
   ASSERT_NE(match, nullptr);

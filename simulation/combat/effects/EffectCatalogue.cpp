@@ -1,9 +1,8 @@
 // The effect behaviours: the value each works out when applied, what it does to the taker
 // and what it takes back at its end. A "kept" effect takes nothing back (the base's take-back).
-#include <algorithm>
-
 #include "platform/sim/Frame.h"
 #include "simulation/combat/effects/EffectStats.h"
+#include "simulation/rules/gold/Gold.h"
 #include "simulation/schema/CombatComponents.h"
 #include "simulation/combat/effects/EffectCatalogue.h"
 #include "simulation/schema/config/TroopStatsDataConfig.h"
@@ -154,17 +153,14 @@ Fixed ExtraCoin::GetRealValue(Frame& f, const SkillEffectDataConfig& entry, Enti
   const TroopStatsDataConfig* troop = stats ? f.FindAsset(stats->TroopConfig) : nullptr;
   return troop ? Fixed::FromInt(troop->Cost) * troop->PercentCostDie * entry.amount : Fixed::Zero();
 }
-// The gold goes to the player whatever the sides; a gold-mine level beyond the authored limits
-// is held to the highest limit there is.
+// The gold goes to the player whatever the sides.
 void ExtraCoin::ApplyEffectForPlayer(Frame& f, EntityHandle, EntityHandle, Fixed v) const {
   GameController& game = GlobalGameController(f);
   const GameDataConfig* rules = f.FindAsset(game.GameData);
   if (!rules) return;
   game.CurrentGold += static_cast<i32>(v.FloorToInt());
-  const List<i32>& limits = rules->GoldConfig.Limit;
-  if (limits.empty()) return;
-  const i32 limit = limits[std::min<size_t>(game.LevelGoldMine, limits.size() - 1)];
-  if (game.CurrentGold >= limit) game.CurrentGold = limit;
+  if (const std::optional<int32_t> limit = GoldLimit(rules->GoldConfig, game.LevelGoldMine); limit && game.CurrentGold >= *limit)
+    game.CurrentGold = *limit;
 }
 
 }  // namespace Sim
