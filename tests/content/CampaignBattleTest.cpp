@@ -23,7 +23,7 @@ const fs::path Root = fs::path(FORTLINE_SOURCE_DIR) / "content";
 
 struct Campaign {
     Content::LoadedContent Content = Content::LoadContent(Root, Content::BattleContent);
-    MenuTables Tables = MenuTables::Load(Root.string());
+    MenuTables Tables = MenuTables::Load(MenuTables::Under(Root.string()));
     const Content::MatchSetup& Authored() const {
         const auto* m = Content.Find<Content::MatchSetup>(Content::CampaignMatch);
         if (!m) throw std::runtime_error("no campaign match");

@@ -15,7 +15,7 @@ namespace {
 const fs::path Shipped = fs::path(FORTLINE_SOURCE_DIR) / "content";
 
 TEST(MenuTables, TheGameContentLoads) {
-    const MenuTables t = MenuTables::Load(Shipped.string());
+    const MenuTables t = MenuTables::Load(MenuTables::Under(Shipped.string()));
     EXPECT_EQ(t.CoreGameConfig.MaxStamina, 300);
     EXPECT_EQ(t.CoreGameConfig.MaxLevelTroop, 29);
     EXPECT_EQ(t.SkillConfig.Skills.size(), 6u);
@@ -75,7 +75,7 @@ TEST(MenuTables, ABrokenTableNamesFileRowAndReason) {
         c.edit(doc);
         std::ofstream(file) << doc.dump();
         try {
-            MenuTables::Load(root.string());
+            MenuTables::Load(MenuTables::Under(root.string()));
             ADD_FAILURE() << c.file << " loaded; expected " << c.error;
         } catch (const TableError& e) {
             EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();

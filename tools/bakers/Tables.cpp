@@ -94,7 +94,7 @@ Campaign BakeAll(const std::filesystem::path& contentRoot) {
     Campaign c;
     c.Root = contentRoot;
     try {
-        c.Tables.CoreGameConfig = LoadCoreGameConfig(contentRoot.string());
+        c.Tables.CoreGameConfig = LoadCoreGameConfig(MenuTables::Under(contentRoot.string()));
     } catch (const TableError& e) {
         throw BakeError("tables/CoreGameConfig.json", 0, e.what());
     }

@@ -21,8 +21,8 @@ void Check(const TableFile& f, const char* list, const std::function<void()>& ch
 
 }  // namespace
 
-CoreGameConfig LoadCoreGameConfig(const std::string& root) {
-    const TableFile f(root, "CoreGameConfig.json");
+CoreGameConfig LoadCoreGameConfig(const MenuTables::Resolve& resolve) {
+    const TableFile f(resolve("tables/CoreGameConfig.json"));
     const json& r = f.Root();
     CoreGameConfig c;
     c.LevelUnlockSlot = f.Ints(r, "LevelUnlockSlot");
@@ -45,8 +45,8 @@ CoreGameConfig LoadCoreGameConfig(const std::string& root) {
 
 namespace {
 
-TroopUpgradeDriven LoadTroopUpgradeDriven(const std::string& root, const CoreGameConfig& core) {
-    const TableFile f(root, "TroopUpgradeDriven.json");
+TroopUpgradeDriven LoadTroopUpgradeDriven(const MenuTables::Resolve& resolve, const CoreGameConfig& core) {
+    const TableFile f(resolve("tables/TroopUpgradeDriven.json"));
     TroopUpgradeDriven t;
     for (const json& row : f.Array(f.Root(), "StatUpgrades")) {
         StatUpgrade s;
@@ -84,8 +84,8 @@ TroopStatEntity ReadStatEntity(const TableFile& f, const json& n) {
     return e;
 }
 
-TroopNameConfig LoadTroopNameConfig(const std::string& root, const CoreGameConfig& core) {
-    const TableFile f(root, "TroopNameConfig.json");
+TroopNameConfig LoadTroopNameConfig(const MenuTables::Resolve& resolve, const CoreGameConfig& core) {
+    const TableFile f(resolve("tables/TroopNameConfig.json"));
     TroopNameConfig t;
     for (const json& row : f.Array(f.Root(), "TroopInfos")) {
         TroopMenuInfo info;
@@ -107,8 +107,8 @@ TroopNameConfig LoadTroopNameConfig(const std::string& root, const CoreGameConfi
     return t;
 }
 
-MaxStatConfig LoadMaxStatConfig(const std::string& root) {
-    const TableFile f(root, "MaxStatConfig.json");
+MaxStatConfig LoadMaxStatConfig(const MenuTables::Resolve& resolve) {
+    const TableFile f(resolve("tables/MaxStatConfig.json"));
     MaxStatConfig m;
     for (const json& row : f.Array(f.Root(), "StatLimit")) {
         const std::vector<float> stats = f.Floats(row, "Stats");
@@ -121,8 +121,8 @@ MaxStatConfig LoadMaxStatConfig(const std::string& root) {
     return m;
 }
 
-MapConfig LoadMapConfig(const std::string& root) {
-    const TableFile f(root, "MapConfig.json");
+MapConfig LoadMapConfig(const MenuTables::Resolve& resolve) {
+    const TableFile f(resolve("tables/MapConfig.json"));
     MapConfig m;
     for (const json& row : f.Array(f.Root(), "Maps")) {
         Map map;
@@ -148,13 +148,13 @@ MapConfig LoadMapConfig(const std::string& root) {
     return m;
 }
 
-TroopIngameConfig LoadTroopIngameConfig(const std::string& root) {
-    const TableFile f(root, "TroopIngameConfig.json");
+TroopIngameConfig LoadTroopIngameConfig(const MenuTables::Resolve& resolve) {
+    const TableFile f(resolve("tables/TroopIngameConfig.json"));
     return {f.Addresses(f.Root(), "TroopConfigs"), f.Addresses(f.Root(), "BossConfigs")};
 }
 
-MapModeDriven LoadMapModeDriven(const std::string& root, const MapConfig& maps, const TroopIngameConfig& troops) {
-    const TableFile f(root, "MapModeDriven.json");
+MapModeDriven LoadMapModeDriven(const MenuTables::Resolve& resolve, const MapConfig& maps, const TroopIngameConfig& troops) {
+    const TableFile f(resolve("tables/MapModeDriven.json"));
     MapModeDriven d;
     for (const json& row : f.Array(f.Root(), "MapModes")) {
         MapModeEntity l;
@@ -174,8 +174,8 @@ MapModeDriven LoadMapModeDriven(const std::string& root, const MapConfig& maps, 
     return d;
 }
 
-FountainDriven LoadFountainDriven(const std::string& root) {
-    const TableFile f(root, "FountainDriven.json");
+FountainDriven LoadFountainDriven(const MenuTables::Resolve& resolve) {
+    const TableFile f(resolve("tables/FountainDriven.json"));
     FountainDriven d;
     for (const json& row : f.Array(f.Root(), "Fountains")) {
         FountainEntity e;
@@ -195,8 +195,8 @@ FountainDriven LoadFountainDriven(const std::string& root) {
     return d;
 }
 
-EnemyPassiveDriven LoadEnemyPassiveDriven(const std::string& root) {
-    const TableFile f(root, "EnemyPassiveDriven.json");
+EnemyPassiveDriven LoadEnemyPassiveDriven(const MenuTables::Resolve& resolve) {
+    const TableFile f(resolve("tables/EnemyPassiveDriven.json"));
     EnemyPassiveDriven d;
     for (const json& row : f.Array(f.Root(), "EnemyStats"))
         d.EnemyStats.push_back({f.Text(row, "NameTroop"), f.Enum<Sim::Race>(row, "Race"), f.Enum<Sim::Clan>(row, "Class"),
@@ -212,8 +212,8 @@ E ParsedName(const TableFile& f, const json& node, const char* key, bool (*parse
     return out;
 }
 
-SkillConfig LoadSkillConfig(const std::string& root) {
-    const TableFile f(root, "SkillConfig.json");
+SkillConfig LoadSkillConfig(const MenuTables::Resolve& resolve) {
+    const TableFile f(resolve("tables/SkillConfig.json"));
     const json& r = f.Root();
     SkillConfig c;
     for (const json& row : f.Array(r, "Skills")) {
@@ -259,17 +259,21 @@ SkillConfig LoadSkillConfig(const std::string& root) {
 
 }  // namespace
 
-MenuTables MenuTables::Load(const std::string& contentRoot) {
+MenuTables::Resolve MenuTables::Under(std::string contentRoot) {
+    return [root = std::move(contentRoot)](const std::string& relative) { return root + "/" + relative; };
+}
+
+MenuTables MenuTables::Load(const Resolve& resolve) {
     MenuTables t;
-    t.CoreGameConfig = LoadCoreGameConfig(contentRoot);
-    t.TroopUpgradeDriven = LoadTroopUpgradeDriven(contentRoot, t.CoreGameConfig);
-    t.TroopNameConfig = LoadTroopNameConfig(contentRoot, t.CoreGameConfig);
-    t.MaxStatConfig = LoadMaxStatConfig(contentRoot);
-    t.MapConfig = LoadMapConfig(contentRoot);
-    t.TroopIngameConfig = LoadTroopIngameConfig(contentRoot);
-    t.MapModeDriven = LoadMapModeDriven(contentRoot, t.MapConfig, t.TroopIngameConfig);
-    t.FountainDriven = LoadFountainDriven(contentRoot);
-    t.EnemyPassiveDriven = LoadEnemyPassiveDriven(contentRoot);
-    t.SkillConfig = LoadSkillConfig(contentRoot);
+    t.CoreGameConfig = LoadCoreGameConfig(resolve);
+    t.TroopUpgradeDriven = LoadTroopUpgradeDriven(resolve, t.CoreGameConfig);
+    t.TroopNameConfig = LoadTroopNameConfig(resolve, t.CoreGameConfig);
+    t.MaxStatConfig = LoadMaxStatConfig(resolve);
+    t.MapConfig = LoadMapConfig(resolve);
+    t.TroopIngameConfig = LoadTroopIngameConfig(resolve);
+    t.MapModeDriven = LoadMapModeDriven(resolve, t.MapConfig, t.TroopIngameConfig);
+    t.FountainDriven = LoadFountainDriven(resolve);
+    t.EnemyPassiveDriven = LoadEnemyPassiveDriven(resolve);
+    t.SkillConfig = LoadSkillConfig(resolve);
     return t;
 }

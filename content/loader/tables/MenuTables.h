@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "content/loader/tables/CoreGameConfig.h"
@@ -27,10 +28,15 @@ struct MenuTables {
     ::SkillConfig SkillConfig;
     ::TroopIngameConfig TroopIngameConfig;
 
-    // Reads content/tables/*.json under contentRoot and checks the rules the game relies on;
-    // throws TableError naming file, row and reason.
-    static MenuTables Load(const std::string& contentRoot);
+    // Where a content file lives: "tables/NAME.json" -> a path (e.g. the asset system's resolver).
+    using Resolve = std::function<std::string(const std::string& relative)>;
+
+    // Reads tables/*.json and checks the rules the game relies on; throws TableError naming
+    // file, row and reason.
+    static MenuTables Load(const Resolve& resolve);
+    // The files under one content folder.
+    static Resolve Under(std::string contentRoot);
 };
 
 // The authored constants alone (the baker checks its cost sheet against them).
-CoreGameConfig LoadCoreGameConfig(const std::string& contentRoot);
+CoreGameConfig LoadCoreGameConfig(const MenuTables::Resolve& resolve);

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-TableFile::TableFile(const std::string& contentRoot, const std::string& name) : path_(contentRoot + "/tables/" + name) {
+TableFile::TableFile(std::string path) : path_(std::move(path)) {
     std::ifstream in(path_);
     if (!in) throw TableError(path_ + ": cannot be opened");
     try {

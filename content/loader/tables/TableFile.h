@@ -13,7 +13,8 @@ class TableFile {
 public:
     using json = nlohmann::json;
 
-    TableFile(const std::string& contentRoot, const std::string& name);
+    // path: the file as the content's resolver answers it for "tables/NAME.json".
+    explicit TableFile(std::string path);
 
     const json& Root() const { return doc_; }
     const std::string& Path() const { return path_; }
