@@ -7,10 +7,11 @@
 namespace {
 
 using nlohmann::json;
+using Resolve = std::function<std::string(const std::string&)>;
 
 class TableFile {
 public:
-    TableFile(const std::string& contentRoot, const std::string& name) : path_(contentRoot + "/tables/" + name) {
+    explicit TableFile(std::string path) : path_(std::move(path)) {
         std::ifstream in(path_);
         if (!in) throw TableError(path_ + ": cannot be opened");
         try {
@@ -67,8 +68,8 @@ private:
     json doc_;
 };
 
-CoreGameConfig LoadCoreGameConfig(const std::string& root) {
-    const TableFile f(root, "CoreGameConfig.json");
+CoreGameConfig LoadCoreGameConfig(const Resolve& resolve) {
+    const TableFile f(resolve("tables/CoreGameConfig.json"));
     CoreGameConfig c;
     c.MaxStamina = f.Int(f.Root(), "MaxStamina", 0);
     c.MaxLevelTroop = static_cast<uint8_t>(f.Int(f.Root(), "MaxLevelTroop", 0, 255));
@@ -79,8 +80,8 @@ CoreGameConfig LoadCoreGameConfig(const std::string& root) {
     return c;
 }
 
-TroopUpgradeDriven LoadTroopUpgradeDriven(const std::string& root) {
-    const TableFile f(root, "TroopUpgradeDriven.json");
+TroopUpgradeDriven LoadTroopUpgradeDriven(const Resolve& resolve) {
+    const TableFile f(resolve("tables/TroopUpgradeDriven.json"));
     TroopUpgradeDriven t;
     for (const json& row : f.Array(f.Root(), "StatUpgrades")) {
         StatUpgrade s;
@@ -93,8 +94,8 @@ TroopUpgradeDriven LoadTroopUpgradeDriven(const std::string& root) {
     return t;
 }
 
-SkillConfig LoadSkillConfig(const std::string& root) {
-    const TableFile f(root, "SkillConfig.json");
+SkillConfig LoadSkillConfig(const Resolve& resolve) {
+    const TableFile f(resolve("tables/SkillConfig.json"));
     SkillConfig c;
     for (const json& row : f.Array(f.Root(), "Skills")) {
         SkillContain s;
@@ -109,10 +110,10 @@ SkillConfig LoadSkillConfig(const std::string& root) {
 
 }  // namespace
 
-MenuTables MenuTables::Load(const std::string& contentRoot) {
+MenuTables MenuTables::Load(const Resolve& resolve) {
     MenuTables t;
-    t.CoreGameConfig = LoadCoreGameConfig(contentRoot);
-    t.TroopUpgradeDriven = LoadTroopUpgradeDriven(contentRoot);
-    t.SkillConfig = LoadSkillConfig(contentRoot);
+    t.CoreGameConfig = LoadCoreGameConfig(resolve);
+    t.TroopUpgradeDriven = LoadTroopUpgradeDriven(resolve);
+    t.SkillConfig = LoadSkillConfig(resolve);
     return t;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +20,7 @@ struct MenuTables {
     ::TroopUpgradeDriven TroopUpgradeDriven;
     ::SkillConfig SkillConfig;
 
-    // Reads content/tables/*.json under contentRoot; throws TableError naming file and field.
-    static MenuTables Load(const std::string& contentRoot);
+    // Reads tables/*.json, each file's path answered by resolve (e.g. the
+    // asset system's); throws TableError naming file and field.
+    static MenuTables Load(const std::function<std::string(const std::string& relative)>& resolve);
 };

@@ -12,29 +12,41 @@ constexpr uint8_t Unreached = 255;
 // A neighbour dearer than this that is not the way forward forbids diagonal steps.
 constexpr uint8_t CornerLimit = 100;
 
+// Which sides of a cell lie on the grid, one bit each, computed once for every cell.
+constexpr uint8_t LeftSide = 1, RightSide = 2, TopSide = 4, BotSide = 8;
+constexpr uint8_t TopLeftSides = TopSide | LeftSide, TopRightSides = TopSide | RightSide;
+constexpr uint8_t BotLeftSides = BotSide | LeftSide, BotRightSides = BotSide | RightSide;
+
+constexpr std::array<uint8_t, FlowFieldLenght> MakeSides() {
+    std::array<uint8_t, FlowFieldLenght> sides{};
+    for (int i = 0; i < FlowFieldLenght; ++i) {
+        sides[i] = static_cast<uint8_t>((HasLeft(i) ? LeftSide : 0) | (HasRight(i) ? RightSide : 0) |
+                                        (HasTop(i) ? TopSide : 0) | (HasBot(i) ? BotSide : 0));
+    }
+    return sides;
+}
+constexpr std::array<uint8_t, FlowFieldLenght> Sides = MakeSides();
+
 struct Neighbour {
     int Offset;
-    bool (*Exists)(int);
+    uint8_t Needs;
     Vector2Int Step;
-};
 
-constexpr bool HasTopLeft(int i) { return HasLeft(i) && HasTop(i); }
-constexpr bool HasTopRight(int i) { return HasTop(i) && HasRight(i); }
-constexpr bool HasBotLeft(int i) { return HasLeft(i) && HasBot(i); }
-constexpr bool HasBotRight(int i) { return HasRight(i) && HasBot(i); }
+    bool ExistsFor(int cell) const { return (Sides[cell] & Needs) == Needs; }
+};
 
 // Orders matter: earlier entries win ties.
 constexpr std::array<Neighbour, 4> Orthogonal{{
-    {-1, HasLeft, Vector2Int::Left},
-    {+1, HasRight, Vector2Int::Right},
-    {-GridSizeZ, HasTop, Vector2Int::Top},
-    {+GridSizeZ, HasBot, Vector2Int::Bot},
+    {-1, LeftSide, Vector2Int::Left},
+    {+1, RightSide, Vector2Int::Right},
+    {-GridSizeZ, TopSide, Vector2Int::Top},
+    {+GridSizeZ, BotSide, Vector2Int::Bot},
 }};
 constexpr std::array<Neighbour, 4> Diagonal{{
-    {-GridSizeZ - 1, HasTopLeft, Vector2Int::TopLeft},
-    {-GridSizeZ + 1, HasTopRight, Vector2Int::TopRight},
-    {GridSizeZ - 1, HasBotLeft, Vector2Int::BotLeft},
-    {GridSizeZ + 1, HasBotRight, Vector2Int::BotRight},
+    {-GridSizeZ - 1, TopLeftSides, Vector2Int::TopLeft},
+    {-GridSizeZ + 1, TopRightSides, Vector2Int::TopRight},
+    {GridSizeZ - 1, BotLeftSides, Vector2Int::BotLeft},
+    {GridSizeZ + 1, BotRightSides, Vector2Int::BotRight},
 }};
 
 Vector2Int StepTowardsCheapest(int cell, const SearchWork& work) {
@@ -49,11 +61,11 @@ Vector2Int StepTowardsCheapest(int cell, const SearchWork& work) {
     };
     bool cornerBanned = false;
     for (const Neighbour& n : Orthogonal) {
-        if (n.Exists(cell) && !improves(n) && work.BestCost[cell + n.Offset] > CornerLimit) cornerBanned = true;
+        if (n.ExistsFor(cell) && !improves(n) && work.BestCost[cell + n.Offset] > CornerLimit) cornerBanned = true;
     }
     if (cornerBanned) return step;
     for (const Neighbour& n : Diagonal) {
-        if (n.Exists(cell)) improves(n);
+        if (n.ExistsFor(cell)) improves(n);
     }
     return step;
 }
@@ -73,7 +85,7 @@ bool IntegrateCosts(const FlowField& grid, int16_t target, SearchWork& work) {
         const int cellCost = work.BestCost[cell];
         if (cellCost == Unreached) continue;  // saturated cells stop the wave
         for (const Neighbour& n : Orthogonal) {
-            if (!n.Exists(cell)) continue;
+            if (!n.ExistsFor(cell)) continue;
             const int next = cell + n.Offset;
             const int total = cellCost + grid.BaseFlowFields[next].Cost;
             if (work.Reached[next] && work.BestCost[next] <= total) continue;

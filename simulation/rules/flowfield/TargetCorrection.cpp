@@ -11,6 +11,8 @@ namespace {
 
 using namespace FlowGrid;
 
+bool IsFreeTarget(const FlowField& grid, int cell) { return grid.BaseFlowFields[cell].Cost < Constant::MAX_TARGETVALUE; }
+
 int Manhattan(int a, int b) { return std::abs(ColumnOf(a) - ColumnOf(b)) + std::abs(RowOf(a) - RowOf(b)); }
 
 void Offer(int cell, int cost, CorrectionWork& work) {
@@ -25,6 +27,8 @@ void Offer(int cell, int cost, CorrectionWork& work) {
 }  // namespace
 
 int16_t CorrectTarget(const FlowField& grid, int start, int target, CorrectionWork& work) {
+    // The common case stays cheap: callers may request every tick.
+    if (IsFreeTarget(grid, target)) return static_cast<int16_t>(target);
     work.Openlist.clear();
     work.Visited.fill(false);
     work.Open.fill(false);
@@ -35,9 +39,7 @@ int16_t CorrectTarget(const FlowField& grid, int start, int target, CorrectionWo
         work.Openlist.erase(work.Openlist.begin());
         work.Open[cell] = false;
         work.Visited[cell] = true;
-        if (grid.BaseFlowFields[cell].Cost < Constant::MAX_TARGETVALUE) {
-            return static_cast<int16_t>(cell);
-        }
+        if (IsFreeTarget(grid, cell)) return static_cast<int16_t>(cell);
         if (HasLeft(cell)) Offer(cell - 1, Manhattan(cell - 1, start), work);
         if (HasRight(cell)) Offer(cell + 1, Manhattan(cell + 1, start), work);
         if (HasTop(cell)) Offer(cell - GridSizeZ, Manhattan(cell - GridSizeZ, start), work);

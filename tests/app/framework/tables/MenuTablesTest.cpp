@@ -5,11 +5,12 @@
 #include <unistd.h>
 
 #include "app/framework/Tables/MenuTables.h"
+#include "tests/app/framework/TestContent.h"
 
 namespace fs = std::filesystem;
 
 TEST(MenuTables, TheGameContentLoads) {
-    const MenuTables t = MenuTables::Load(std::string(FORTLINE_SOURCE_DIR) + "/content");
+    const MenuTables t = GameTables();
     EXPECT_EQ(t.CoreGameConfig.MaxStamina, 300);
     EXPECT_EQ(t.CoreGameConfig.MaxLevelTroop, 29);
     EXPECT_EQ(t.SkillConfig.Skills.size(), 6u);
@@ -42,7 +43,7 @@ TEST(MenuTables, ABrokenFileNamesFileAndField) {
         fs::copy_file(file, saved, fs::copy_options::overwrite_existing);
         std::ofstream(file) << c.text;
         try {
-            MenuTables::Load(root.string());
+            MenuTables::Load(Under(root.string()));
             ADD_FAILURE() << c.text << " loaded";
         } catch (const TableError& e) {
             EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
