@@ -3,38 +3,22 @@
 #include "app/framework/GameScenes.h"
 #include "app/framework/LoadingScene.h"
 #include "app/framework/LoadingView.h"
+#include "app/framework/LogoArt.h"
+#include "app/framework/LogoSplash.h"
+#include "app/framework/Managers.h"
 #include "app/framework/ResourceManagement/CatalogLoadManager.h"
 #include "app/framework/ScreenAdaptation/GraphicsManager.h"
 #include "platform/engine/StandardLoaders.h"
 #include "platform/engine/World.h"
-#include "platform/tasks/Scheduler.h"
+#include "platform/engine/ui/Canvas.h"
 
 using namespace Engine;
-
-namespace {
-
-// Until the run-wide game state decides the first scene, the menu opens
-// once the loading view is up.
-class OpenMenuOnStart : public Component {
- protected:
-  void OnFirstFrame() override { Open(); }
-
- private:
-  Tasks::Task<> Open() {
-    co_await Tasks::WaitUntil([] {
-      return LoadingScene::InstanceExists() && LoadingScene::Instance()->LoadingObject.Exists() &&
-             LoadingScene::Instance()->LoadingObject->DoneFadeIn;
-    });
-    LoadingScene::Instance()->LoadSence(ESceneType::SCENE_MENU);
-  }
-};
-
-}  // namespace
 
 void RegisterFrontEnd() {
   LoadGameManifest();
   RegisterLoadingView();
   RegisterGameScenes();
+  RegisterManagers();
 }
 
 void StartFrontEnd() {
@@ -48,12 +32,19 @@ void StartFrontEnd() {
   GameObject& graphics = world.CreateObject("GraphicsManager");
   graphics.AddComponent<GraphicsManager>();
 
-  // The loading scene is configured while inactive, then brought to life.
+  // The loading scene waits, configured and inactive, until the logo hands over.
   GameObject& loading = world.CreateObject("LoadingScene");
   loading.SetActive(false);
   auto& scene = loading.AddComponent<LoadingScene>();
   scene.loadingObjectRef = kLoadingViewAddress;
+  scene.gameManagerObject = kManagersAddress;
   scene.arr_SceneRef = GameSceneTable();
-  loading.AddComponent<OpenMenuOnStart>();
-  loading.SetActive(true);
+
+  GameObject& logo = world.CreateObject("LogoSplash");
+  logo.SetActive(false);
+  logo.AddComponent<Canvas>();
+  auto& splash = logo.AddComponent<LogoSplash>();
+  splash.texture = MakeLogoSprite();
+  splash.LoadingSceneGo = &loading;
+  logo.SetActive(true);
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/framework/Clock.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/DataStore/MapModeDataManager.h"
+#include "app/framework/LoadingScene.h"
 #include "platform/engine/World.h"
 
 GameManager::GameManager() : fxResource(FreshResources()) {}
@@ -23,6 +25,24 @@ void GameManager::OnCreate() {
     if (!IsRegisteredInstance()) return;
     Engine::World::Current().KeepAcrossScenes(Object());
     fxResource = FreshResources();
+}
+
+// The start decision: the scripted first battle while it is still to be
+// played, else the menu, noting a new UTC day.
+void GameManager::OnFirstFrame() {
+    CoreGameDataManager& profile = *CoreGameDataManager::Instance();
+    if (profile.SetFirstOpen()) {
+        FirstOpen();
+        return;
+    }
+    LoadingScene::Instance()->LoadSence(ESceneType::SCENE_MENU);
+    NewDay = Clock::Today() != profile.DataModel().CurDay;
+    profile.SetCurday();
+}
+
+void GameManager::FirstOpen() {
+    MapMode = MapMode::BattleGround;
+    LoadingScene::Instance()->LoadSence(ESceneType::SCENE_TUTORIAL);
 }
 
 void GameManager::SetUpStartResource() {

@@ -5,7 +5,7 @@
 
 #include "app/framework/MapMode.h"
 #include "app/framework/Singleton.h"
-#include "app/framework/Tables/MenuTables.h"
+#include "content/loader/tables/MenuTables.h"
 
 enum class Resource { COIN = 0, GEM = 1, STAMINA = 2, SKILL = 3 };
 
@@ -39,6 +39,8 @@ public:
 
     void SetTables(const MenuTables& tables);
 
+    // The tutorial scene (the scripted first battle).
+    void FirstOpen();
     void SetUpStartResource();
     void SetupRewardResource(int Coin, int Gem, int Stamnia);
     // Settles the skills taken into battle from the profile's charges.
@@ -46,6 +48,9 @@ public:
 
 protected:
     void OnCreate() override;
+    // The start decision: the tutorial while the first battle is still to be
+    // played, else the menu (noting a new UTC day).
+    void OnFirstFrame() override;
 
 private:
     static std::array<FxResource, 3> FreshResources();

@@ -16,19 +16,19 @@ namespace Sim {
 
 std::vector<std::unique_ptr<SystemBase>> SystemSetup::CreateSystems(const RuntimeConfig&, const SimulationConfig*) {
   std::vector<std::unique_ptr<SystemBase>> systems;
-  systems.push_back(std::make_unique<CullingSystem3D>());
-  systems.push_back(std::make_unique<OverlapFlowFieldsSystemQuery>());
-  systems.push_back(std::make_unique<PhysicsSystem3D>());
-  systems.push_back(std::make_unique<EntityPrototypeSystem>());
-  systems.push_back(std::make_unique<GameSystem>());
-  systems.push_back(std::make_unique<TroopSystem>());
-  systems.push_back(std::make_unique<CommandSystem>());
-  systems.push_back(std::make_unique<HFSMSystem>());
-  systems.push_back(std::make_unique<SkillSystem>());
-  systems.push_back(std::make_unique<AttackSystem>());
-  systems.push_back(std::make_unique<FlowFieldSystem>());
-  systems.push_back(std::make_unique<FlowFieldSteeringSystem>());
-  systems.push_back(std::make_unique<AttrSystem>());
+  systems.push_back(std::make_unique<CullingSystem3D>());               // 0
+  systems.push_back(std::make_unique<OverlapFlowFieldsSystemQuery>());  // 1
+  systems.push_back(std::make_unique<PhysicsSystem3D>());               // 2
+  systems.push_back(std::make_unique<EntityPrototypeSystem>());         // 3
+  systems.push_back(std::make_unique<GameSystem>());                    // 4
+  systems.push_back(std::make_unique<TroopSystem>());                   // 5
+  systems.push_back(std::make_unique<CommandSystem>());                 // 6
+  systems.push_back(std::make_unique<HFSMSystem>());                    // 7
+  systems.push_back(std::make_unique<SkillSystem>());                   // 8
+  systems.push_back(std::make_unique<AttackSystem>());                  // 9
+  systems.push_back(std::make_unique<FlowFieldSystem>());               // 10
+  systems.push_back(std::make_unique<FlowFieldSteeringSystem>());       // 11
+  systems.push_back(std::make_unique<AttrSystem>());                    // 12
   return systems;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "platform/sim/BitSet.h"
 #include "platform/sim/Hash.h"
 #include "simulation/schema/AssetRef.h"
 #include "simulation/schema/Enum.h"
@@ -23,6 +24,24 @@ constexpr std::int32_t RecordHash(const R& record) {
   return hash;
 }
 
+// Bit sets hash as the fold of their words plus 31 times their type's seed.
+template <int Words>
+inline constexpr std::int32_t BitSetSeed = 0;
+template <>
+inline constexpr std::int32_t BitSetSeed<16> = 37;  // BitSet1024
+template <>
+inline constexpr std::int32_t BitSetSeed<2> = 41;  // BitSet128
+template <>
+inline constexpr std::int32_t BitSetSeed<32> = 43;  // BitSet2048
+template <>
+inline constexpr std::int32_t BitSetSeed<4> = 47;  // BitSet256
+template <>
+inline constexpr std::int32_t BitSetSeed<64> = 53;  // BitSet4096
+template <>
+inline constexpr std::int32_t BitSetSeed<8> = 59;  // BitSet512
+template <>
+inline constexpr std::int32_t BitSetSeed<1> = 61;  // BitSet6
+
 template <class T, std::size_t N>
 constexpr std::int32_t FoldHash(const std::array<T, N>& items) {
   std::int32_t hash = 0;
@@ -34,9 +53,23 @@ constexpr std::int32_t FoldHash(const std::array<T, N>& items) {
 // value's, references their id's plus 31 x the type's seed, nested records their
 // own hash, fixed arrays the fold of their elements from 0, frame-heap lists the
 // hash of the reference.
+template <int Words>
+constexpr std::int32_t HashOf(const BitSet<Words>& bits) {
+  std::int32_t hash = 0;
+  for (std::uint64_t word : bits.Words) hash = Hash::Combine(hash, Hash::Of(word));
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(hash) + 31u * static_cast<std::uint32_t>(BitSetSeed<Words>));
+}
+
+template <class T>
+constexpr bool IsBitSet = false;
+template <int Words>
+constexpr bool IsBitSet<BitSet<Words>> = true;
+
 template <class T>
 constexpr std::int32_t FieldHash(const T& value) {
-  if constexpr (std::is_same_v<T, bool32>) {
+  if constexpr (IsBitSet<T>) {
+    return HashOf(value);
+  } else if constexpr (std::is_same_v<T, bool32>) {
     return Hash::Of(static_cast<bool>(value));
   } else if constexpr (std::is_enum_v<T>) {
     return Hash::Of(static_cast<std::underlying_type_t<T>>(value));

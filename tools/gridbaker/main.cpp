@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
         if (problems.size() > ProblemsShown) std::cerr << "gridbaker: ... " << problems.size() - ProblemsShown << " more\n";
         return 1;
     }
-    if (!WriteWhole(argv[2], GridBaker::ToFlowFieldsDataJson(*grid).dump(1) + "\n")) {
+    if (!WriteWhole(argv[2], GridBaker::ToFlowFieldsDataText(*grid))) {
         std::cerr << "gridbaker: cannot write " << argv[2] << "\n";
         return 2;
     }

@@ -1,6 +1,7 @@
 #include "app/framework/DataStore/CoreGameData.h"
 
 #include <algorithm>
+#include <cmath>
 
 void CoreGameData::OnInit(size_t skillCount) {
     TroopStats.assign(TroopCount, ::TroopStat{});
@@ -23,6 +24,8 @@ void CoreGameData::Fit(size_t skillCount) {
     std::erase_if(SelectSkill, [&](int32_t s) { return s < 0 || s >= static_cast<int32_t>(skillCount); });
     for (int32_t* amount : {&Coin, &Gem, &Stamina}) *amount = std::max(*amount, 0);
     for (::UltiStat& skill : UltiStat) skill.Amount = std::max(skill.Amount, 0);
+    // A refill moment that is no time at all (damaged bits) is due at once.
+    if (!std::isfinite(TimeRestoreStamina) || std::fabs(TimeRestoreStamina) > 1e15f) TimeRestoreStamina = 0;
 }
 
 int CoreGameData::UnitUnlock() const {

@@ -36,6 +36,9 @@ struct FlowFieldsHelper {
     // passable cell, the mover's held cell is given back and a search is queued.
     static void OrderSearchAutoCorrectTarget(Frame& f, FixedVector3 StartPos, FixedVector3 TargetPos, EntityHandle Entity);
 
+    // Gives the cell the mover holds back (a mover sent elsewhere or dead); nothing when it holds none.
+    static void ReleaseHeldCell(Frame& f, EntityHandle entity);
+
     // Runs the oldest queued searches, at most MaxFlowFieldsCurrentSearchPerFrame, and sets those movers moving.
     static void RunQueuedSearches(Frame& f);
 

@@ -17,14 +17,6 @@ namespace {
 // Half a second for a mover without a target to wait before it heads back.
 constexpr Fixed TimeBackToFlagOnRequest = Fixed::FromRaw(0x8000);
 
-void GiveBackHeldCell(Frame& f, EntityHandle entity, FlowFieldCost& field) {
-    if (field.IndexCellICreaseCost < 1) return;
-    // A mover holds one cell at most; only the first is given back.
-    if (field.IndexCellICreaseCost >= 2) f.Log(LogLevel::Error, "wtf");
-    field.IndexCellICreaseCost = 0;
-    GameSignals::DeceaseCostCell(f, field.CellICreaseCost[0], entity);
-}
-
 void OderSearch(Frame& f, int16_t target, EntityHandle entity) {
     MoveComp* move = f.Get<MoveComp>(entity);
     if (!move) return;
@@ -36,7 +28,7 @@ void OderSearch(Frame& f, int16_t target, EntityHandle entity) {
             move->MovePosition = FlowGrid::CellCentre(target);
         }
         finder->TargetIndex = target;
-        GiveBackHeldCell(f, entity, finder->Fields);
+        FlowFieldsHelper::ReleaseHeldCell(f, entity);
     }
     move->IsOdered = true;
 
@@ -46,6 +38,15 @@ void OderSearch(Frame& f, int16_t target, EntityHandle entity) {
 }
 
 }  // namespace
+
+void FlowFieldsHelper::ReleaseHeldCell(Frame& f, EntityHandle entity) {
+    FlowFieldPathFinderComp* finder = f.Get<FlowFieldPathFinderComp>(entity);
+    if (!finder || finder->Fields.IndexCellICreaseCost < 1) return;
+    // A mover holds one cell at most; only the first is given back.
+    if (finder->Fields.IndexCellICreaseCost >= 2) f.Log(LogLevel::Error, "wtf");
+    finder->Fields.IndexCellICreaseCost = 0;
+    GameSignals::DeceaseCostCell(f, finder->Fields.CellICreaseCost[0], entity);
+}
 
 int FlowFieldsHelper::GetCellIndexByPos(FixedVector3 pos) { return FlowGrid::CellIndexByPos(pos); }
 

@@ -121,6 +121,18 @@ TEST(CastCountdown, ACastStartedWhileTheLastOneEndsIsKept) {
   EXPECT_TRUE(f.Exists(casting.CastingSkill));
 }
 
+TEST(CastCountdown, CastsThatCastAgainAtOnceStopAtTheNestingBound) {
+  World w;
+  auto& skill = w.Skill<SimpleMeleeSkill>();  // no cast time: each cast ends, and recasts, inside the last
+  auto& logic = w.Make<RecastAfterAttack>();
+  logic.Skill = &skill;
+  Frame& f = w.Start();
+  const EntityHandle unit = w.Unit({.AttackConfig = logic.Id});
+  GameSignals::OnAttackCompCastSkill(f, unit, skill, EntityHandle::None(), Fixed::One(), false, PassiveType::NONE);
+  EXPECT_EQ(w.casts->Casts.size(), 1u + SkillSystem::MaxNestedCasts);  // the recorder also sees the refused one
+  EXPECT_EQ(f.Get<AttackComp>(unit)->CountAttack, SkillSystem::MaxNestedCasts);
+}
+
 TEST(CastCountdown, ReplacingACastRemovesTheSkillThatWouldWaitForEver) {
   World w;
   auto& skill = w.Skill<SimpleMeleeSkill>();

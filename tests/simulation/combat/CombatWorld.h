@@ -34,13 +34,21 @@ struct CastRecord {
   PassiveType Type;
 };
 
-// Stands in for the battle rules' intake: records every hit and subtracts it from the taker's health.
+// Stands in for the battle rules' intake: records every hit and subtracts it from the taker's
+// health; with KillAtZero a taker at zero dies as the death handlers do it (its effect list
+// freed, the entity destroyed).
 class DamageRecorder : public SignalSystem, public ISignalOnDamaged {
  public:
   std::vector<DamageRecord> Hits;
+  bool KillAtZero = false;
   void OnDamaged(Frame& f, Fixed damage, EntityHandle taker, EntityHandle dealer) override {
     Hits.push_back({damage, taker, dealer});
-    if (HealthComp* health = f.Get<HealthComp>(taker)) health->HealthValue -= damage;
+    HealthComp* health = f.Get<HealthComp>(taker);
+    if (!health) return;
+    health->HealthValue -= damage;
+    if (!KillAtZero || health->HealthValue > Fixed::Zero()) return;
+    if (AttrEffectController* controller = f.Get<AttrEffectController>(taker)) f.FreeList(controller->EffectEntity);
+    f.Destroy(taker);
   }
 };
 

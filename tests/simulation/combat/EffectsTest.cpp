@@ -149,6 +149,22 @@ TEST(Effects, ADeadTakersFreedListStaysFreedAndItsEffectsRunOut) {
   EXPECT_EQ(CountEvents<EventOnTroopTakeOffEffect>(f), 1);
 }
 
+TEST(Effects, ATakerKilledByTheFirstApplicationKeepsItsListFreed) {
+  World w;
+  w.Effect<DamagedAmoutEffect>(AttrEffectType::EF_DNG_INTERVAL_AMOUNT, EffectApplyType::STACK);
+  Frame& f = w.Start();
+  w.damage->KillAtZero = true;
+  const EntityHandle unit = w.Unit({});
+  const int liveLists = f.Heap().LiveLists();
+  AttrEffectController::ApplyEffect(
+      f, unit, unit, Entry(AttrEffectType::EF_DNG_INTERVAL_AMOUNT, Fixed::FromInt(500), Fixed::One(), Fixed::FromRatio(1, 4), true), {});
+  EXPECT_FALSE(f.Exists(unit));
+  EXPECT_EQ(f.Heap().LiveLists(), liveLists - 1);
+  for (int i = 0; i < 20; ++i) w.Tick();  // the orphaned effect vanishes at its next period
+  EXPECT_EQ(EffectEntities(f), 0);
+  EXPECT_EQ(w.damage->Hits.size(), 1u);
+}
+
 TEST(Effects, FocusFireResetsToTheBaseThatRunningTakeBacksExpect) {
   World w;
   w.Effect<BuffATKSpeedPercentEffect>(AttrEffectType::EF_BUFF_ATK_SPEED_PERCENT, EffectApplyType::STACK);

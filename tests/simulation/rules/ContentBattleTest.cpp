@@ -5,12 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "content/loader/ContentLoader.h"
-#include "content/loader/MatchSetup.h"
+#include "content/loader/BattleSetup.h"
 #include "content/loader/script/ScriptPlayer.h"
-#include "platform/hfsm/HFSM.h"
-#include "simulation/rules/SystemSetup.h"
-#include "simulation/rules/commands/Commands.h"
 #include "simulation/schema/GameSchema.h"
 
 namespace RulesTest {
@@ -28,18 +24,13 @@ struct Played {
 
 Played PlayTestBattle() {
   RegisterGameSchema();
-  HFSM::RegisterComponents();
   fs::path root = fs::path(FORTLINE_SOURCE_DIR) / "content";
   Content::LoadedContent content = Content::LoadContent(root, Content::BattleContent);
   const auto* match = content.Find<Content::MatchSetup>("battle/test/Match");
   EXPECT_NE(match, nullptr);
-  auto config = match->MakeConfig();
-  RunnerSetup setup;
-  setup.Assets = content.Assets;
-  setup.Systems = SystemSetup::CreateSystems(*config, nullptr);
-  setup.Commands = CommandSetup::CreateCommands(*config);
-  SimulationRunner runner(std::move(setup));
-  runner.Start(config, match->MakePlayer());
+  Content::Battle battle = Content::MakeBattle(content, *match);
+  battle.Start();
+  SimulationRunner& runner = *battle.Runner;
 
   std::ifstream file(root / "battle/test/Defence.script");
   std::stringstream text;

@@ -106,6 +106,20 @@ TEST(MapCreation, TheTutorialModeCreatesEveryPlacement) {
   EXPECT_EQ(battle.Game().CurrentGold, 50);  // the tutorial's starting gold
 }
 
+TEST(MapCreation, LevelsPastTheStatTablesCreateNothingTheTablesCannotDescribe) {
+  TestBattle battle;
+  battle.PlayerRecord.LevelBase = 7;
+  battle.PlayerRecord.Level = 3;
+  battle.Start();
+  // No wall health at those levels: both sides are wall-less; the bases keep their templates' values.
+  EXPECT_TRUE(Find(battle, [](const WallBaseComp& m) { return bool(m.IsWall || m.IsEnemyWall); }).IsNone());
+  EntityHandle base = Find(battle, [](const WallBaseComp& m) { return bool(m.IsBase); });
+  ASSERT_FALSE(base.IsNone());
+  EXPECT_EQ(battle.F().Get<HealthComp>(base)->MaxHealth, Fixed::Zero());
+  EXPECT_EQ(battle.F().Count<SpawnEnemy>(), 0);
+  EXPECT_EQ(battle.Game().GameState, GameState::READY_FOR_PLAY);
+}
+
 TEST(MapCreation, PrePlacedUnitsAreInitialisedByTheirTeam) {
   TestBattle battle;
   SpawnData orc;

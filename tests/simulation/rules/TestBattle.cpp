@@ -4,7 +4,6 @@
 
 #include "platform/sim/PhysicsComponents.h"
 #include "platform/sim/Transform3D.h"
-#include "platform/hfsm/HFSM.h"
 #include "platform/hfsm/HFSMAgent.h"
 #include "simulation/rules/SystemSetup.h"
 
@@ -51,7 +50,6 @@ AssetId TestBattle::Template(std::shared_ptr<EntityPrototype> prototype) {
 
 TestBattle::TestBattle(MapMode mode) {
   RegisterGameSchema();
-  HFSM::RegisterComponents();
 
   // Units: a body, a collider, health, movement, an attack and identity.
   auto unit = [&](int32_t layer) {

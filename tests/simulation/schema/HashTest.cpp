@@ -58,6 +58,14 @@ TEST(RecordHash, ReferencesAddThirtyOneTimesTheirSeed) {
   EXPECT_EQ(RecordHash(stats), Fold(683, {0, 0, 2, 0, RecordHash(TempBonus{}), 10 + 31 * 401}));
 }
 
+TEST(RecordHash, BitSetsFoldTheirWordsPlusTheirSeed) {
+  BitSet256 systems;
+  systems.Set(65);
+  EXPECT_EQ(FieldHash(systems), Fold(0, {0, Hash::Of(uint64_t{2}), 0, 0}) + 31 * 47);
+  EXPECT_EQ(FieldHash(BitSet6{}), 31 * 61);
+  EXPECT_EQ(FieldHash(BitSet4096{}), 31 * 53);
+}
+
 TEST(RecordHash, FixedArraysFoldFromZeroAndListsHashTheirReference) {
   SkillTrackingHitComp hits{};
   hits.EntityHit[1] = EntityHandle{5, 2};

@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "platform/sim/Physics3D.h"
+#include "simulation/schema/CombatComponents.h"
 #include "simulation/schema/Constant.h"
 #include "simulation/schema/Enums.h"
 #include "simulation/schema/Events.h"
@@ -48,6 +50,14 @@ TEST(Events, FixedIdsAndOptions) {
       EXPECT_NE(std::string(e.what()).find("eventID"), std::string::npos);
     }
   }
+}
+
+TEST(Queries, ZeroedQueryHandlesAreTheOneNoQueryValue) {
+  // One "no query" value that a real handle never has, and the value of a zeroed field.
+  EXPECT_EQ(Attack{}.QueryIndex, NoQuery);
+  EXPECT_EQ(FlowFieldSteeringComp{}.QueryIndex, NoQuery);
+  EXPECT_EQ(QueryComp{}.QueryOverlap, NoQuery);
+  EXPECT_EQ(QueryComp{}.QueryRaycast, NoQuery);
 }
 
 TEST(Constant, DecimalEntriesUseTheTextRounding) {

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "content/loader/ContentLoader.h"
+#include "simulation/schema/config/MapConfig.h"
 #include "tools/gridbaker/FlowFieldsDataJson.h"
 #include "tools/gridbaker/GridBake.h"
 #include "tools/gridbaker/GridChecks.h"
@@ -100,19 +102,29 @@ TEST(GridBaker, ChecksTheRulesOfTheBattleGrid) {
     EXPECT_EQ(roomProblems[0], "cell (25, 14) under \"site 1\" costs 60: its +200 footprint would pass 255");
 }
 
-TEST(GridBaker, WritesEveryCellInIndexOrder) {
-    const ObstacleSheet sheet = ReadSheet(json::parse(R"({"groundCost": 3})"));
-    const json data = ToFlowFieldsDataJson(*BakeGrid(sheet));
-    EXPECT_EQ(data["CellSize"], 2);
-    EXPECT_EQ(data["GridSizeX"], 40);
-    EXPECT_EQ(data["GridSizeZ"], 48);
-    ASSERT_EQ(data["CostMap"].size(), 1920u);
-    const json& last = data["CostMap"][1919];
-    EXPECT_EQ(last["Row"], 39);
-    EXPECT_EQ(last["Collum"], 47);
-    EXPECT_EQ(last["Cost"], 3);
-    EXPECT_EQ(last["WolrdPos"]["X"], "39");
-    EXPECT_EQ(last["WolrdPos"]["Y"], "47");
+TEST(GridBaker, WritesAnAssetTheContentLoaderReads) {
+    const ObstacleSheet sheet = ReadSheet(json::parse(R"({"groundCost": 3, "layerCosts": {"12": 200},
+        "colliders": [{"layer": 12, "position": [0, 0, 0], "box": [0, 0, 0]}]})"));
+    const auto root = std::filesystem::temp_directory_path() / ("gridbaker-content-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "battle");
+    {
+        std::ofstream out(root / "battle" / "Grid.json");
+        out << ToFlowFieldsDataText(*BakeGrid(sheet));
+    }
+    const Content::LoadedContent content = Content::LoadContent(root, Content::BattleContent);
+    std::filesystem::remove_all(root);
+    const Sim::FlowFieldsData* data = content.Find<Sim::FlowFieldsData>("battle/Grid");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->CellSize, 2);
+    EXPECT_EQ(data->GridSizeX, 40);
+    EXPECT_EQ(data->GridSizeZ, 48);
+    ASSERT_EQ(data->CostMap.size(), 1920u);
+    const Sim::Cell& last = data->CostMap[1919];
+    EXPECT_EQ(last.Row, 39);
+    EXPECT_EQ(last.Collum, 47);
+    EXPECT_EQ(last.Cost, 3);
+    EXPECT_EQ(last.WolrdPos, (Sim::FixedVector2::FromInt(39, 47)));
+    EXPECT_EQ(data->CostMap[IndexOf(20, 24)].Cost, 200);
 }
 
 }  // namespace
@@ -150,7 +162,7 @@ protected:
 TEST_F(GridBakerTool, WritesSoundGridsAndRefusesOthers) {
     EXPECT_EQ(Run(R"({"groundCost": 1})"), 0);
     std::ifstream in(dir / "out.json");
-    EXPECT_EQ(nlohmann::json::parse(in)["CostMap"].size(), 1920u);
+    EXPECT_EQ(nlohmann::json::parse(in)["fields"]["CostMap"].size(), 1920u);
 
     std::filesystem::remove(dir / "out.json");
     EXPECT_EQ(Run(R"({"groundCost": 0})"), 1);

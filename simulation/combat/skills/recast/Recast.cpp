@@ -32,6 +32,8 @@ void Update(const SkillDataConfig& config, Frame& f, EntityHandle skillEntity, S
   if (baseSkill)
     GameSignals::OnAttackCompCastSkill(f, skill.Owner, *baseSkill, skill.Target, skill.Damage, true,
                                        PassiveType::AFTER_ATTACK);
+  // The cast runs at once, with its hits and deaths: this skill entity is looked up again.
+  if (!f.Exists(skillEntity)) return;
   --skill.AmountTarget;
   skill.ActivationTime = Fixed::Zero();
   if (rearmPassive) {

@@ -2,6 +2,8 @@
 // fitting of lists after a load.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/framework/DataStore/AdsData.h"
 #include "app/framework/DataStore/CoreGameData.h"
 #include "app/framework/DataStore/MapModeModel.h"
@@ -151,7 +153,9 @@ TEST(SaveModels, ShortAndLongListsAreFittedAfterALoad) {
     p.Clan.assign(9, true);
     p.SelectSkill = {5, 6, -1, 0};
     p.Coin = -7;
+    p.TimeRestoreStamina = std::numeric_limits<float>::quiet_NaN();
     p.Fit(6);
+    EXPECT_EQ(p.TimeRestoreStamina, 0.0f);
     EXPECT_EQ(p.TroopStats.size(), 35u);
     EXPECT_EQ(p.UltiStat.size(), 6u);
     EXPECT_EQ(p.Deck, (std::vector<int32_t>{2, -1, -1, -1, -1}));

@@ -12,7 +12,7 @@
 
 #include "app/framework/Clock.h"
 #include "app/framework/GameManager.h"
-#include "app/framework/Tables/MenuTables.h"
+#include "tests/app/framework/TestContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
@@ -64,7 +64,7 @@ public:
 
     GameManager& AddGameManager() {
         GameManager& gm = Add<GameManager>();
-        gm.SetTables(MenuTables::Load(std::string(FORTLINE_SOURCE_DIR) + "/content"));
+        gm.SetTables(GameTables());
         return gm;
     }
 

@@ -1,0 +1,25 @@
+#include "content/loader/BattleSetup.h"
+
+#include "simulation/rules/SystemSetup.h"
+#include "simulation/rules/commands/Commands.h"
+#include "simulation/schema/GameSchema.h"
+
+namespace Content {
+
+Battle MakeBattle(const LoadedContent& content, const MatchSetup& match) {
+  Sim::RegisterGameSchema();
+  Battle battle;
+  battle.Config = match.MakeConfig();
+  battle.Player = match.MakePlayer();
+  const auto* settings = content.Assets->Find<Sim::SimulationConfig>(battle.Config->SimulationConfig);
+  Sim::RunnerSetup setup;
+  setup.Assets = content.Assets;
+  setup.Systems = Sim::SystemSetup::CreateSystems(*battle.Config, settings);
+  setup.Commands = Sim::CommandSetup::CreateCommands(*battle.Config, settings);
+  battle.Runner = std::make_unique<Sim::SimulationRunner>(std::move(setup));
+  return battle;
+}
+
+void Battle::Start() { Runner->Start(Config, Player); }
+
+}  // namespace Content

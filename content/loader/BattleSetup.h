@@ -1,0 +1,23 @@
+#pragma once
+// Prepares a battle from loaded content: the runner of a match with the asset database,
+// the game's systems in tick order and the command table of the match's mode.
+#include <memory>
+
+#include "content/loader/ContentLoader.h"
+#include "content/loader/MatchSetup.h"
+#include "platform/sim/SimulationRunner.h"
+
+namespace Content {
+
+struct Battle {
+  std::shared_ptr<Sim::RuntimeConfig> Config;
+  std::shared_ptr<Sim::RuntimePlayer> Player;
+  std::unique_ptr<Sim::SimulationRunner> Runner;
+
+  // Starts the runner with the configuration and the player record.
+  void Start();
+};
+
+Battle MakeBattle(const LoadedContent& content, const MatchSetup& match);
+
+}  // namespace Content

@@ -1,0 +1,28 @@
+#pragma once
+// Command line of fortline-battle.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Battle {
+
+struct Options {
+  std::string Match = "battle/test/Match";  // address of a MatchSetup asset
+  std::string ContentDirectory;             // content/ of the source tree by default
+  int32_t MaxTicks = 60 * 60 * 15;          // 15 minutes of battle time
+  std::string Script;                       // a battle script file; none: PLAY at tick 0 only
+  bool Quiet = false;                       // only the summary
+  bool Dump = false;                        // print the whole last frame
+};
+
+// The options, or the text to print (usage or the problem) when they are not usable.
+struct Parsed {
+  std::optional<Options> Value;
+  std::string Message;
+  bool IsHelp = false;
+};
+
+Parsed ParseOptions(const std::vector<std::string>& arguments, std::string defaultContent);
+
+}  // namespace Battle

@@ -1,0 +1,92 @@
+// fortline-battle: plays a battle from content files without a screen, with a scripted
+// player, and prints the state changes, the result, the final state and the frame checksum.
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/loader/BattleSetup.h"
+#include "content/loader/script/ScriptPlayer.h"
+#include "simulation/schema/Events.h"
+#include "simulation/schema/FramePrinter.h"
+#include "simulation/schema/GameSchema.h"
+#include "simulation/schema/RecordPrinter.h"
+#include "tools/battle/BattleOptions.h"
+
+namespace {
+
+// What the front end does when nothing else is scripted: PLAY once the loading screen hides.
+constexpr const char* DefaultScript = "0: state PLAY\n";
+
+std::string ReadScript(const std::string& file) {
+  if (file.empty()) return DefaultScript;
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read the script " + file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void PrintState(Sim::Frame& f) {
+  const Sim::GameController& record = Sim::GlobalGameController(f);
+  std::printf("state %s, result %s, map mode %s\n", Sim::PrintEnum(record.GameState).c_str(),
+              Sim::PrintEnum(record.Resuilt).c_str(), Sim::PrintEnum(record.MapMode).c_str());
+  std::printf("gold %d of %d, gold-mine level %d, troops %d of %d, enemies %d\n", record.CurrentGold, record.MaxGold,
+              record.LevelGoldMine, record.TotalTroops, record.MaxTroops, record.TotalEnemies);
+  std::printf("wave phase %d, spawning %s, repeat %s, mode timer %s s, entities %d\n", record.CurPhase,
+              record.IsSpawn ? "yes" : "no", record.IsRepeat ? "yes" : "no", Sim::PrintFixed(record.TimeMapMode).c_str(),
+              f.EntityCount());
+}
+
+int Run(const Battle::Options& options) {
+  Content::LoadedContent content = Content::LoadContent(options.ContentDirectory, Content::BattleContent);
+  const auto* match = content.Find<Content::MatchSetup>(options.Match);
+  if (!match) {
+    std::fprintf(stderr, "fortline-battle: no MatchSetup asset has the address \"%s\"\n", options.Match.c_str());
+    return 1;
+  }
+  const std::vector<BattleScript::ScriptLine> script = BattleScript::ParseScript(ReadScript(options.Script));
+  Content::Battle battle = Content::MakeBattle(content, *match);
+  Sim::SimulationRunner& runner = *battle.Runner;
+  if (!options.Quiet) {
+    runner.Events().Subscribe<Sim::EventGameStateChange>(&runner, [&](const Sim::EventGameStateChange& e) {
+      std::printf("tick %d: %s", runner.Latest().Number, Sim::PrintEnum(e.GameState).c_str());
+      if (e.Resuilt != Sim::GameResuilt::NONE) std::printf(" %s", Sim::PrintEnum(e.Resuilt).c_str());
+      std::printf("\n");
+    });
+  }
+
+  std::printf("battle %s: seed %d, mode %d, base level %d, level %d, map mode %d\n", options.Match.c_str(),
+              battle.Config->Seed, battle.Config->Mode, battle.Player->LevelBase, battle.Player->Level,
+              battle.Player->MapMode);
+  battle.Start();
+  BattleScript::FrameWorld world(runner, [&](std::string_view address) { return content.IdOf(address); });
+  BattleScript::ScriptOutcome outcome = BattleScript::PlayScript(runner, script, world, options.MaxTicks);
+
+  Sim::Frame& last = runner.Latest();
+  std::printf("after %lld ticks (%s s): %s %s\n", static_cast<long long>(outcome.Ticks),
+              Sim::PrintFixed(Sim::Fixed::FromRatio(outcome.Ticks, Sim::SimulationConfig::TicksPerSecond)).c_str(),
+              Sim::PrintEnum(outcome.State).c_str(), Sim::PrintEnum(outcome.Result).c_str());
+  PrintState(last);
+  if (options.Dump) std::fputs(Sim::PrintFrame(last).c_str(), stdout);
+  std::printf("checksum %016llx\n", static_cast<unsigned long long>(outcome.Checksum));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Battle::Parsed parsed = Battle::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), FORTLINE_CONTENT_DIR);
+  if (!parsed.Value) {
+    std::fputs(parsed.Message.c_str(), parsed.IsHelp ? stdout : stderr);
+    return parsed.IsHelp ? 0 : 2;
+  }
+  try {
+    return Run(*parsed.Value);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "fortline-battle: %s\n", e.what());
+    return 1;
+  }
+}
