@@ -9,6 +9,7 @@
 #include "platform/hfsm/HFSM.h"
 #include "platform/sim/SimulationRunner.h"
 #include "simulation/schema/GameController.h"
+#include "simulation/schema/UnitComponents.h"
 #include "simulation/schema/config/PhaseDataConfig.h"
 #include "simulation/rules/SystemSetup.h"
 #include "simulation/rules/commands/Commands.h"
@@ -93,9 +94,14 @@ TEST(CampaignBattle, EveryLevelStartsAndRunsHeadless) {
         GameStateCommand play;
         play.State = static_cast<byte>(GameState::PLAY);
         runner.SendCommand(0, play);
-        for (int t = 0; t < 400; ++t) runner.Tick();
+        // Past the first wave's start: the enemy's camps have sent troops.
+        for (int t = 0; t < 900; ++t) runner.Tick();
         const GameController& game = GlobalGameController(runner.Latest());
         EXPECT_TRUE(game.GameState == GameState::PLAY || game.GameState == GameState::GAME_OVER);
+        int enemies = 0;
+        for (auto [e, health, stats] : runner.Latest().Filter<HealthComp, TroopStats>())
+            if (health->TeamID == TeamID::ENEMY) ++enemies;
+        EXPECT_GT(enemies, 0);
         EXPECT_EQ(game.MapMode, static_cast<MapMode>(match.Player->MapMode));
         EXPECT_GT(game.CurrentGold, 0);
     }

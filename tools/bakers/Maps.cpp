@@ -6,6 +6,10 @@
 #include "tools/bakers/Bakers.h"
 #include "tools/bakers/MapMarkers.h"
 #include "tools/bakers/Sheet.h"
+#include "tools/gridbaker/FlowFieldsDataJson.h"
+#include "tools/gridbaker/GridBake.h"
+#include "tools/gridbaker/GridChecks.h"
+#include "tools/gridbaker/ObstacleSheet.h"
 
 namespace Bake {
 
@@ -36,6 +40,38 @@ nlohmann::json Placements(const MapMarkers& m, const nlohmann::json& variant) {
         data.push_back(keyed[i].second);
     }
     return data;
+}
+
+// Half-extents of what stands on a building marker or a build site, for its grid footprint.
+nlohmann::json FootprintBox(const std::string& type) {
+    if (type == "WALL" || type == "ENEMYWALL") return {12, 2, 1};
+    return {3, 2, 3};
+}
+
+// The variant's flow-field grid, baked by the grid baker from its obstacles with the
+// footprints of its buildings and build sites added; answers the grid's address.
+std::string BakeGrid(Campaign& c, const MapMarkers& m, const nlohmann::json& variant, const std::string& address) {
+    nlohmann::json sheet = m.Field(variant, "Obstacles");
+    sheet["footprints"] = nlohmann::json::array();
+    for (const nlohmann::json& marker : m.Field(variant, "Markers")) {
+        const std::string type = m.Field(marker, "Type").get<std::string>();
+        if (type == "NONE") continue;
+        sheet["footprints"].push_back({{"name", marker.at("Key")}, {"position", marker.at("Position")}, {"box", FootprintBox(type)}});
+    }
+    int site = 0;
+    for (const nlohmann::json& p : m.Field(variant, "Sites"))
+        sheet["footprints"].push_back({{"name", "site " + std::to_string(++site)}, {"position", p}, {"box", FootprintBox("SITE")}});
+    GridBaker::ObstacleSheet obstacles;
+    try {
+        obstacles = GridBaker::ReadSheet(sheet);
+    } catch (const GridBaker::SheetError& e) {
+        m.Fail(std::string("Obstacles: ") + e.what());
+    }
+    const auto grid = GridBaker::BakeGrid(obstacles);
+    const std::vector<std::string> problems = GridBaker::CheckGrid(*grid, obstacles);
+    if (!problems.empty()) m.Fail("grid of " + address + ": " + problems.front());
+    c.Files.AddText(address + ".json", GridBaker::ToFlowFieldsDataText(*grid));
+    return address;
 }
 
 }  // namespace
@@ -74,7 +110,7 @@ void BakeMaps(Campaign& c) {
                 fields["WallPrototypes"].push_back({{"WallPrototypes", set}});
             c.Files.Add(MapFolder(key) + "/Spawn" + n + ".json", ConfigFile("SimpleMapEnemyConfig", fields));
             c.Files.Add(MapFolder(key) + "/Map" + n + ".json",
-                        ConfigFile("MapAsset", {{"FlowFieldsData", nullptr}}));
+                        ConfigFile("MapAsset", {{"FlowFieldsData", BakeGrid(c, m, variant, MapFolder(key) + "/Grid" + n)}}));
             map.map.push_back("scenes/maps/" + key + "-" + n);
             map.Grid.push_back(MapFolder(key) + "/Map" + n);
             map.MapSpawn.push_back(MapFolder(key) + "/Spawn" + n);

@@ -7,8 +7,10 @@
 
 namespace Bake {
 
-void Output::Add(const std::string& path, nlohmann::json doc) {
-    if (!files_.emplace(path, doc.dump(1) + "\n").second) throw BakeError(path, 0, "baked twice");
+void Output::Add(const std::string& path, nlohmann::json doc) { AddText(path, doc.dump(1) + "\n"); }
+
+void Output::AddText(const std::string& path, std::string text) {
+    if (!files_.emplace(path, std::move(text)).second) throw BakeError(path, 0, "baked twice");
 }
 
 nlohmann::json ConfigFile(const std::string& className, nlohmann::json fields) {
