@@ -39,7 +39,6 @@ nlohmann::json TroopConfigFields(const SheetRow& row, const TroopStatEntity& e, 
     const bool own = side == Side::Own;
     const int amount = own ? e.Amount : 1;
     const Sim::Fixed spawn = row.Fixed("SpawnTime") * static_cast<int64_t>(amount);
-    if (own && e.Population * amount > 255) row.Fail("Amount x Population passes 255");
     return {
         {"index", index},
         {"race", Sim::EnumName(e.Race)},
@@ -60,7 +59,7 @@ nlohmann::json TroopConfigFields(const SheetRow& row, const TroopStatEntity& e, 
         {"AmountDmgCrit", "2"},
         {"Heath", row.Decimal("HP")},
         {"PercentHPPerLevel", row.Decimal("PercentHP")},
-        {"Population", e.Population * amount},
+        {"Population", e.Population},  // per unit: a purchase adds Population x Amount
         {"Cost", e.Cost * amount},
         {"PercentCostDie", row.Decimal("PercentDieCost")},
         {"SpawnTime", spawn.ToString()},

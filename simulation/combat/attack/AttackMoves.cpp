@@ -1,5 +1,7 @@
 // The moves an attacker starts: the ordered advance to an attack position and the chase of
 // its current target. Both go through the one path request of the flow fields.
+#include <optional>
+
 #include "platform/sim/Frame.h"
 #include "platform/sim/Physics3D.h"
 #include "platform/sim/Transform3D.h"
@@ -14,6 +16,29 @@
 
 namespace Sim {
 
+namespace {
+
+// The attack position the ground marker under the troop gives its deploy, if there is one.
+std::optional<FixedVector3> MarkedAttackPosition(Frame& f, EntityHandle e, const Transform3D& transform) {
+  const TroopStats* stats = f.Get<TroopStats>(e);
+  const TroopStatsDataConfig* troopConfig = stats ? f.FindAsset(stats->TroopConfig) : nullptr;
+  if (!troopConfig) return std::nullopt;
+  const auto& deploys = f.RuntimeConfig<RuntimeConfig>().DeployConfigs;
+  const auto index = static_cast<size_t>(troopConfig->IDDeploy);
+  const DeployConfig* deploy = index < deploys.size() ? f.FindAsset(deploys[index]) : nullptr;
+  if (!deploy) return std::nullopt;
+  for (const Hit3D& hit : f.Physics().OverlapSphere(transform.Position, Fixed::One(), Constant::LayerGround)) {
+    const CheckPosition* marker = f.Get<CheckPosition>(hit.Entity);
+    if (!marker || marker->IndexAttackPosition >= deploy->OrderAttackDeploy.size()) continue;
+    const auto& row = deploy->OrderAttackDeploy[marker->IndexAttackPosition].OrderAttackPos;
+    if (marker->IndexPosition >= row.size()) continue;
+    return row[marker->IndexPosition];
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 void AttackComp::OrderAttack(Frame& f, EntityHandle e) {
   const AttackComp* comp = f.Get<AttackComp>(e);
   if (!comp || f.Exists(comp->Target)) return;
@@ -22,26 +47,12 @@ void AttackComp::OrderAttack(Frame& f, EntityHandle e) {
   move->IsDeploy = false;
   if (move->IsOdered) return;
   const Transform3D* transform = f.Get<Transform3D>(e);
-  const TroopStats* stats = f.Get<TroopStats>(e);
-  if (!transform || !stats) return;
-  const TroopStatsDataConfig* troopConfig = f.FindAsset(stats->TroopConfig);
-  if (!troopConfig) return;
-  const auto& deploys = f.RuntimeConfig<RuntimeConfig>().DeployConfigs;
-  const auto index = static_cast<size_t>(troopConfig->IDDeploy);
-  if (index >= deploys.size()) return;
-  const DeployConfig* deploy = f.FindAsset(deploys[index]);
-  if (!deploy) return;
-
-  for (const Hit3D& hit : f.Physics().OverlapSphere(transform->Position, Fixed::One(), Constant::LayerGround)) {
-    const CheckPosition* marker = f.Get<CheckPosition>(hit.Entity);
-    if (!marker || marker->IndexAttackPosition >= deploy->OrderAttackDeploy.size()) continue;
-    const auto& row = deploy->OrderAttackDeploy[marker->IndexAttackPosition].OrderAttackPos;
-    if (marker->IndexPosition >= row.size()) continue;
-    move->MovePosition = row[marker->IndexPosition];
-    move->IsSetPosition = false;
-    FlowFieldsHelper::OrderSearchAutoCorrectTarget(f, transform->Position, move->MovePosition, e);
-    return;
-  }
+  if (!transform) return;
+  // Off the attack-position markers (a map may have none) the advance heads for the enemy base,
+  // or an ordered army would stand still at home.
+  move->MovePosition = MarkedAttackPosition(f, e, *transform).value_or(MatchConfig(f).EnemyBasePos);
+  move->IsSetPosition = false;
+  FlowFieldsHelper::OrderSearchAutoCorrectTarget(f, transform->Position, move->MovePosition, e);
 }
 
 void AttackComp::MoveToTarget(Frame& f, EntityHandle e) {

@@ -213,5 +213,15 @@ TEST(Decisions, DefaultsForMissingPartsAndTheKeptQuirks) {
   EXPECT_FALSE(LastPhase{}.Decide(f, troop));
 }
 
+TEST(OrderAttack, OffTheMarkersTheAdvanceHeadsForTheEnemyBase) {
+  World w;
+  w.config->EnemyBasePos = FixedVector3::FromInt(0, 0, 40);
+  Frame& f = w.Start();
+  const EntityHandle troop = w.Unit({.Position = FixedVector3::FromInt(-9, 0, -20)});
+  AttackComp::OrderAttack(f, troop);
+  EXPECT_EQ(f.Get<MoveComp>(troop)->MovePosition, FixedVector3::FromInt(0, 0, 40));
+  EXPECT_FALSE(f.Get<MoveComp>(troop)->IsDeploy);
+}
+
 }  // namespace
 }  // namespace Sim::CombatTest

@@ -41,6 +41,9 @@ const Sim::ConstructStat* BuildStat(Sim::Frame& f, const Sim::TroopStatsDataConf
   return stats ? At(stats->ConstructStats, static_cast<int64_t>(troop.clan)) : nullptr;
 }
 
+// Population is per unit; a purchase brings Amount units.
+int PurchasePopulation(const Sim::TroopStatsDataConfig& troop) { return troop.Population * troop.Amount; }
+
 // The point with the most enemies within SkillRadius, and how many there are.
 std::pair<FixedVector3, int> ThickestCrowd(const std::vector<FixedVector3>& enemies) {
   const Fixed radius = Fixed::FromInt(SkillRadius);
@@ -144,7 +147,7 @@ bool BotPlayer::BuyTroops(Sim::Frame& f, Sim::SimulationRunner& runner, const Ba
   int emptiestCount = 0;
   int queuedPopulation = 0;
   for (const PendingPurchase& p : purchases_)
-    if (const auto* config = f.FindAsset<Sim::TroopStatsDataConfig>(p.Troop->Config)) queuedPopulation += config->Population;
+    if (const auto* config = f.FindAsset<Sim::TroopStatsDataConfig>(p.Troop->Config)) queuedPopulation += PurchasePopulation(*config);
   for (const OwnConstruction& c : view.Constructions) {
     const int count = c.Troops + Queued(c.Entity);
     if (count >= c.Cap || !TroopOf(c.TroopConfig)) continue;
@@ -154,7 +157,7 @@ bool BotPlayer::BuyTroops(Sim::Frame& f, Sim::SimulationRunner& runner, const Ba
   const DeckTroop* troop = TroopOf(emptiest->TroopConfig);
   const auto* config = f.FindAsset<Sim::TroopStatsDataConfig>(troop->Config);
   if (!config || game.CurrentGold < config->Cost) return false;
-  if (game.TotalTroops + queuedPopulation + config->Population > game.MaxTroops) return false;
+  if (game.TotalTroops + queuedPopulation + PurchasePopulation(*config) > game.MaxTroops) return false;
   Pay(f, runner, config->Cost);
   purchases_.push_back({emptiest->Entity, Tick(f) + SecondsToTicks(config->SpawnTime), troop});
   return true;
