@@ -5,7 +5,7 @@
 
 #include "app/framework/MapMode.h"
 #include "app/framework/Singleton.h"
-#include "app/framework/Tables/MenuTables.h"
+#include "content/loader/tables/MenuTables.h"
 
 enum class Resource { COIN = 0, GEM = 1, STAMINA = 2, SKILL = 3 };
 

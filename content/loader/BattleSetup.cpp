@@ -7,10 +7,15 @@
 namespace Content {
 
 Battle MakeBattle(const LoadedContent& content, const MatchSetup& match) {
+  return MakeBattle(content, match.MakeConfig(), match.MakePlayer());
+}
+
+Battle MakeBattle(const LoadedContent& content, std::shared_ptr<Sim::RuntimeConfig> config,
+                  std::shared_ptr<Sim::RuntimePlayer> player) {
   Sim::RegisterGameSchema();
   Battle battle;
-  battle.Config = match.MakeConfig();
-  battle.Player = match.MakePlayer();
+  battle.Config = std::move(config);
+  battle.Player = std::move(player);
   const auto* settings = content.Assets->Find<Sim::SimulationConfig>(battle.Config->SimulationConfig);
   Sim::RunnerSetup setup;
   setup.Assets = content.Assets;

@@ -19,5 +19,8 @@ struct Battle {
 };
 
 Battle MakeBattle(const LoadedContent& content, const MatchSetup& match);
+// The same for a configuration and player record made elsewhere (e.g. from a campaign level).
+Battle MakeBattle(const LoadedContent& content, std::shared_ptr<Sim::RuntimeConfig> config,
+                  std::shared_ptr<Sim::RuntimePlayer> player);
 
 }  // namespace Content

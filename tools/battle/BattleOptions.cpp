@@ -1,5 +1,6 @@
 #include "tools/battle/BattleOptions.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Battle {
@@ -7,12 +8,33 @@ namespace {
 
 constexpr const char* Usage =
     "usage: fortline-battle [MATCH] [--script FILE] [--ticks N] [--content DIR] [--quiet] [--dump]\n"
+    "       fortline-battle --campaign [--levels L,L,...] [--player idle|bot] [--content DIR]\n"
     "  MATCH          address of a MatchSetup asset (default battle/test/Match)\n"
     "  --script FILE  the player's commands, one \"tick: command\" a line (default: \"0: state PLAY\")\n"
     "  --ticks N      stop after N ticks (60 a second) if the battle has not ended\n"
     "  --content DIR  the content directory (default: the source tree's content/)\n"
     "  --quiet        print the summary only\n"
-    "  --dump         print the whole last frame\n";
+    "  --dump         print the whole last frame\n"
+    "  --campaign     play the campaign's levels headless, one line per level and a summary\n"
+    "  --levels L,... the levels to play, as the player sees them (1 to 40; default: all)\n"
+    "  --player KIND  idle (starts play, then watches) or bot (plays sensibly; the default)\n";
+
+constexpr int CampaignLevels = 40;
+
+// "1,20,40" -> {0, 19, 39}; false when an entry is not a level.
+bool ParseLevels(const std::string& text, std::vector<int>& levels) {
+  levels.clear();
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find(',', start), text.size());
+    int level = 0;
+    const auto [next, error] = std::from_chars(text.data() + start, text.data() + end, level);
+    if (error != std::errc{} || next != text.data() + end || level < 1 || level > CampaignLevels) return false;
+    levels.push_back(level - 1);
+    start = end + 1;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -42,6 +64,18 @@ Parsed ParseOptions(const std::vector<std::string>& arguments, std::string defau
       const std::string* dir = value();
       if (!dir) return {std::nullopt, "--content needs a directory\n" + std::string(Usage)};
       options.ContentDirectory = *dir;
+    } else if (a == "--campaign") {
+      if (options.Levels.empty())
+        for (int level = 0; level < CampaignLevels; ++level) options.Levels.push_back(level);
+    } else if (a == "--levels") {
+      const std::string* list = value();
+      if (!list || !ParseLevels(*list, options.Levels))
+        return {std::nullopt, "--levels needs levels from 1 to 40, separated by commas\n" + std::string(Usage)};
+    } else if (a == "--player") {
+      const std::string* kind = value();
+      if (!kind || (*kind != "idle" && *kind != "bot"))
+        return {std::nullopt, "--player needs idle or bot\n" + std::string(Usage)};
+      options.Player = *kind;
     } else if (!a.empty() && a[0] != '-' && !matchGiven) {
       options.Match = a;
       matchGiven = true;

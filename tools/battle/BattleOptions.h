@@ -14,6 +14,9 @@ struct Options {
   std::string Script;                       // a battle script file; none: PLAY at tick 0 only
   bool Quiet = false;                       // only the summary
   bool Dump = false;                        // print the whole last frame
+  // Campaign play: the levels to play (0-based; empty: none) with a scripted player.
+  std::vector<int> Levels;
+  std::string Player = "bot";               // idle or bot
 };
 
 // The options, or the text to print (usage or the problem) when they are not usable.

@@ -14,6 +14,7 @@
 #include "simulation/schema/GameSchema.h"
 #include "simulation/schema/RecordPrinter.h"
 #include "tools/battle/BattleOptions.h"
+#include "tools/battle/campaign/Sweep.h"
 
 namespace {
 
@@ -40,7 +41,14 @@ void PrintState(Sim::Frame& f) {
               f.EntityCount());
 }
 
+int RunCampaign(const Battle::Options& options) {
+  const Campaign::Shipped shipped = Campaign::Shipped::Load(options.ContentDirectory);
+  Campaign::Sweep(shipped, options.Levels, options.Player, stdout, options.Quiet ? nullptr : stderr);
+  return 0;
+}
+
 int Run(const Battle::Options& options) {
+  if (!options.Levels.empty()) return RunCampaign(options);
   Content::LoadedContent content = Content::LoadContent(options.ContentDirectory, Content::BattleContent);
   const auto* match = content.Find<Content::MatchSetup>(options.Match);
   if (!match) {

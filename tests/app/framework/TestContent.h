@@ -2,11 +2,6 @@
 
 #include <string>
 
-#include "app/framework/Tables/MenuTables.h"
+#include "content/loader/tables/MenuTables.h"
 
-// Content files looked up below one folder.
-inline auto Under(std::string root) {
-    return [root = std::move(root)](const std::string& relative) { return root + "/" + relative; };
-}
-
-inline MenuTables GameTables() { return MenuTables::Load(Under(std::string(FORTLINE_SOURCE_DIR) + "/content")); }
+inline MenuTables GameTables() { return MenuTables::Load(MenuTables::Under(std::string(FORTLINE_SOURCE_DIR) + "/content")); }

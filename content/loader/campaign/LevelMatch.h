@@ -1,0 +1,25 @@
+#pragma once
+// A campaign level's match: the authored match with the level's map variant, waves,
+// formations and boss written in, and the player record from the level row and the profile.
+#include <memory>
+
+#include "content/loader/ContentLoader.h"
+#include "content/loader/MatchSetup.h"
+#include "content/loader/tables/MenuTables.h"
+
+namespace Content {
+
+struct LevelMatch {
+    std::shared_ptr<Sim::RuntimeConfig> Config;
+    std::shared_ptr<Sim::RuntimePlayer> Player;
+};
+
+// The authored part of every campaign match.
+inline constexpr const char* CampaignMatch = "battle/common/Match";
+
+// Throws ContentError naming the level when its row, map, variant or boss is outside the
+// tables or an asset the tables name is missing.
+LevelMatch MakeLevelMatch(const LoadedContent& content, const MenuTables& tables, const MatchSetup& authored, int level,
+                          int levelBase);
+
+}  // namespace Content

@@ -1,0 +1,84 @@
+// The scripted players on shipped campaign levels: what each sends, and that a level played
+// twice gives the same battle.
+#include <gtest/gtest.h>
+
+#include "content/loader/BattleSetup.h"
+#include "content/loader/campaign/LevelMatch.h"
+#include "simulation/schema/GameSchema.h"
+#include "tools/battle/campaign/LevelRun.h"
+#include "tools/battle/players/Battlefield.h"
+#include "tools/battle/players/Player.h"
+
+namespace {
+
+const Campaign::Shipped& Shipped() {
+  static const Campaign::Shipped shipped = Campaign::Shipped::Load(FORTLINE_SOURCE_DIR "/content");
+  return shipped;
+}
+
+// Plays `ticks` of a level with a player and answers the battlefield at the end.
+struct Played {
+  Players::Battlefield View;
+  Sim::GameState State = Sim::GameState::NONE;
+  int GoldMine = 0;
+};
+
+Played Play(int level, const char* kind, int ticks) {
+  const Campaign::Shipped& s = Shipped();
+  const Players::Loadout loadout = Players::SteadyLoadout(s.Content, s.Tables, level);
+  const auto* authored = s.Content.Find<Content::MatchSetup>(Content::CampaignMatch);
+  Content::LevelMatch match = Content::MakeLevelMatch(s.Content, s.Tables, *authored, level, loadout.LevelBase);
+  Content::Battle battle = Content::MakeBattle(s.Content, match.Config, match.Player);
+  auto player = Players::MakePlayer(kind, loadout);
+  battle.Start();
+  for (int t = 0; t < ticks; ++t) {
+    player->OnTick(battle.Runner->Latest(), *battle.Runner);
+    battle.Runner->Tick();
+  }
+  Sim::Frame& f = battle.Runner->Latest();
+  return {Players::Look(f), Sim::GlobalGameController(f).GameState, Sim::GlobalGameController(f).LevelGoldMine};
+}
+
+TEST(SteadyLoadout, GrowsWithTheCampaign) {
+  const Campaign::Shipped& s = Shipped();
+  const Players::Loadout first = Players::SteadyLoadout(s.Content, s.Tables, 0);
+  const Players::Loadout last = Players::SteadyLoadout(s.Content, s.Tables, 39);
+  ASSERT_FALSE(first.Deck.empty());
+  EXPECT_GE(last.Deck.size(), first.Deck.size());
+  EXPECT_GT(last.Deck.front().Level, first.Deck.front().Level);
+  EXPECT_GE(last.Skills.size(), first.Skills.size());
+  EXPECT_GE(last.LevelBase, first.LevelBase);
+  EXPECT_FALSE(first.BuildSites.empty());
+}
+
+TEST(ScriptedPlayers, IdleStartsPlayAndBuildsNothing) {
+  const Played idle = Play(0, "idle", 60 * 40);
+  EXPECT_EQ(idle.State, Sim::GameState::PLAY);
+  EXPECT_TRUE(idle.View.Constructions.empty());
+  EXPECT_TRUE(idle.View.OwnUnits.empty());
+}
+
+TEST(ScriptedPlayers, BotRaisesEverySiteAndTrainsTroops) {
+  const Campaign::Shipped& s = Shipped();
+  const size_t sites = Players::SteadyLoadout(s.Content, s.Tables, 0).BuildSites.size();
+  const Played bot = Play(0, "bot", 60 * 60);
+  EXPECT_EQ(bot.View.Constructions.size(), sites);
+  EXPECT_FALSE(bot.View.OwnUnits.empty());
+}
+
+TEST(ScriptedPlayers, UnknownKindIsRefused) {
+  EXPECT_THROW(Players::MakePlayer("clever", {}), std::invalid_argument);
+}
+
+// The first, a middle and the last level, two minutes each: the same battle twice.
+TEST(CampaignSweep, LevelsReplayToTheSameChecksum) {
+  for (int level : {0, 19, 39}) {
+    const Campaign::LevelOutcome a = Campaign::PlayLevel(Shipped(), level, "bot", 60 * 120);
+    const Campaign::LevelOutcome b = Campaign::PlayLevel(Shipped(), level, "bot", 60 * 120);
+    EXPECT_EQ(a.Checksum, b.Checksum) << "level " << level + 1;
+    EXPECT_EQ(a.Ticks, b.Ticks);
+    EXPECT_GT(a.GoldEarned, 0) << "level " << level + 1;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// Plays one campaign level headless with a scripted player and sums up how it went.
+#include <cstdint>
+#include <string>
+
+#include "content/loader/ContentLoader.h"
+#include "content/loader/tables/MenuTables.h"
+#include "simulation/schema/Enums.h"
+
+namespace Campaign {
+
+struct LevelOutcome {
+  int Level = 0;
+  Sim::MapMode Mode = Sim::MapMode::BattleGround;
+  Sim::GameResuilt Result = Sim::GameResuilt::NONE;  // NONE: not over within the tick limit
+  int64_t Ticks = 0;
+  int64_t GoldEarned = 0;  // from gold triggers, as the floating gold texts show it
+  int UnitsLost = 0;       // own troops that fell
+  int BaseHealthPercent = 0;
+  uint64_t Checksum = 0;   // of the last frame
+};
+
+struct Shipped {
+  Content::LoadedContent Content;
+  MenuTables Tables;
+  static Shipped Load(const std::string& contentRoot);
+};
+
+// Battle time a level may take before the run gives up on it.
+inline constexpr int64_t MaxLevelTicks = 60 * 60 * 12;
+
+LevelOutcome PlayLevel(const Shipped& shipped, int level, const std::string& player, int64_t maxTicks = MaxLevelTicks);
+
+// One line: "level 7  Conquer      VICTORY   212.3 s  gold 1840  lost 12  base 64%  checksum ...".
+std::string Describe(const LevelOutcome& outcome);
+
+}  // namespace Campaign

@@ -1,0 +1,227 @@
+#include "tools/battle/players/BotPlayer.h"
+
+#include <algorithm>
+
+#include "simulation/rules/commands/Commands.h"
+#include "simulation/schema/GameSchema.h"
+#include "simulation/schema/RuntimeConfig.h"
+#include "simulation/schema/config/ConstructionConfig.h"
+#include "simulation/schema/config/GameDataConfig.h"
+#include "simulation/schema/config/SkillDataConfig.h"
+#include "simulation/schema/config/TroopStatsDataConfig.h"
+
+namespace Players {
+namespace {
+
+using Sim::Fixed;
+using Sim::FixedVector3;
+
+constexpr int32_t TicksPerSecond = 60;
+// A payment shows in the gold a tick or two after it is sent; decide on gold only after that.
+constexpr int32_t PaymentSettleTicks = 3;
+// Orders are reconsidered at most this often.
+constexpr int32_t OrderIntervalTicks = 2 * TicksPerSecond;
+// A skill is worth casting on at least this many enemies within its radius.
+constexpr int MinSkillTargets = 3;
+constexpr int SkillRadius = 7;
+
+int32_t SecondsToTicks(Fixed seconds) {
+  return static_cast<int32_t>((seconds * Fixed::FromInt(TicksPerSecond)).FloorToInt()) + 1;
+}
+
+int32_t Tick(const Sim::Frame& f) { return f.Number; }
+
+template <class T>
+const T* At(const std::vector<T>& list, int64_t index) {
+  return index >= 0 && index < static_cast<int64_t>(list.size()) ? &list[static_cast<size_t>(index)] : nullptr;
+}
+
+const Sim::ConstructStat* BuildStat(Sim::Frame& f, const Sim::TroopStatsDataConfig& troop) {
+  const auto* stats = f.FindAsset<Sim::ConstructStatDataConfig>(Sim::MatchConfig(f).ConstructStat.Id);
+  return stats ? At(stats->ConstructStats, static_cast<int64_t>(troop.clan)) : nullptr;
+}
+
+// The point with the most enemies within SkillRadius, and how many there are.
+std::pair<FixedVector3, int> ThickestCrowd(const std::vector<FixedVector3>& enemies) {
+  const Fixed radius = Fixed::FromInt(SkillRadius);
+  std::pair<FixedVector3, int> best{{}, 0};
+  for (const FixedVector3& centre : enemies) {
+    int count = 0;
+    for (const FixedVector3& other : enemies)
+      if (FixedVector3::Distance(centre, other) <= radius) ++count;
+    if (count > best.second) best = {centre, count};
+  }
+  return best;
+}
+
+template <class Command>
+void Send(Sim::SimulationRunner& runner, const Command& command) {
+  runner.SendCommand(0, command);
+}
+
+}  // namespace
+
+BotPlayer::BotPlayer(Loadout loadout) : loadout_(std::move(loadout)) {
+  for (const SelectedSkill& skill : loadout_.Skills) skills_.push_back({skill, 0});
+}
+
+void BotPlayer::OnTick(Sim::Frame& f, Sim::SimulationRunner& runner) {
+  if (!StartPlay(f, runner, started_)) return;
+  if (Sim::GlobalGameController(f).GameState != Sim::GameState::PLAY) return;
+  if (FinishTimedActions(f, runner)) return;
+  const Battlefield view = Look(f);
+  if (CastSkill(f, runner, view)) return;
+  if (GiveOrder(f, runner, view)) return;
+  if (!GoldSettled(f)) return;
+  if (Build(f, runner, view)) return;
+  if (UpgradeGoldMine(f, runner, view)) return;
+  BuyTroops(f, runner, view);
+}
+
+bool BotPlayer::FinishTimedActions(Sim::Frame& f, Sim::SimulationRunner& runner) {
+  for (auto it = builds_.begin(); it != builds_.end(); ++it) {
+    if (it->DueTick > Tick(f)) continue;
+    Sim::SpawnConstructorCommand build;
+    build.ConstructorID = static_cast<Sim::byte>(it->Site);
+    build.BuildPos = loadout_.BuildSites[static_cast<size_t>(it->Site)];
+    build.FlagPos = build.BuildPos;
+    build.IndexDeploy = static_cast<Sim::byte>(it->Site);
+    build.TroopConfigData.Id = it->Troop->Config;
+    Send(runner, build);
+    builds_.erase(it);
+    return true;
+  }
+  for (auto it = purchases_.begin(); it != purchases_.end(); ++it) {
+    if (it->DueTick > Tick(f)) continue;
+    Sim::SpawnTroopCommand buy;
+    buy.ConstructorEntityref = it->Construction;
+    buy.Star = it->Troop->Star;
+    buy.Level = it->Troop->Level;
+    Send(runner, buy);
+    purchases_.erase(it);
+    return true;
+  }
+  return false;
+}
+
+bool BotPlayer::Build(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view) {
+  if (loadout_.Deck.empty()) return false;
+  const int32_t gold = Sim::GlobalGameController(f).CurrentGold;
+  for (int site = 0; site < static_cast<int>(loadout_.BuildSites.size()); ++site) {
+    if (view.OnSite(site)) continue;
+    if (std::any_of(builds_.begin(), builds_.end(), [&](const PendingBuild& b) { return b.Site == site; })) continue;
+    // Sites take the deck's kinds in turn, so every kind fights.
+    const DeckTroop& troop = loadout_.Deck[static_cast<size_t>(site) % loadout_.Deck.size()];
+    const auto* config = f.FindAsset<Sim::TroopStatsDataConfig>(troop.Config);
+    const Sim::ConstructStat* stat = config ? BuildStat(f, *config) : nullptr;
+    if (!stat || gold < stat->CostBuild) return false;
+    Pay(f, runner, stat->CostBuild);
+    builds_.push_back({site, Tick(f) + SecondsToTicks(stat->TimeBuild), &troop});
+    return true;
+  }
+  return false;
+}
+
+bool BotPlayer::UpgradeGoldMine(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view) {
+  const Sim::GameController& game = Sim::GlobalGameController(f);
+  const auto* rules = f.FindAsset<Sim::GameDataConfig>(game.GameData.Id);
+  if (!rules) return false;
+  const Sim::i32* price = At(rules->GoldConfig.UpgradeCosts, int64_t{game.LevelGoldMine} + 1);
+  // Only once the sites stand: troops first, then the economy.
+  const bool sitesStand = view.Constructions.size() + builds_.size() >= loadout_.BuildSites.size();
+  if (!price || !sitesStand || game.CurrentGold < *price || view.EnemiesNearBase > 0) return false;
+  Sim::SupperCommand upgrade;
+  upgrade.CommandType = static_cast<Sim::byte>(Sim::SuperCommandType::UpgradeGoldMine);
+  Send(runner, upgrade);
+  lastPaymentTick_ = Tick(f);
+  return true;
+}
+
+bool BotPlayer::BuyTroops(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view) {
+  const Sim::GameController& game = Sim::GlobalGameController(f);
+  // The emptiest construction first.
+  const OwnConstruction* emptiest = nullptr;
+  int emptiestCount = 0;
+  int queuedPopulation = 0;
+  for (const PendingPurchase& p : purchases_)
+    if (const auto* config = f.FindAsset<Sim::TroopStatsDataConfig>(p.Troop->Config)) queuedPopulation += config->Population;
+  for (const OwnConstruction& c : view.Constructions) {
+    const int count = c.Troops + Queued(c.Entity);
+    if (count >= c.Cap || !TroopOf(c.TroopConfig)) continue;
+    if (!emptiest || count < emptiestCount) emptiest = &c, emptiestCount = count;
+  }
+  if (!emptiest) return false;
+  const DeckTroop* troop = TroopOf(emptiest->TroopConfig);
+  const auto* config = f.FindAsset<Sim::TroopStatsDataConfig>(troop->Config);
+  if (!config || game.CurrentGold < config->Cost) return false;
+  if (game.TotalTroops + queuedPopulation + config->Population > game.MaxTroops) return false;
+  Pay(f, runner, config->Cost);
+  purchases_.push_back({emptiest->Entity, Tick(f) + SecondsToTicks(config->SpawnTime), troop});
+  return true;
+}
+
+bool BotPlayer::CastSkill(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view) {
+  for (SkillState& state : skills_) {
+    if (state.Skill.Charges <= 0 || state.ReadyTick > Tick(f)) continue;
+    const auto [centre, count] = ThickestCrowd(view.Enemies);
+    if (count < MinSkillTargets) return false;
+    const auto* skill = f.FindAsset<Sim::SkillDataConfig>(state.Skill.Skill);
+    if (!skill) continue;
+    Sim::UtilmateCommand cast;
+    cast.Util.Id = state.Skill.Skill;
+    cast.Pos = state.Skill.Aimed ? FixedVector3{centre.X, Fixed::Zero(), centre.Z} : FixedVector3{};
+    Send(runner, cast);
+    --state.Skill.Charges;
+    state.ReadyTick = Tick(f) + std::max(SecondsToTicks(skill->ActivationTime), 5 * TicksPerSecond);
+    return true;
+  }
+  return false;
+}
+
+bool BotPlayer::GiveOrder(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view) {
+  if (Tick(f) - lastOrderTick_ < OrderIntervalTicks || view.Constructions.empty()) return false;
+  const Sim::GameController& game = Sim::GlobalGameController(f);
+  using Order = Sim::SuperCommandType;
+  const int army = static_cast<int>(view.OwnUnits.size());
+  const bool pressed = view.EnemiesNearBase >= std::max(3, army / 2);
+  const bool strong = game.TotalTroops * 10 >= game.MaxTroops * 7 && army >= 6;
+  const bool timeShort = game.MapMode == Sim::MapMode::Conquer && game.TimeMapMode < Fixed::FromInt(75);
+  Order want;
+  if (game.MapMode == Sim::MapMode::Defense)
+    want = pressed ? Order::Defend : Order::None;
+  else if (pressed && !timeShort)
+    want = Order::Defend;
+  else if (strong || timeShort || (order_ == static_cast<int>(Order::Attack) && army >= 3))
+    want = Order::Attack;
+  else
+    want = Order::BackToConstruct;
+  if (want == Order::None || static_cast<int>(want) == order_) return false;
+  Sim::SupperCommand order;
+  order.CommandType = static_cast<Sim::byte>(want);
+  Send(runner, order);
+  order_ = static_cast<int>(want);
+  lastOrderTick_ = Tick(f);
+  return true;
+}
+
+void BotPlayer::Pay(Sim::Frame& f, Sim::SimulationRunner& runner, int32_t cost) {
+  Sim::BeforeSpawnConstructorCommand pay;
+  pay.Cost = cost;
+  Send(runner, pay);
+  lastPaymentTick_ = Tick(f);
+}
+
+bool BotPlayer::GoldSettled(const Sim::Frame& f) const { return f.Number - lastPaymentTick_ >= PaymentSettleTicks; }
+
+const DeckTroop* BotPlayer::TroopOf(Sim::AssetId config) const {
+  for (const DeckTroop& troop : loadout_.Deck)
+    if (troop.Config == config) return &troop;
+  return nullptr;
+}
+
+int BotPlayer::Queued(Sim::EntityHandle construction) const {
+  return static_cast<int>(std::count_if(purchases_.begin(), purchases_.end(),
+                                        [&](const PendingPurchase& p) { return p.Construction == construction; }));
+}
+
+}  // namespace Players

@@ -1,0 +1,63 @@
+#pragma once
+// A scripted player that plays as a sensible person would: it raises a construction on every
+// open site, keeps them stocked with troops, upgrades the gold mine when it can spare the gold,
+// throws its skills at the thickest crowd of enemies, holds while its base is pressed and
+// attacks once its army is strong (or the conquest timer runs short).
+#include <map>
+#include <vector>
+
+#include "tools/battle/players/Battlefield.h"
+#include "tools/battle/players/IdlePlayer.h"
+
+namespace Sim {
+class TroopStatsDataConfig;
+struct GameController;
+}
+
+namespace Players {
+
+class BotPlayer : public Player {
+ public:
+  explicit BotPlayer(Loadout loadout);
+  void OnTick(Sim::Frame& f, Sim::SimulationRunner& runner) override;
+
+ private:
+  struct PendingBuild {
+    int Site = 0;
+    int32_t DueTick = 0;
+    const DeckTroop* Troop = nullptr;
+  };
+  struct PendingPurchase {
+    Sim::EntityHandle Construction;
+    int32_t DueTick = 0;
+    const DeckTroop* Troop = nullptr;
+  };
+  struct SkillState {
+    SelectedSkill Skill;
+    int32_t ReadyTick = 0;
+  };
+
+  // Each returns true when it sent a command (the bot sends at most one a tick).
+  bool FinishTimedActions(Sim::Frame& f, Sim::SimulationRunner& runner);
+  bool UpgradeGoldMine(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
+  bool Build(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
+  bool BuyTroops(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
+  bool CastSkill(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
+  bool GiveOrder(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
+
+  void Pay(Sim::Frame& f, Sim::SimulationRunner& runner, int32_t cost);
+  bool GoldSettled(const Sim::Frame& f) const;
+  const DeckTroop* TroopOf(Sim::AssetId config) const;
+  int Queued(Sim::EntityHandle construction) const;
+
+  Loadout loadout_;
+  bool started_ = false;
+  int32_t lastPaymentTick_ = -1000;
+  int32_t lastOrderTick_ = -1000;
+  int order_ = 0;  // the SuperCommandType last given
+  std::vector<PendingBuild> builds_;
+  std::vector<PendingPurchase> purchases_;
+  std::vector<SkillState> skills_;
+};
+
+}  // namespace Players
