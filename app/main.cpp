@@ -13,6 +13,7 @@ struct Options {
   Engine::GameOptions game;
   std::string screenshot;
   int frames = 0;
+  bool help = false;
 };
 
 void PrintUsage() {
@@ -28,7 +29,9 @@ bool Parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-    if (a == "--headless") {
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
       o.game.headless = true;
     } else if (a == "--frames") {
       const char* v = value();
@@ -55,9 +58,10 @@ bool Parse(int argc, char** argv, Options& o) {
 
 int main(int argc, char** argv) {
   Options options;
-  if (!Parse(argc, argv, options)) {
+  const bool parsed = Parse(argc, argv, options);
+  if (!parsed || options.help) {
     PrintUsage();
-    return 2;
+    return parsed ? 0 : 2;
   }
   Engine::Game game(options.game);
   std::string error;

@@ -1,6 +1,6 @@
 #pragma once
 // The classes a content file may name: each makes an empty asset and reads its fields.
-// Every concrete config class that designers author is listed once in AssetClasses.cpp.
+// Every concrete config class that designers author is listed once in ConfigClasses*.cpp.
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +26,10 @@ const AssetClassTable& AssetClasses();
 
 // The parts of the table, one per area.
 void AddConfigClasses(AssetClassTable& table);
+// The config classes by family (ConfigClasses<Family>.cpp), called by AddConfigClasses.
+void AddCombatConfigClasses(AssetClassTable& table);
+void AddAgentConfigClasses(AssetClassTable& table);
+void AddRangedConfigClasses(AssetClassTable& table);
 void AddPlatformClasses(AssetClassTable& table);
 void AddEntityTemplateClass(AssetClassTable& table);
 void AddMatchSetupClass(AssetClassTable& table);

@@ -7,6 +7,7 @@
 #include "simulation/rules/common/EffectList.h"
 #include "simulation/rules/common/Tables.h"
 #include "simulation/rules/gold/Gold.h"
+#include "simulation/rules/flowfield/FlowFieldsHelper.h"
 #include "simulation/rules/health/HealthSteps.h"
 
 namespace Sim {
@@ -22,7 +23,7 @@ void HeathCompConfig::OnDestroyEntity(Frame& f, EntityHandle entity) const { f.D
 
 void HeathCompConfigTroop::OnEntityDie(Frame& f, EntityHandle entity) const {
   HeathCompConfig::OnEntityDie(f, entity);
-  ReleaseHeldCell(f, entity);
+  FlowFieldsHelper::ReleaseHeldCell(f, entity);
   const auto* stats = f.Get<TroopStats>(entity);
   if (!stats) return;
   GameController& game = Game(f);
@@ -50,7 +51,7 @@ void HeathCompConfigTroopTutorial::OnTakeDamage(Frame& f, HealthComp& heath, Fix
 
 void HeathCompConfigTroopTutorial::OnEntityDie(Frame& f, EntityHandle entity) const {
   HeathCompConfig::OnEntityDie(f, entity);
-  ReleaseHeldCell(f, entity);
+  FlowFieldsHelper::ReleaseHeldCell(f, entity);
   if (const auto* tutorial = f.Get<TutorialComp>(Game(f).Tutorial)) f.ResolveList(tutorial->DestroyEntity).Remove(entity);
 }
 
@@ -61,7 +62,7 @@ void HeathCompConfigEnemy::OnTakeDamage(Frame& f, HealthComp& heath, Fixed realD
 
 void HeathCompConfigEnemy::OnEntityDie(Frame& f, EntityHandle entity) const {
   HeathCompConfig::OnEntityDie(f, entity);
-  ReleaseHeldCell(f, entity);
+  FlowFieldsHelper::ReleaseHeldCell(f, entity);
   const auto* stats = f.Get<TroopStats>(entity);
   if (!stats) return;
   GameController& game = Game(f);
@@ -89,11 +90,11 @@ void HeathCompConfigBoss::OnTakeDamage(Frame& f, HealthComp& heath, Fixed realDm
 
 void HeathCompConfigBoss::OnEntityDie(Frame& f, EntityHandle entity) const {
   HeathCompConfig::OnEntityDie(f, entity);
-  ReleaseHeldCell(f, entity);
+  FlowFieldsHelper::ReleaseHeldCell(f, entity);
   if (Game(f).MapMode == MapMode::Defense) EndBattle(f, GameResuilt::VICTORY);
 }
 
-void HeathCompConfigBossTutorial::OnEntityDie(Frame& f, EntityHandle entity) const { ReleaseHeldCell(f, entity); }
+void HeathCompConfigBossTutorial::OnEntityDie(Frame& f, EntityHandle entity) const { FlowFieldsHelper::ReleaseHeldCell(f, entity); }
 
 void HeathCompConfigBossTutorial::OnDestroyEntity(Frame& f, EntityHandle entity) const {
   if (auto* health = f.Get<HealthComp>(entity)) health->CantTakeDamage = true;

@@ -4,14 +4,6 @@
 
 namespace Sim {
 
-void ReleaseHeldCell(Frame& f, EntityHandle e) {
-  auto* finder = f.Get<FlowFieldPathFinderComp>(e);
-  if (!finder || finder->Fields.IndexCellICreaseCost < 1) return;
-  if (finder->Fields.IndexCellICreaseCost >= 2) f.Log(LogLevel::Error, "wtf");
-  finder->Fields.IndexCellICreaseCost = 0;
-  GameSignals::DeceaseCostCell(f, finder->Fields.CellICreaseCost[0], e);
-}
-
 void WakeSpawnedEnemies(Frame& f, EntityHandle spawnerEntity) {
   const auto* spawner = f.Get<SpawnEnemy>(spawnerEntity);
   if (!spawner) return;

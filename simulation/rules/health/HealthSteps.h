@@ -4,9 +4,6 @@
 
 namespace Sim {
 
-// Gives back the grid cell a fighting mover held (only the first recorded one).
-void ReleaseHeldCell(Frame& f, EntityHandle e);
-
 // Lets every enemy of a spawner's list that can move march.
 void WakeSpawnedEnemies(Frame& f, EntityHandle spawnerEntity);
 
