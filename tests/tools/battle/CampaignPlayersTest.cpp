@@ -81,4 +81,14 @@ TEST(CampaignSweep, LevelsReplayToTheSameChecksum) {
   }
 }
 
+// The first, a middle and the last level played out: the bot wins them, the idle player loses them.
+TEST(CampaignSweep, BotWinsAndIdleLosesTheFirstMiddleAndLastLevel) {
+  for (int level : {0, 19, 39}) {
+    const Campaign::LevelOutcome bot = Campaign::PlayLevel(Shipped(), level, "bot", 60 * 400);
+    const Campaign::LevelOutcome idle = Campaign::PlayLevel(Shipped(), level, "idle", 60 * 400);
+    EXPECT_EQ(bot.Result, Sim::GameResuilt::VICTORY) << "level " << level + 1;
+    EXPECT_EQ(idle.Result, Sim::GameResuilt::DEFEAT) << "level " << level + 1;
+  }
+}
+
 }  // namespace
