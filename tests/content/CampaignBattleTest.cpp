@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "content/loader/BattleSetup.h"
 #include "content/loader/ContentLoader.h"
 #include "content/loader/campaign/LevelMatch.h"
 #include "platform/hfsm/HFSM.h"
@@ -11,7 +12,6 @@
 #include "simulation/schema/GameController.h"
 #include "simulation/schema/UnitComponents.h"
 #include "simulation/schema/config/PhaseDataConfig.h"
-#include "simulation/rules/SystemSetup.h"
 #include "simulation/rules/commands/Commands.h"
 #include "simulation/schema/GameSchema.h"
 
@@ -84,12 +84,9 @@ TEST(CampaignBattle, EveryLevelStartsAndRunsHeadless) {
     for (int level = 0; level < MapModeDriven::CampaignLevels; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         const auto match = Content::MakeLevelMatch(c.Content, c.Tables, c.Authored(), level, 0);
-        RunnerSetup setup;
-        setup.Assets = c.Content.Assets;
-        setup.Systems = SystemSetup::CreateSystems(*match.Config, nullptr);
-        setup.Commands = CommandSetup::CreateCommands(*match.Config);
-        SimulationRunner runner(std::move(setup));
-        runner.Start(match.Config, match.Player);
+        Content::Battle battle = Content::MakeBattle(c.Content, match.Config, match.Player);
+        SimulationRunner& runner = *battle.Runner;
+        battle.Start();
         for (int t = 0; t < 10; ++t) runner.Tick();
         GameStateCommand play;
         play.State = static_cast<byte>(GameState::PLAY);
