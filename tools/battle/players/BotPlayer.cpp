@@ -21,9 +21,12 @@ constexpr int32_t TicksPerSecond = 60;
 constexpr int32_t PaymentSettleTicks = 3;
 // Orders are reconsidered at most this often.
 constexpr int32_t OrderIntervalTicks = 2 * TicksPerSecond;
-// A skill is worth casting on at least this many enemies within its radius.
-constexpr int MinSkillTargets = 3;
-constexpr int SkillRadius = 7;
+// A damage skill is worth casting on at least this many enemies within its circle.
+constexpr int MinSkillTargets = 5;
+// An army buff is worth casting on at least this many troops.
+constexpr int MinArmyForBuff = 4;
+// A moment between two casts, as a thumb moves from one button to the next.
+constexpr int32_t SkillGapTicks = TicksPerSecond;
 
 int32_t SecondsToTicks(Fixed seconds) {
   return static_cast<int32_t>((seconds * Fixed::FromInt(TicksPerSecond)).FloorToInt()) + 1;
@@ -44,9 +47,8 @@ const Sim::ConstructStat* BuildStat(Sim::Frame& f, const Sim::TroopStatsDataConf
 // Population is per unit; a purchase brings Amount units.
 int PurchasePopulation(const Sim::TroopStatsDataConfig& troop) { return troop.Population * troop.Amount; }
 
-// The point with the most enemies within SkillRadius, and how many there are.
-std::pair<FixedVector3, int> ThickestCrowd(const std::vector<FixedVector3>& enemies) {
-  const Fixed radius = Fixed::FromInt(SkillRadius);
+// The point with the most enemies within `radius`, and how many there are.
+std::pair<FixedVector3, int> ThickestCrowd(const std::vector<FixedVector3>& enemies, Fixed radius) {
   std::pair<FixedVector3, int> best{{}, 0};
   for (const FixedVector3& centre : enemies) {
     int count = 0;
@@ -164,21 +166,71 @@ bool BotPlayer::BuyTroops(Sim::Frame& f, Sim::SimulationRunner& runner, const Ba
 }
 
 bool BotPlayer::CastSkill(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view) {
+  if (Tick(f) < nextCastTick_) return false;
   for (SkillState& state : skills_) {
     if (state.Skill.Charges <= 0 || state.ReadyTick > Tick(f)) continue;
-    const auto [centre, count] = ThickestCrowd(view.Enemies);
-    if (count < MinSkillTargets) return false;
     const auto* skill = f.FindAsset<Sim::SkillDataConfig>(state.Skill.Skill);
     if (!skill) continue;
+    const std::optional<FixedVector3> target = SkillTarget(f, state.Skill, view);
+    if (!target) continue;
     Sim::UtilmateCommand cast;
     cast.Util.Id = state.Skill.Skill;
-    cast.Pos = state.Skill.Aimed ? FixedVector3{centre.X, Fixed::Zero(), centre.Z} : FixedVector3{};
+    cast.Pos = state.Skill.Aimed ? *target : FixedVector3{};
     Send(runner, cast);
     --state.Skill.Charges;
+    // The same skill again only once this cast has run out; another skill a moment later.
     state.ReadyTick = Tick(f) + std::max(SecondsToTicks(skill->ActivationTime), 5 * TicksPerSecond);
+    nextCastTick_ = Tick(f) + SkillGapTicks;
     return true;
   }
   return false;
+}
+
+std::optional<FixedVector3> BotPlayer::SkillTarget(Sim::Frame& f, const SelectedSkill& skill,
+                                                   const Battlefield& view) const {
+  const Sim::GameController& game = Sim::GlobalGameController(f);
+  const int army = static_cast<int>(view.OwnUnits.size());
+  const auto crowd = [&](int least) -> std::optional<FixedVector3> {
+    const auto [centre, count] = ThickestCrowd(view.Enemies, skill.Reach);
+    if (count < least) return std::nullopt;
+    return FixedVector3{centre.X, Fixed::Zero(), centre.Z};
+  };
+  switch (skill.Name) {
+    case UltiName::FAST_WORK: {
+      // Double gold while the sites go up and the squads fill, unless the gold would overflow.
+      const bool building = view.Constructions.size() < loadout_.BuildSites.size() || game.TotalTroops * 2 < game.MaxTroops;
+      if (building && game.CurrentGold * 2 < game.MaxGold) return FixedVector3{};
+      return std::nullopt;
+    }
+    case UltiName::FAST_MOVE:
+      // The march right after the attack order, while the army is on its way.
+      if (order_ == static_cast<int>(Sim::SuperCommandType::Attack) && Tick(f) - lastOrderTick_ < 3 * TicksPerSecond &&
+          army >= MinArmyForBuff)
+        return FixedVector3{};
+      return std::nullopt;
+    case UltiName::ATTACK_POWER_UP:
+      if (view.OwnUnitsFighting >= std::max(MinArmyForBuff, army * 2 / 5)) return FixedVector3{};
+      return std::nullopt;
+    case UltiName::THUNDER_STORM:
+      return crowd(MinSkillTargets);
+    case UltiName::HELL_FRAME: {
+      // The flame rolls towards the enemy side: start it just in front of the crowd.
+      std::optional<FixedVector3> at = crowd(MinSkillTargets);
+      if (at) at->Z = at->Z - skill.Reach;
+      return at;
+    }
+    case UltiName::EARTH_QUAKE: {
+      // Crack the wall the army is storming, or stun a crowd.
+      if (view.EnemyWall) {
+        int storming = 0;
+        for (const FixedVector3& own : view.OwnUnitPositions)
+          if (FixedVector3::Distance(own, *view.EnemyWall) <= skill.Reach) ++storming;
+        if (storming >= MinArmyForBuff) return FixedVector3{view.EnemyWall->X, Fixed::Zero(), view.EnemyWall->Z};
+      }
+      return crowd(MinSkillTargets + 2);
+    }
+  }
+  return std::nullopt;
 }
 
 bool BotPlayer::GiveOrder(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view) {

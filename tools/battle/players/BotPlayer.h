@@ -1,9 +1,11 @@
 #pragma once
 // A scripted player that plays as a sensible person would: it raises a construction on every
 // open site, keeps them stocked with troops, upgrades the gold mine when it can spare the gold,
-// throws its skills at the thickest crowd of enemies, holds while its base is pressed and
-// attacks once its army is strong (or the conquest timer runs short).
-#include <map>
+// uses each skill when it pays (the gold rush while building up, the march with an attack order,
+// war drums when the army fights, damage skills on crowds, the earthquake on a wall under
+// assault), holds while its base is pressed and attacks once its army is strong (or the
+// conquest timer runs short).
+#include <optional>
 #include <vector>
 
 #include "tools/battle/players/Battlefield.h"
@@ -43,6 +45,8 @@ class BotPlayer : public Player {
   bool Build(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
   bool BuyTroops(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
   bool CastSkill(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
+  // Where the skill is worth casting now (the origin for a press skill), or nothing.
+  std::optional<Sim::FixedVector3> SkillTarget(Sim::Frame& f, const SelectedSkill& skill, const Battlefield& view) const;
   bool GiveOrder(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
 
   void Pay(Sim::Frame& f, Sim::SimulationRunner& runner, int32_t cost);
@@ -54,6 +58,7 @@ class BotPlayer : public Player {
   bool started_ = false;
   int32_t lastPaymentTick_ = -1000;
   int32_t lastOrderTick_ = -1000;
+  int32_t nextCastTick_ = 0;
   int order_ = 0;  // the SuperCommandType last given
   std::vector<PendingBuild> builds_;
   std::vector<PendingPurchase> purchases_;
