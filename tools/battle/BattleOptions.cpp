@@ -9,7 +9,7 @@ namespace {
 constexpr const char* Usage =
     "usage: fortline-battle [MATCH] [--script FILE] [--ticks N] [--content DIR] [--quiet] [--dump]\n"
     "       fortline-battle --campaign [--levels L,L,...] [--player idle|bot] [--without KEY]... [--jobs N]\n"
-    "                       [--content DIR] [--quiet]\n"
+    "                       [--timeline] [--content DIR] [--quiet]\n"
     "  MATCH          address of a MatchSetup asset (default battle/test/Match)\n"
     "  --script FILE  the player's commands, one \"tick: command\" a line (default: \"0: state PLAY\")\n"
     "  --ticks N      stop after N ticks (60 a second) if the battle has not ended\n"
@@ -22,7 +22,8 @@ constexpr const char* Usage =
     "  --without KEY  the player's loadout lacks this troop kind (sword, ranger, spear, scout, catapult)\n"
     "                 or player skill (ATTACK_POWER_UP, FAST_MOVE, FAST_WORK, THUNDER_STORM, HELL_FRAME,\n"
     "                 EARTH_QUAKE): it fills the slot as if the key were not unlocked; may be repeated\n"
-    "  --jobs N       play N levels at once, each in its own process (default 1)\n";
+    "  --jobs N       play N levels at once, each in its own process (default 1)\n"
+    "  --timeline     campaign levels: print the battle's state every ten seconds and the bot's orders and casts\n";
 
 constexpr int CampaignLevels = 40;
 
@@ -53,6 +54,8 @@ Parsed ParseOptions(const std::vector<std::string>& arguments, std::string defau
     if (a == "--help" || a == "-h") return {std::nullopt, Usage, true};
     if (a == "--quiet") {
       options.Quiet = true;
+    } else if (a == "--timeline") {
+      options.Timeline = true;
     } else if (a == "--dump") {
       options.Dump = true;
     } else if (a == "--script") {

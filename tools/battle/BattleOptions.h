@@ -19,6 +19,7 @@ struct Options {
   std::string Player = "bot";               // idle or bot
   // What the player's loadout lacks: troop kinds (troops.csv keys) and player skills (SkillConfig names).
   std::vector<std::string> Without;
+  bool Timeline = false;                    // campaign levels: the state every ten seconds, orders and casts
   int Jobs = 1;                             // levels played at once, each in its own process
 };
 

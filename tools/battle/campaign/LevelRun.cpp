@@ -10,6 +10,7 @@
 #include "simulation/schema/GameSchema.h"
 #include "simulation/schema/RecordPrinter.h"
 #include "simulation/schema/UnitComponents.h"
+#include "tools/battle/players/Battlefield.h"
 #include "tools/battle/players/Player.h"
 
 namespace Campaign {
@@ -26,6 +27,20 @@ int BaseHealthPercent(Sim::Frame& f, bool enemy, int missing) {
   return missing;
 }
 
+// The timeline's state line: what the HUD and the battlefield show.
+constexpr int32_t TimelineTicks = 60 * 10;
+
+void PrintMoment(Sim::Frame& f, std::FILE* out) {
+  const Sim::GameController& game = Sim::GlobalGameController(f);
+  const Players::Battlefield view = Players::Look(f);
+  std::fprintf(out, "  %6.1f s  gold %4d/%-4d mine %d  army %3d/%-3d units %3d (fighting %3d)  enemies %3d (near base %2d)  "
+               "base %3d%%  enemy base %3d%%  enemy buildings %d  phase %d\n",
+               static_cast<double>(f.Number) / 60.0, game.CurrentGold, game.MaxGold, game.LevelGoldMine, game.TotalTroops,
+               game.MaxTroops, static_cast<int>(view.OwnUnits.size()), view.OwnUnitsFighting,
+               static_cast<int>(view.Enemies.size()), view.EnemiesNearBase, BaseHealthPercent(f, false, 0),
+               BaseHealthPercent(f, true, -1), static_cast<int>(view.EnemyBuildings.size()), game.CurPhase);
+}
+
 }  // namespace
 
 Shipped Shipped::Load(const std::string& contentRoot) {
@@ -33,13 +48,14 @@ Shipped Shipped::Load(const std::string& contentRoot) {
 }
 
 LevelOutcome PlayLevel(const Shipped& shipped, int level, const std::string& playerKind, int64_t maxTicks,
-                       const std::vector<std::string>& without) {
+                       const std::vector<std::string>& without, std::FILE* timeline) {
   const auto* authored = shipped.Content.Find<Content::MatchSetup>(Content::CampaignMatch);
   if (!authored) throw std::runtime_error(std::string("no campaign match at ") + Content::CampaignMatch);
   const Players::Loadout loadout = Players::SteadyLoadout(shipped.Content, shipped.Tables, level, without);
   Content::LevelMatch match = Content::MakeLevelMatch(shipped.Content, shipped.Tables, *authored, level, loadout.LevelBase);
   Content::Battle battle = Content::MakeBattle(shipped.Content, match.Config, match.Player);
   std::unique_ptr<Players::Player> player = Players::MakePlayer(playerKind, loadout);
+  player->Journal = timeline;
   Sim::SimulationRunner& runner = *battle.Runner;
 
   LevelOutcome outcome;
@@ -62,6 +78,7 @@ LevelOutcome PlayLevel(const Shipped& shipped, int level, const std::string& pla
     for (const auto& unit : alive)
       if (!now.count(unit)) ++outcome.UnitsLost;
     alive = std::move(now);
+    if (timeline && f.Number % TimelineTicks == 0) PrintMoment(f, timeline);
     player->OnTick(f, runner);
     runner.Tick();
   }

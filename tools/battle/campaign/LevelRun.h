@@ -1,6 +1,7 @@
 #pragma once
 // Plays one campaign level headless with a scripted player and sums up how it went.
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,9 @@ struct Shipped {
 inline constexpr int64_t MaxLevelTicks = 60 * 60 * 12;
 
 // `without`: troop keys and skill names the player's loadout lacks (Players::SteadyLoadout).
+// `timeline` (may be null) gets the battle's state every few seconds and the player's orders and casts.
 LevelOutcome PlayLevel(const Shipped& shipped, int level, const std::string& player, int64_t maxTicks = MaxLevelTicks,
-                       const std::vector<std::string>& without = {});
+                       const std::vector<std::string>& without = {}, std::FILE* timeline = nullptr);
 
 // One line: "level  7  Conquer      VICTORY   212.3 s  base  64%  timer 27.7 s  gold 1840  lost 12  checksum ...".
 std::string Describe(const LevelOutcome& outcome);

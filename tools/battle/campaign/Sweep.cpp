@@ -32,8 +32,11 @@ std::vector<LevelOutcome> Sweep(const Shipped& shipped, const SweepRequest& requ
   };
   if (progress) std::fprintf(progress, "[0/%zu levels played] ...", levels.size());
   const std::vector<LevelOutcome> outcomes = PlayLevels(
-      levels, request.Jobs,
-      [&](int level) { return PlayLevel(shipped, level, request.Player, MaxLevelTicks, request.Without); }, arrived);
+      levels, request.Timeline ? 1 : request.Jobs,
+      [&](int level) {
+        return PlayLevel(shipped, level, request.Player, MaxLevelTicks, request.Without, request.Timeline ? out : nullptr);
+      },
+      arrived);
 
   std::string who = "player " + request.Player;
   for (const std::string& key : request.Without) who += " without " + key;

@@ -13,6 +13,7 @@ struct SweepRequest {
   std::string Player = "bot";
   std::vector<std::string> Without;  // what the player's loadout lacks
   int Jobs = 1;                      // worker processes
+  bool Timeline = false;             // each level's course before its line (played in this process)
 };
 
 // `progress` (may be null) gets a line that rewrites itself while the levels run.

@@ -49,12 +49,18 @@ Battlefield Look(Sim::Frame& f) {
     view.Enemies.push_back(transform->Position);
     if (Within(transform->Position, base, ThreatRadius)) ++view.EnemiesNearBase;
   }
+  for (const Sim::FixedVector3& enemy : view.Enemies) {
+    bool threat = Within(enemy, base, ThreatRadius);
+    for (const Sim::FixedVector3& own : view.OwnUnitPositions) threat = threat || Within(enemy, own, EngageRadius);
+    if (threat) view.Threats.push_back(enemy);
+  }
   for (auto [e, health, transform] : f.Filter<Sim::HealthComp, Sim::Transform3D>()) {
     if (health->TeamID != Sim::TeamID::ENEMY || f.Has<Sim::TroopStats>(e) || health->HealthValue <= Sim::Fixed::Zero())
       continue;
     view.EnemyBuildings.push_back(transform->Position);
     const auto* marks = f.Get<Sim::WallBaseComp>(e);
     if (marks && marks->IsEnemyWall && !view.EnemyWall) view.EnemyWall = transform->Position;
+    if (marks && marks->IsEnemyBase) view.EnemyBase = transform->Position;
   }
   view.OwnUnitsFighting = CountFighting(view);
   return view;

@@ -25,6 +25,8 @@ struct Battlefield {
   std::vector<Sim::FixedVector3> OwnUnitPositions;  // parallel to OwnUnits
   std::vector<Sim::FixedVector3> EnemyBuildings;    // enemy base, walls and camps still standing
   std::optional<Sim::FixedVector3> EnemyWall;       // the first enemy wall still standing
+  std::optional<Sim::FixedVector3> EnemyBase;
+  std::vector<Sim::FixedVector3> Threats;  // enemy units close to an own unit or the own base
   int EnemiesNearBase = 0;  // within ThreatRadius of the own base
   int OwnUnitsFighting = 0; // own units with an enemy unit or building within FightRadius
 
@@ -35,6 +37,8 @@ struct Battlefield {
 inline constexpr int ThreatRadius = 22;
 // An own unit this close to an enemy is in the fight.
 inline constexpr int FightRadius = 5;
+// An enemy unit this close to an own unit is a threat.
+inline constexpr int EngageRadius = 12;
 
 Battlefield Look(Sim::Frame& f);
 

@@ -25,6 +25,10 @@ constexpr int32_t OrderIntervalTicks = 2 * TicksPerSecond;
 constexpr int MinSkillTargets = 5;
 // An army buff is worth casting on at least this many troops.
 constexpr int MinArmyForBuff = 4;
+// The gold mine is worth its price once this many troops guard the base.
+constexpr int MinGuardForMine = 6;
+// ... and when it pays for itself within this many seconds.
+constexpr int MinePaybackSeconds = 60;
 // A moment between two casts, as a thumb moves from one button to the next.
 constexpr int32_t SkillGapTicks = TicksPerSecond;
 
@@ -79,7 +83,11 @@ void BotPlayer::OnTick(Sim::Frame& f, Sim::SimulationRunner& runner) {
   if (GiveOrder(f, runner, view)) return;
   if (!GoldSettled(f)) return;
   if (Build(f, runner, view)) return;
-  if (UpgradeGoldMine(f, runner, view)) return;
+  // While the next mine level is due, the gold waits for it.
+  if (const std::optional<int32_t> price = GoldMinePrice(f, view)) {
+    UpgradeGoldMine(f, runner, *price);
+    return;
+  }
   BuyTroops(f, runner, view);
 }
 
@@ -127,19 +135,40 @@ bool BotPlayer::Build(Sim::Frame& f, Sim::SimulationRunner& runner, const Battle
   return false;
 }
 
-bool BotPlayer::UpgradeGoldMine(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view) {
+bool BotPlayer::UpgradeGoldMine(Sim::Frame& f, Sim::SimulationRunner& runner, int32_t price) {
   const Sim::GameController& game = Sim::GlobalGameController(f);
-  const auto* rules = f.FindAsset<Sim::GameDataConfig>(game.GameData.Id);
-  if (!rules) return false;
-  const Sim::i32* price = At(rules->GoldConfig.UpgradeCosts, int64_t{game.LevelGoldMine} + 1);
-  // Only once the sites stand: troops first, then the economy.
-  const bool sitesStand = view.Constructions.size() + builds_.size() >= loadout_.BuildSites.size();
-  if (!price || !sitesStand || game.CurrentGold < *price || view.EnemiesNearBase > 0) return false;
+  if (game.CurrentGold < price) return false;
   Sim::SupperCommand upgrade;
   upgrade.CommandType = static_cast<Sim::byte>(Sim::SuperCommandType::UpgradeGoldMine);
   Send(runner, upgrade);
+  Note(f, "gold mine to level %s", std::to_string(game.LevelGoldMine + 1).c_str());
   lastPaymentTick_ = Tick(f);
   return true;
+}
+
+std::optional<int32_t> BotPlayer::GoldMinePrice(Sim::Frame& f, const Battlefield& view) const {
+  const Sim::GameController& game = Sim::GlobalGameController(f);
+  const auto* rules = f.FindAsset<Sim::GameDataConfig>(game.GameData.Id);
+  if (!rules) return std::nullopt;
+  const Sim::GoldConfig& gold = rules->GoldConfig;
+  const int64_t next = int64_t{game.LevelGoldMine} + 1;
+  const Sim::i32* price = At(gold.UpgradeCosts, next);
+  const auto* triggers = At(gold.GoldTriggers, int64_t{game.LevelBase});
+  if (!price || !triggers) return std::nullopt;
+  // Gold a second now and after the upgrade, as the mine's panel shows it.
+  const auto rate = [&](int64_t level) -> Fixed {
+    const Sim::i32* amount = At(triggers->GoldTriggers, level);
+    const Fixed* every = At(gold.TimeTriggers, level);
+    return amount && every && *every > Fixed::Zero() ? Fixed::FromInt(*amount) / *every : Fixed::Zero();
+  };
+  const Fixed gain = rate(next) - rate(next - 1);
+  // Once the sites stand and a first guard is out, the bot saves for a mine level that pays
+  // for itself soon enough, unless the base is pressed.
+  const bool sitesStand = view.Constructions.size() + builds_.size() >= loadout_.BuildSites.size();
+  const bool guarded = static_cast<int>(view.OwnUnits.size()) >= MinGuardForMine;
+  const bool paysBack = gain > Fixed::Zero() && Fixed::FromInt(*price) / gain <= Fixed::FromInt(MinePaybackSeconds);
+  if (!sitesStand || !guarded || !paysBack || view.EnemiesNearBase > 0) return std::nullopt;
+  return *price;
 }
 
 bool BotPlayer::BuyTroops(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view) {
@@ -177,6 +206,7 @@ bool BotPlayer::CastSkill(Sim::Frame& f, Sim::SimulationRunner& runner, const Ba
     cast.Util.Id = state.Skill.Skill;
     cast.Pos = state.Skill.Aimed ? *target : FixedVector3{};
     Send(runner, cast);
+    Note(f, "cast %s", std::string(UltiNameText(state.Skill.Name)).c_str());
     --state.Skill.Charges;
     // The same skill again only once this cast has run out; another skill a moment later.
     state.ReadyTick = Tick(f) + std::max(SecondsToTicks(skill->ActivationTime), 5 * TicksPerSecond);
@@ -191,7 +221,7 @@ std::optional<FixedVector3> BotPlayer::SkillTarget(Sim::Frame& f, const Selected
   const Sim::GameController& game = Sim::GlobalGameController(f);
   const int army = static_cast<int>(view.OwnUnits.size());
   const auto crowd = [&](int least) -> std::optional<FixedVector3> {
-    const auto [centre, count] = ThickestCrowd(view.Enemies, skill.Reach);
+    const auto [centre, count] = ThickestCrowd(view.Threats, skill.Reach);
     if (count < least) return std::nullopt;
     return FixedVector3{centre.X, Fixed::Zero(), centre.Z};
   };
@@ -220,12 +250,13 @@ std::optional<FixedVector3> BotPlayer::SkillTarget(Sim::Frame& f, const Selected
       return at;
     }
     case UltiName::EARTH_QUAKE: {
-      // Crack the wall the army is storming, or stun a crowd.
-      if (view.EnemyWall) {
+      // Crack the wall (or else the base) the army is storming, or stun a crowd.
+      const std::optional<FixedVector3>& stormed = view.EnemyWall ? view.EnemyWall : view.EnemyBase;
+      if (stormed) {
         int storming = 0;
         for (const FixedVector3& own : view.OwnUnitPositions)
-          if (FixedVector3::Distance(own, *view.EnemyWall) <= skill.Reach) ++storming;
-        if (storming >= MinArmyForBuff) return FixedVector3{view.EnemyWall->X, Fixed::Zero(), view.EnemyWall->Z};
+          if (FixedVector3::Distance(own, *stormed) <= skill.Reach) ++storming;
+        if (storming >= MinArmyForBuff) return FixedVector3{stormed->X, Fixed::Zero(), stormed->Z};
       }
       return crowd(MinSkillTargets + 2);
     }
@@ -254,9 +285,17 @@ bool BotPlayer::GiveOrder(Sim::Frame& f, Sim::SimulationRunner& runner, const Ba
   Sim::SupperCommand order;
   order.CommandType = static_cast<Sim::byte>(want);
   Send(runner, order);
+  Note(f, "order %s", want == Order::Attack ? "attack" : want == Order::Defend ? "defend" : "back to the constructions");
   order_ = static_cast<int>(want);
   lastOrderTick_ = Tick(f);
   return true;
+}
+
+void BotPlayer::Note(const Sim::Frame& f, const char* format, const char* what) const {
+  if (!Journal) return;
+  std::fprintf(Journal, "  %6.1f s  ", static_cast<double>(f.Number) / TicksPerSecond);
+  std::fprintf(Journal, format, what);
+  std::fprintf(Journal, "\n");
 }
 
 void BotPlayer::Pay(Sim::Frame& f, Sim::SimulationRunner& runner, int32_t cost) {

@@ -41,14 +41,18 @@ class BotPlayer : public Player {
 
   // Each returns true when it sent a command (the bot sends at most one a tick).
   bool FinishTimedActions(Sim::Frame& f, Sim::SimulationRunner& runner);
-  bool UpgradeGoldMine(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
+  bool UpgradeGoldMine(Sim::Frame& f, Sim::SimulationRunner& runner, int32_t price);
   bool Build(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
+  // The price of the next gold-mine level when the bot should save for it now.
+  std::optional<int32_t> GoldMinePrice(Sim::Frame& f, const Battlefield& view) const;
   bool BuyTroops(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
   bool CastSkill(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
   // Where the skill is worth casting now (the origin for a press skill), or nothing.
   std::optional<Sim::FixedVector3> SkillTarget(Sim::Frame& f, const SelectedSkill& skill, const Battlefield& view) const;
   bool GiveOrder(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
 
+  // One line in the journal: the time and what was done.
+  void Note(const Sim::Frame& f, const char* format, const char* what) const;
   void Pay(Sim::Frame& f, Sim::SimulationRunner& runner, int32_t cost);
   bool GoldSettled(const Sim::Frame& f) const;
   const DeckTroop* TroopOf(Sim::AssetId config) const;
