@@ -107,6 +107,8 @@ class Field {
     F().Events().Clear();
   }
 
+  // The kind's damage at level 0.
+  Fixed DamageOf(const std::string& kind) { return F().FindAsset<TroopStatsDataConfig>(Id(Troop(kind)))->Damage; }
   Fixed Health(EntityHandle e) { return F().Exists(e) ? F().Get<HealthComp>(e)->HealthValue : Fixed::Zero(); }
   Fixed Lost(EntityHandle e) { return F().Get<HealthComp>(e)->MaxHealth - Health(e); }
   int PassivesOf(EntityHandle e) const {
@@ -156,7 +158,8 @@ TEST(TroopCombat, ARangersShotIsAnArrowThatFliesAndThenHits) {
   ASSERT_GT(firstHit, firstArrow + 10) << "the arrow takes its flight time to arrive";
   EXPECT_GE(arrows.size(), 2u);  // one a second
   // Each arrow that hit dealt the ranger's damage, +25% for rangers against infantry.
-  const Fixed perArrow = Fixed::FromInt(15) + Fixed::FromInt(15) * Fixed::Parse("0.25");
+  const Fixed damage = field.DamageOf("ranger");
+  const Fixed perArrow = damage + damage * Fixed::Parse("0.25");
   EXPECT_EQ(field.Lost(foe).Raw % perArrow.Raw, 0);
   EXPECT_GE(field.Lost(foe), perArrow * Fixed::FromInt(2));
 }
@@ -193,7 +196,7 @@ TEST(TroopCombat, ABoulderBurstsOverSeveralFoesAndHitsBuildingsTwiceAsHard) {
   bool boulderFlew = false;
   field.Fight(catapult, target, 150, [&] { boulderFlew |= !field.Flying(Combat("catapult", "Boulder0")).empty(); });
   EXPECT_TRUE(boulderFlew);
-  const Fixed blast = Fixed::FromInt(90);
+  const Fixed blast = field.DamageOf("catapult");
   EXPECT_EQ(field.Lost(target), blast);
   EXPECT_EQ(field.Lost(beside), blast);
   EXPECT_EQ(field.Lost(camp), blast * Fixed::FromInt(2));
