@@ -22,6 +22,11 @@ struct Campaign {
 };
 
 inline constexpr const char* BakedBattle = "battle/campaign";
+// The folders under BakedBattle that only the bakers write (files there that no sheet bakes are
+// removed); the hand-authored combat content lives beside them in BakedBattle/combat.
+inline const std::vector<std::string> BakedFolders = {"battle/campaign/bases", "battle/campaign/enemies",
+                                                      "battle/campaign/maps", "battle/campaign/templates",
+                                                      "battle/campaign/troops"};
 std::string TroopAddress(const std::string& key);
 std::string EnemyAddress(const std::string& key);
 

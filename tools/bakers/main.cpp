@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     }
     try {
         const Bake::Campaign c = Bake::BakeAll(argv[1]);
-        c.Files.WriteTo(argv[1], {Bake::BakedBattle});
+        c.Files.WriteTo(argv[1], Bake::BakedFolders);
         std::cout << "fortline-bake: " << c.Files.Files().size() << " files baked\n";
     } catch (const std::exception& e) {
         std::cerr << "fortline-bake: " << argv[1] << "/" << e.what() << "\n";

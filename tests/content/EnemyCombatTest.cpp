@@ -1,0 +1,222 @@
+// The campaign enemies' own combat content, fought out on the campaign match's field: enemy kinds
+// placed by hand against sturdy, idle troops far from the bases, before the first wave.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/loader/BattleSetup.h"
+#include "content/loader/ContentLoader.h"
+#include "content/loader/campaign/LevelMatch.h"
+#include "platform/hfsm/HFSM.h"
+#include "platform/sim/Transform3D.h"
+#include "simulation/combat/ai/HFSMHelper.h"
+#include "simulation/rules/commands/Commands.h"
+#include "simulation/rules/common/Battle.h"
+#include "simulation/rules/troops/TroopInit.h"
+#include "simulation/schema/GameController.h"
+#include "simulation/schema/GameSchema.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Sim;
+
+const Content::LoadedContent& Shipped() {
+  static const Content::LoadedContent content =
+      Content::LoadContent(fs::path(FORTLINE_SOURCE_DIR) / "content", Content::BattleContent);
+  return content;
+}
+
+std::string Enemy(const std::string& kind) { return "battle/campaign/enemies/" + kind; }
+std::string Combat(const std::string& asset) { return "battle/campaign/combat/enemies/" + asset; }
+
+FixedVector3 At(int x10, int z10) { return {Fixed::FromRatio(x10, 10), Fixed::Zero(), Fixed::FromRatio(z10, 10)}; }
+
+// The campaign match in play, with the skill and projectile configs seen live after each tick.
+class Arena {
+ public:
+  Arena() : battle_(Content::MakeBattle(Shipped(), *Shipped().Find<Content::MatchSetup>(Content::CampaignMatch))) {
+    RegisterGameSchema();
+    HFSM::RegisterComponents();
+    battle_.Start();
+    Run(10);
+    GameStateCommand play;
+    play.State = static_cast<byte>(GameState::PLAY);
+    battle_.Runner->SendCommand(0, play);
+    Run(5);
+  }
+
+  Frame& F() { return battle_.Runner->Latest(); }
+
+  // An enemy of the kind, run by the enemies' state machine, facing the player's side.
+  EntityHandle SpawnEnemy(const std::string& kind, FixedVector3 position) {
+    const auto* config = Shipped().Find<TroopStatsDataConfig>(Enemy(kind));
+    EXPECT_NE(config, nullptr) << kind;
+    Frame& f = F();
+    EntityHandle e = f.Create(config->Troop[0].Id);
+    f.Get<Transform3D>(e)->Position = position;
+    f.Get<Transform3D>(e)->LookAt(position - FixedVector3{Fixed::Zero(), Fixed::Zero(), Fixed::One()});
+    InitEnemy(f, *config, e, Fixed::One(), RefTo(Match(f).GetHealthConfigByType(f, HealthCompConfig::ENEMY)));
+    HFSMHelper::SetupHFSM(f, e, Match(f).HFSMRootEnemy);
+    return e;
+  }
+
+  // A swordsman that only stands and takes hits: no state machine, no attack logic, and health
+  // enough to outlast the test.
+  EntityHandle SpawnDummy(FixedVector3 position) {
+    const auto* config = Shipped().Find<TroopStatsDataConfig>("battle/campaign/troops/sword");
+    Frame& f = F();
+    EntityHandle e = f.Create(config->Troop[0].Id);
+    f.Get<Transform3D>(e)->Position = position;
+    InitTroop(f, *config, e, 0, 0, Fixed::One(), RefTo(Match(f).GetHealthConfigByType(f, HealthCompConfig::TROOP)));
+    f.Get<AttackComp>(e)->AttackConfig = {};
+    HealthComp& health = *f.Get<HealthComp>(e);
+    health.HealthValue = health.MaxHealth = Fixed::FromInt(100000);
+    return e;
+  }
+
+  void Run(int ticks) {
+    for (int t = 0; t < ticks; ++t) {
+      battle_.Runner->Tick();
+      Frame& f = F();
+      for (auto [e, skill] : f.Filter<SkillFieldsInfoComp>())
+        if (skill->StepSkill != StepSkill::NONE) seen_.insert(skill->SkillDataRef.Id);
+      for (auto [e, projectile] : f.Filter<ProjectileComp>()) seen_.insert(projectile->ProjectileDataRef.Id);
+    }
+  }
+  void RunSeconds(int seconds) { Run(60 * seconds); }
+
+  bool Seen(const std::string& address) const { return seen_.count(Shipped().IdOf(address)) > 0; }
+  Fixed Lost(EntityHandle e) { return F().Get<HealthComp>(e)->MaxHealth - F().Get<HealthComp>(e)->HealthValue; }
+  bool Hurt(EntityHandle e) { return Lost(e) > Fixed::Zero(); }
+
+ private:
+  Content::Battle battle_;
+  std::set<AssetId> seen_;
+};
+
+TEST(EnemyCombat, RangedKindsHitFromAfarWithTheirOwnProjectiles) {
+  struct Case {
+    std::string Kind, Projectile;
+    int Distance10;  // centre to centre, tenths of a unit
+  };
+  for (const Case& c : std::vector<Case>{{"crossbow", "crossbow/Bolt", 70},
+                                         {"axethrower", "axethrower/Axe", 60},
+                                         {"elfarcher", "elfarcher/Arrow", 90},
+                                         {"spark", "spark/Bolt", 80},
+                                         {"elfqueen", "elfarcher/Arrow", 95}}) {
+    SCOPED_TRACE(c.Kind);
+    Arena arena;
+    EntityHandle shooter = arena.SpawnEnemy(c.Kind, At(250, c.Distance10));
+    EntityHandle troop = arena.SpawnDummy(At(250, 0));
+    arena.RunSeconds(4);
+    EXPECT_TRUE(arena.Seen(Combat(c.Projectile)));
+    EXPECT_TRUE(arena.Hurt(troop));
+    // It shot from afar: the target was in range from the start, it never closed in.
+    EXPECT_GT(arena.F().Get<Transform3D>(shooter)->Position.Z, Fixed::FromInt(4));
+  }
+}
+
+TEST(EnemyCombat, ACrossbowBoltPinsTheFooItHits) {
+  Arena arena;
+  arena.SpawnEnemy("crossbow", At(250, 70));
+  EntityHandle troop = arena.SpawnDummy(At(250, 0));
+  const Fixed topSpeed = arena.F().Get<MoveComp>(troop)->MaxSpeed;
+  bool slowed = false;
+  for (int t = 0; t < 240 && !slowed; ++t) {
+    arena.Run(1);
+    slowed = arena.F().Get<MoveComp>(troop)->MaxSpeed < topSpeed;
+  }
+  EXPECT_TRUE(slowed);
+  EXPECT_TRUE(arena.Hurt(troop));
+}
+
+TEST(EnemyCombat, ChainShotsReachASecondFoeOnlyWithinTheirJump) {
+  struct Case {
+    std::string Kind;
+    int ShooterZ10, SecondX10;  // the second troop stands beside the first, at this x
+    bool SecondHit;
+  };
+  for (const Case& c : std::vector<Case>{{"spark", 75, 280, true},     // 3 m: within the 4 m arc
+                                         {"spark", 75, 310, false},    // 6 m: beyond it
+                                         {"axethrower", 60, 270, true},  // 2 m: within the 3 m bounce
+                                         {"axethrower", 60, 295, false}, // 4.5 m: beyond it
+                                         {"crossbow", 70, 270, false}}) { // bolts stop at the first foe
+    SCOPED_TRACE(c.Kind + " second at x " + std::to_string(c.SecondX10));
+    Arena arena;
+    arena.SpawnEnemy(c.Kind, At(250, c.ShooterZ10));
+    EntityHandle first = arena.SpawnDummy(At(250, 0));
+    EntityHandle second = arena.SpawnDummy(At(c.SecondX10, -5));
+    arena.RunSeconds(4);
+    EXPECT_TRUE(arena.Hurt(first));
+    EXPECT_EQ(arena.Hurt(second), c.SecondHit);
+  }
+}
+
+TEST(EnemyCombat, AGruntRagesOnlyWhenBadlyHurt) {
+  struct Case {
+    int HealthPercent;
+    bool Whirls;
+  };
+  for (const Case& c : std::vector<Case>{{100, false}, {41, false}, {30, true}}) {
+    SCOPED_TRACE(c.HealthPercent);
+    Arena arena;
+    EntityHandle grunt = arena.SpawnEnemy("grunt", At(250, 15));
+    HealthComp& health = *arena.F().Get<HealthComp>(grunt);
+    health.HealthValue = health.MaxHealth * Fixed::FromRatio(c.HealthPercent, 100);
+    EntityHandle target = arena.SpawnDummy(At(250, 3));   // 1.2 m from the grunt: its target
+    EntityHandle beside = arena.SpawnDummy(At(262, 8));   // 1.4 m from it, beside the target
+    arena.RunSeconds(4);
+    EXPECT_TRUE(arena.Hurt(target));
+    EXPECT_EQ(arena.Hurt(beside), c.Whirls);
+    EXPECT_EQ(arena.Seen(Combat("grunt/Rage")), c.Whirls);
+  }
+}
+
+TEST(EnemyCombat, BossSignatureSkillsStrikeEveryFoeInTheirArea) {
+  struct Case {
+    std::string Boss, Skill;
+    int BossZ10;
+  };
+  for (const Case& c : std::vector<Case>{{"titan", "titan/Eruption", 28}, {"elfqueen", "elfqueen/MoonArrows", 95}}) {
+    SCOPED_TRACE(c.Boss);
+    Arena arena;
+    arena.SpawnEnemy(c.Boss, At(250, c.BossZ10));
+    std::vector<EntityHandle> troops;
+    for (int x10 : {235, 250, 265}) troops.push_back(arena.SpawnDummy(At(x10, 0)));
+    arena.RunSeconds(8);
+    EXPECT_TRUE(arena.Seen(Combat(c.Skill)));
+    // The boss aims at one troop at a time; the area strikes all three.
+    for (EntityHandle troop : troops) EXPECT_TRUE(arena.Hurt(troop));
+  }
+}
+
+TEST(EnemyCombat, TheWarcryAndTheRallySpurAlliesAround) {
+  struct Case {
+    std::string Leader;
+    int AllyX10;
+    bool Spurred;
+  };
+  for (const Case& c : std::vector<Case>{{"warlord", 270, true}, {"warlord", 360, false}, {"militia", 270, true}}) {
+    SCOPED_TRACE(c.Leader + " ally at x " + std::to_string(c.AllyX10));
+    Arena arena;
+    arena.SpawnEnemy(c.Leader, At(250, 100));
+    EntityHandle ally = arena.SpawnEnemy("crossbow", At(c.AllyX10, 100));
+    const Fixed base = arena.F().Get<AttackComp>(ally)->attack.Damage;
+    arena.Run(2);
+    EXPECT_EQ(arena.F().Get<AttackComp>(ally)->attack.Damage > base, c.Spurred);
+  }
+}
+
+TEST(EnemyCombat, TheEnemyBaseShootsArrowsAtTroopsThatComeClose) {
+  Arena arena;
+  EntityHandle troop = arena.SpawnDummy(At(50, 340));
+  arena.RunSeconds(3);
+  EXPECT_TRUE(arena.Seen("battle/common/Projectiles/BaseArrow"));
+  EXPECT_TRUE(arena.Hurt(troop));
+}
+
+}  // namespace
