@@ -8,7 +8,8 @@ namespace {
 
 constexpr const char* Usage =
     "usage: fortline-battle [MATCH] [--script FILE] [--ticks N] [--content DIR] [--quiet] [--dump]\n"
-    "       fortline-battle --campaign [--levels L,L,...] [--player idle|bot] [--content DIR]\n"
+    "       fortline-battle --campaign [--levels L,L,...] [--player idle|bot] [--without KEY]... [--jobs N]\n"
+    "                       [--timeline] [--content DIR] [--quiet]\n"
     "  MATCH          address of a MatchSetup asset (default battle/test/Match)\n"
     "  --script FILE  the player's commands, one \"tick: command\" a line (default: \"0: state PLAY\")\n"
     "  --ticks N      stop after N ticks (60 a second) if the battle has not ended\n"
@@ -17,7 +18,12 @@ constexpr const char* Usage =
     "  --dump         print the whole last frame\n"
     "  --campaign     play the campaign's levels headless, one line per level and a summary\n"
     "  --levels L,... the levels to play, as the player sees them (1 to 40; default: all)\n"
-    "  --player KIND  idle (starts play, then watches) or bot (plays sensibly; the default)\n";
+    "  --player KIND  idle (starts play, then watches) or bot (plays sensibly; the default)\n"
+    "  --without KEY  the player's loadout lacks this troop kind (sword, ranger, spear, scout, catapult)\n"
+    "                 or player skill (ATTACK_POWER_UP, FAST_MOVE, FAST_WORK, THUNDER_STORM, HELL_FRAME,\n"
+    "                 EARTH_QUAKE): it fills the slot as if the key were not unlocked; may be repeated\n"
+    "  --jobs N       play N levels at once, each in its own process (default 1)\n"
+    "  --timeline     campaign levels: print the battle's state every ten seconds and the bot's orders and casts\n";
 
 constexpr int CampaignLevels = 40;
 
@@ -48,6 +54,8 @@ Parsed ParseOptions(const std::vector<std::string>& arguments, std::string defau
     if (a == "--help" || a == "-h") return {std::nullopt, Usage, true};
     if (a == "--quiet") {
       options.Quiet = true;
+    } else if (a == "--timeline") {
+      options.Timeline = true;
     } else if (a == "--dump") {
       options.Dump = true;
     } else if (a == "--script") {
@@ -76,6 +84,16 @@ Parsed ParseOptions(const std::vector<std::string>& arguments, std::string defau
       if (!kind || (*kind != "idle" && *kind != "bot"))
         return {std::nullopt, "--player needs idle or bot\n" + std::string(Usage)};
       options.Player = *kind;
+    } else if (a == "--without") {
+      const std::string* key = value();
+      if (!key || key->empty()) return {std::nullopt, "--without needs a troop kind or a player skill\n" + std::string(Usage)};
+      options.Without.push_back(*key);
+    } else if (a == "--jobs") {
+      const std::string* n = value();
+      int jobs = 0;
+      if (!n || std::from_chars(n->data(), n->data() + n->size(), jobs).ec != std::errc{} || jobs <= 0 || jobs > 64)
+        return {std::nullopt, "--jobs needs a number from 1 to 64\n" + std::string(Usage)};
+      options.Jobs = jobs;
     } else if (!a.empty() && a[0] != '-' && !matchGiven) {
       options.Match = a;
       matchGiven = true;

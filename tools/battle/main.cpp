@@ -43,7 +43,8 @@ void PrintState(Sim::Frame& f) {
 
 int RunCampaign(const Battle::Options& options) {
   const Campaign::Shipped shipped = Campaign::Shipped::Load(options.ContentDirectory);
-  Campaign::Sweep(shipped, options.Levels, options.Player, stdout, options.Quiet ? nullptr : stderr);
+  Campaign::Sweep(shipped, {options.Levels, options.Player, options.Without, options.Jobs, options.Timeline}, stdout,
+                  options.Quiet ? nullptr : stderr);
   return 0;
 }
 

@@ -33,6 +33,11 @@ constexpr std::array<std::pair<std::string_view, TypeUsingSkill>, 2> UseNames = 
 }  // namespace
 
 bool ParseUltiName(std::string_view text, UltiName& name) { return ParseName(UltiNames, text, name); }
+std::string_view UltiNameText(UltiName name) {
+    for (const auto& [t, n] : UltiNames)
+        if (n == name) return t;
+    return {};
+}
 bool ParseSkillType(std::string_view text, SkillType& type) { return ParseName(TypeNames, text, type); }
 bool ParseSkillRarity(std::string_view text, SkillRarity& rarity) { return ParseName(RarityNames, text, rarity); }
 bool ParseTypeUsingSkill(std::string_view text, TypeUsingSkill& use) { return ParseName(UseNames, text, use); }

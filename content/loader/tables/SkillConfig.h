@@ -11,6 +11,8 @@ enum class TypeUsingSkill { PRESS = 0, DRAG = 1 };
 
 // The name as written in content files; false when text names no skill.
 bool ParseUltiName(std::string_view text, UltiName& name);
+// The name as written in content files ("FAST_MOVE").
+std::string_view UltiNameText(UltiName name);
 bool ParseSkillType(std::string_view text, SkillType& type);
 bool ParseSkillRarity(std::string_view text, SkillRarity& rarity);
 bool ParseTypeUsingSkill(std::string_view text, TypeUsingSkill& use);

@@ -6,6 +6,7 @@
 #include "content/loader/campaign/LevelMatch.h"
 #include "simulation/schema/GameSchema.h"
 #include "tools/battle/campaign/LevelRun.h"
+#include "tools/battle/campaign/ParallelPlay.h"
 #include "tools/battle/players/Battlefield.h"
 #include "tools/battle/players/Player.h"
 
@@ -51,6 +52,23 @@ TEST(SteadyLoadout, GrowsWithTheCampaign) {
   EXPECT_FALSE(first.BuildSites.empty());
 }
 
+// A loadout without a key is chosen as if the key were not unlocked: the kind leaves the deck
+// and another unlocked skill takes the slot when there is one.
+TEST(SteadyLoadout, WithoutAKeyFillsTheSlotWithTheNextChoice) {
+  const Campaign::Shipped& s = Shipped();
+  const int last = 39;
+  const Players::Loadout full = Players::SteadyLoadout(s.Content, s.Tables, last);
+  ASSERT_FALSE(full.Skills.empty());
+  const std::string dropped(UltiNameText(full.Skills.front().Name));
+  const Players::Loadout lacking = Players::SteadyLoadout(s.Content, s.Tables, last, {"catapult", dropped});
+  for (const Players::DeckTroop& troop : lacking.Deck) EXPECT_NE(troop.Key, "catapult");
+  EXPECT_EQ(lacking.Deck.size() + 1, full.Deck.size());
+  EXPECT_EQ(lacking.Skills.size(), full.Skills.size());
+  for (const Players::SelectedSkill& skill : lacking.Skills) EXPECT_NE(UltiNameText(skill.Name), dropped);
+  EXPECT_NO_THROW(Players::CheckLoadoutKeys(s.Tables, {"sword", "THUNDER_STORM"}));
+  EXPECT_THROW(Players::CheckLoadoutKeys(s.Tables, {"dragon"}), std::invalid_argument);
+}
+
 TEST(ScriptedPlayers, IdleStartsPlayAndBuildsNothing) {
   const Played idle = Play(0, "idle", 60 * 40);
   EXPECT_EQ(idle.State, Sim::GameState::PLAY);
@@ -78,6 +96,22 @@ TEST(CampaignSweep, LevelsReplayToTheSameChecksum) {
     EXPECT_EQ(a.Checksum, b.Checksum) << "level " << level + 1;
     EXPECT_EQ(a.Ticks, b.Ticks);
     EXPECT_GT(a.GoldEarned, 0) << "level " << level + 1;
+  }
+}
+
+// Worker processes give the outcomes of playing the levels one after another, in level order.
+TEST(CampaignSweep, WorkersGiveTheSameOutcomesInOrder) {
+  const std::vector<int> levels = {0, 19, 39};
+  const auto play = [](int level) { return Campaign::PlayLevel(Shipped(), level, "bot", 60 * 30); };
+  std::vector<size_t> arrivals;
+  const auto alone = Campaign::PlayLevels(levels, 1, play, [](size_t, const Campaign::LevelOutcome&) {});
+  const auto workers =
+      Campaign::PlayLevels(levels, 2, play, [&](size_t index, const Campaign::LevelOutcome&) { arrivals.push_back(index); });
+  ASSERT_EQ(workers.size(), levels.size());
+  EXPECT_EQ(arrivals.size(), levels.size());
+  for (size_t i = 0; i < levels.size(); ++i) {
+    EXPECT_EQ(workers[i].Level, levels[i]);
+    EXPECT_EQ(workers[i].Checksum, alone[i].Checksum) << "level " << levels[i] + 1;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "tools/battle/campaign/LevelRun.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -9,19 +10,35 @@
 #include "simulation/schema/GameSchema.h"
 #include "simulation/schema/RecordPrinter.h"
 #include "simulation/schema/UnitComponents.h"
+#include "tools/battle/players/Battlefield.h"
 #include "tools/battle/players/Player.h"
 
 namespace Campaign {
 namespace {
 
-// What share of its hit points the own base still has (0 when it has fallen).
-int BaseHealthPercent(Sim::Frame& f) {
+// What share of its hit points a base still has; `missing` when no such base stands.
+int BaseHealthPercent(Sim::Frame& f, bool enemy, int missing) {
   for (auto [e, wall, health] : f.Filter<Sim::WallBaseComp, Sim::HealthComp>()) {
     (void)e;
-    if (!wall->IsBase || health->MaxHealth <= Sim::Fixed::Zero()) continue;
+    if (!(enemy ? wall->IsEnemyBase : wall->IsBase) || health->MaxHealth <= Sim::Fixed::Zero()) continue;
+    if (health->HealthValue <= Sim::Fixed::Zero()) return 0;
     return static_cast<int>((health->HealthValue * Sim::Fixed::FromInt(100) / health->MaxHealth).FloorToInt());
   }
-  return 0;
+  return missing;
+}
+
+// The timeline's state line: what the HUD and the battlefield show.
+constexpr int32_t TimelineTicks = 60 * 10;
+
+void PrintMoment(Sim::Frame& f, std::FILE* out) {
+  const Sim::GameController& game = Sim::GlobalGameController(f);
+  const Players::Battlefield view = Players::Look(f);
+  std::fprintf(out, "  %6.1f s  gold %4d/%-4d mine %d  army %3d/%-3d units %3d (fighting %3d)  enemies %3d (near base %2d)  "
+               "base %3d%%  enemy base %3d%%  enemy buildings %d  phase %d\n",
+               static_cast<double>(f.Number) / 60.0, game.CurrentGold, game.MaxGold, game.LevelGoldMine, game.TotalTroops,
+               game.MaxTroops, static_cast<int>(view.OwnUnits.size()), view.OwnUnitsFighting,
+               static_cast<int>(view.Enemies.size()), view.EnemiesNearBase, BaseHealthPercent(f, false, 0),
+               BaseHealthPercent(f, true, -1), static_cast<int>(view.EnemyBuildings.size()), game.CurPhase);
 }
 
 }  // namespace
@@ -30,13 +47,15 @@ Shipped Shipped::Load(const std::string& contentRoot) {
   return {Content::LoadContent(contentRoot, Content::BattleContent), MenuTables::Load(MenuTables::Under(contentRoot))};
 }
 
-LevelOutcome PlayLevel(const Shipped& shipped, int level, const std::string& playerKind, int64_t maxTicks) {
+LevelOutcome PlayLevel(const Shipped& shipped, int level, const std::string& playerKind, int64_t maxTicks,
+                       const std::vector<std::string>& without, std::FILE* timeline) {
   const auto* authored = shipped.Content.Find<Content::MatchSetup>(Content::CampaignMatch);
   if (!authored) throw std::runtime_error(std::string("no campaign match at ") + Content::CampaignMatch);
-  const Players::Loadout loadout = Players::SteadyLoadout(shipped.Content, shipped.Tables, level);
+  const Players::Loadout loadout = Players::SteadyLoadout(shipped.Content, shipped.Tables, level, without);
   Content::LevelMatch match = Content::MakeLevelMatch(shipped.Content, shipped.Tables, *authored, level, loadout.LevelBase);
   Content::Battle battle = Content::MakeBattle(shipped.Content, match.Config, match.Player);
   std::unique_ptr<Players::Player> player = Players::MakePlayer(playerKind, loadout);
+  player->Journal = timeline;
   Sim::SimulationRunner& runner = *battle.Runner;
 
   LevelOutcome outcome;
@@ -59,6 +78,7 @@ LevelOutcome PlayLevel(const Shipped& shipped, int level, const std::string& pla
     for (const auto& unit : alive)
       if (!now.count(unit)) ++outcome.UnitsLost;
     alive = std::move(now);
+    if (timeline && f.Number % TimelineTicks == 0) PrintMoment(f, timeline);
     player->OnTick(f, runner);
     runner.Tick();
   }
@@ -69,17 +89,25 @@ LevelOutcome PlayLevel(const Shipped& shipped, int level, const std::string& pla
   outcome.Mode = game.MapMode;
   outcome.Result = game.Resuilt;
   outcome.Ticks = last.Number;
-  outcome.BaseHealthPercent = BaseHealthPercent(last);
+  outcome.BaseHealthPercent = BaseHealthPercent(last, false, 0);
+  outcome.EnemyBaseHealthPercent = BaseHealthPercent(last, true, outcome.Mode == Sim::MapMode::Defense ? -1 : 0);
+  if (outcome.Mode != Sim::MapMode::BattleGround)
+    outcome.TimerLeftTicks = std::max<int64_t>(0, (game.TimeMapMode * Sim::Fixed::FromInt(60)).FloorToInt());
   outcome.Checksum = last.CalculateChecksum();
   return outcome;
 }
 
 std::string Describe(const LevelOutcome& o) {
-  char line[200];
-  std::snprintf(line, sizeof line, "level %2d  %-12s %-8s %7.1f s  gold %6lld  lost %4d  base %3d%%  checksum %016llx",
+  char timer[32] = "";
+  if (o.TimerLeftTicks >= 0) std::snprintf(timer, sizeof timer, "timer %5.1f s", static_cast<double>(o.TimerLeftTicks) / 60.0);
+  char enemy[32] = "";
+  if (o.EnemyBaseHealthPercent >= 0) std::snprintf(enemy, sizeof enemy, "enemy base %3d%%", o.EnemyBaseHealthPercent);
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "level %2d  %-12s %-8s %6.1f s  base %3d%%  %-15s  %-13s  gold %6lld  lost %4d  checksum %016llx",
                 o.Level + 1, Sim::PrintEnum(o.Mode).c_str(), Sim::PrintEnum(o.Result).c_str(),
-                static_cast<double>(o.Ticks) / 60.0, static_cast<long long>(o.GoldEarned), o.UnitsLost,
-                o.BaseHealthPercent, static_cast<unsigned long long>(o.Checksum));
+                static_cast<double>(o.Ticks) / 60.0, o.BaseHealthPercent, enemy, timer,
+                static_cast<long long>(o.GoldEarned), o.UnitsLost, static_cast<unsigned long long>(o.Checksum));
   return line;
 }
 

@@ -1,27 +1,46 @@
 #include "tools/battle/campaign/Sweep.h"
 
+#include <optional>
+
+#include "tools/battle/campaign/Margins.h"
+#include "tools/battle/campaign/ParallelPlay.h"
+#include "tools/battle/players/Loadout.h"
+
 namespace Campaign {
 
-std::vector<LevelOutcome> Sweep(const Shipped& shipped, const std::vector<int>& levels, const std::string& player,
-                                std::FILE* out, std::FILE* progress) {
-  std::vector<LevelOutcome> outcomes;
-  int won = 0, lost = 0, unfinished = 0;
-  int64_t ticks = 0;
-  for (size_t i = 0; i < levels.size(); ++i) {
-    if (progress) std::fprintf(progress, "\r[%zu/%zu] playing level %d ...", i + 1, levels.size(), levels[i] + 1);
-    if (progress) std::fflush(progress);
-    LevelOutcome outcome = PlayLevel(shipped, levels[i], player);
-    if (progress) std::fprintf(progress, "\r%60s\r", "");
-    std::fprintf(out, "%s\n", Describe(outcome).c_str());
+std::vector<LevelOutcome> Sweep(const Shipped& shipped, const SweepRequest& request, std::FILE* out,
+                                std::FILE* progress) {
+  Players::CheckLoadoutKeys(shipped.Tables, request.Without);
+  const std::vector<int>& levels = request.Levels;
+  const bool plays = request.Player != "idle";
+  // Lines come out in level order, whatever order the workers finish in.
+  std::vector<std::optional<LevelOutcome>> ready(levels.size());
+  size_t printed = 0, done = 0;
+  const auto arrived = [&](size_t index, const LevelOutcome& outcome) {
+    ready[index] = outcome;
+    ++done;
+    if (progress) std::fprintf(progress, "\r%70s\r", "");
+    for (; printed < levels.size() && ready[printed]; ++printed) {
+      std::string line = Describe(*ready[printed]);
+      if (plays)
+        line += "  " + Players::Describe(Players::SteadyLoadout(shipped.Content, shipped.Tables, levels[printed], request.Without));
+      std::fprintf(out, "%s\n", line.c_str());
+    }
     std::fflush(out);
-    if (outcome.Result == Sim::GameResuilt::VICTORY) ++won;
-    else if (outcome.Result == Sim::GameResuilt::DEFEAT) ++lost;
-    else ++unfinished;
-    ticks += outcome.Ticks;
-    outcomes.push_back(outcome);
-  }
-  std::fprintf(out, "player %s: %d won, %d lost, %d unfinished of %zu levels; %.1f minutes of battle\n", player.c_str(),
-               won, lost, unfinished, levels.size(), static_cast<double>(ticks) / 3600.0);
+    if (progress && done < levels.size()) std::fprintf(progress, "[%zu/%zu levels played] ...", done, levels.size());
+    if (progress) std::fflush(progress);
+  };
+  if (progress) std::fprintf(progress, "[0/%zu levels played] ...", levels.size());
+  const std::vector<LevelOutcome> outcomes = PlayLevels(
+      levels, request.Timeline ? 1 : request.Jobs,
+      [&](int level) {
+        return PlayLevel(shipped, level, request.Player, MaxLevelTicks, request.Without, request.Timeline ? out : nullptr);
+      },
+      arrived);
+
+  std::string who = "player " + request.Player;
+  for (const std::string& key : request.Without) who += " without " + key;
+  PrintSummary(outcomes, who, out);
   return outcomes;
 }
 

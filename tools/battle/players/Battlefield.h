@@ -1,6 +1,7 @@
 #pragma once
 // The battlefield as the screen shows it: the own constructions with their troop counts, the
-// own units, the enemy units, and how hard the own base is pressed.
+// own units, the enemy units and buildings, and how hard the own base is pressed.
+#include <optional>
 #include <vector>
 
 #include "platform/sim/EntityHandle.h"
@@ -21,13 +22,23 @@ struct Battlefield {
   std::vector<OwnConstruction> Constructions;
   std::vector<Sim::FixedVector3> Enemies;  // enemy and boss units
   std::vector<Sim::EntityHandle> OwnUnits;
+  std::vector<Sim::FixedVector3> OwnUnitPositions;  // parallel to OwnUnits
+  std::vector<Sim::FixedVector3> EnemyBuildings;    // enemy base, walls and camps still standing
+  std::optional<Sim::FixedVector3> EnemyWall;       // the first enemy wall still standing
+  std::optional<Sim::FixedVector3> EnemyBase;
+  std::vector<Sim::FixedVector3> Threats;  // enemy units close to an own unit or the own base
   int EnemiesNearBase = 0;  // within ThreatRadius of the own base
+  int OwnUnitsFighting = 0; // own units with an enemy unit or building within FightRadius
 
   const OwnConstruction* OnSite(int site) const;
 };
 
 // Enemies this close to the own base count as a threat to it.
 inline constexpr int ThreatRadius = 22;
+// An own unit this close to an enemy is in the fight.
+inline constexpr int FightRadius = 5;
+// An enemy unit this close to an own unit is a threat.
+inline constexpr int EngageRadius = 12;
 
 Battlefield Look(Sim::Frame& f);
 

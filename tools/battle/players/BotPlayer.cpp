@@ -21,9 +21,16 @@ constexpr int32_t TicksPerSecond = 60;
 constexpr int32_t PaymentSettleTicks = 3;
 // Orders are reconsidered at most this often.
 constexpr int32_t OrderIntervalTicks = 2 * TicksPerSecond;
-// A skill is worth casting on at least this many enemies within its radius.
-constexpr int MinSkillTargets = 3;
-constexpr int SkillRadius = 7;
+// A damage skill is worth casting on at least this many enemies within its circle.
+constexpr int MinSkillTargets = 5;
+// An army buff is worth casting on at least this many troops.
+constexpr int MinArmyForBuff = 4;
+// The gold mine is worth its price once this many troops guard the base.
+constexpr int MinGuardForMine = 6;
+// ... and when it pays for itself within this many seconds.
+constexpr int MinePaybackSeconds = 60;
+// A moment between two casts, as a thumb moves from one button to the next.
+constexpr int32_t SkillGapTicks = TicksPerSecond;
 
 int32_t SecondsToTicks(Fixed seconds) {
   return static_cast<int32_t>((seconds * Fixed::FromInt(TicksPerSecond)).FloorToInt()) + 1;
@@ -44,9 +51,8 @@ const Sim::ConstructStat* BuildStat(Sim::Frame& f, const Sim::TroopStatsDataConf
 // Population is per unit; a purchase brings Amount units.
 int PurchasePopulation(const Sim::TroopStatsDataConfig& troop) { return troop.Population * troop.Amount; }
 
-// The point with the most enemies within SkillRadius, and how many there are.
-std::pair<FixedVector3, int> ThickestCrowd(const std::vector<FixedVector3>& enemies) {
-  const Fixed radius = Fixed::FromInt(SkillRadius);
+// The point with the most enemies within `radius`, and how many there are.
+std::pair<FixedVector3, int> ThickestCrowd(const std::vector<FixedVector3>& enemies, Fixed radius) {
   std::pair<FixedVector3, int> best{{}, 0};
   for (const FixedVector3& centre : enemies) {
     int count = 0;
@@ -77,7 +83,11 @@ void BotPlayer::OnTick(Sim::Frame& f, Sim::SimulationRunner& runner) {
   if (GiveOrder(f, runner, view)) return;
   if (!GoldSettled(f)) return;
   if (Build(f, runner, view)) return;
-  if (UpgradeGoldMine(f, runner, view)) return;
+  // While the next mine level is due, the gold waits for it.
+  if (const std::optional<int32_t> price = GoldMinePrice(f, view)) {
+    UpgradeGoldMine(f, runner, *price);
+    return;
+  }
   BuyTroops(f, runner, view);
 }
 
@@ -125,19 +135,40 @@ bool BotPlayer::Build(Sim::Frame& f, Sim::SimulationRunner& runner, const Battle
   return false;
 }
 
-bool BotPlayer::UpgradeGoldMine(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view) {
+bool BotPlayer::UpgradeGoldMine(Sim::Frame& f, Sim::SimulationRunner& runner, int32_t price) {
   const Sim::GameController& game = Sim::GlobalGameController(f);
-  const auto* rules = f.FindAsset<Sim::GameDataConfig>(game.GameData.Id);
-  if (!rules) return false;
-  const Sim::i32* price = At(rules->GoldConfig.UpgradeCosts, int64_t{game.LevelGoldMine} + 1);
-  // Only once the sites stand: troops first, then the economy.
-  const bool sitesStand = view.Constructions.size() + builds_.size() >= loadout_.BuildSites.size();
-  if (!price || !sitesStand || game.CurrentGold < *price || view.EnemiesNearBase > 0) return false;
+  if (game.CurrentGold < price) return false;
   Sim::SupperCommand upgrade;
   upgrade.CommandType = static_cast<Sim::byte>(Sim::SuperCommandType::UpgradeGoldMine);
   Send(runner, upgrade);
+  Note(f, "gold mine to level %s", std::to_string(game.LevelGoldMine + 1).c_str());
   lastPaymentTick_ = Tick(f);
   return true;
+}
+
+std::optional<int32_t> BotPlayer::GoldMinePrice(Sim::Frame& f, const Battlefield& view) const {
+  const Sim::GameController& game = Sim::GlobalGameController(f);
+  const auto* rules = f.FindAsset<Sim::GameDataConfig>(game.GameData.Id);
+  if (!rules) return std::nullopt;
+  const Sim::GoldConfig& gold = rules->GoldConfig;
+  const int64_t next = int64_t{game.LevelGoldMine} + 1;
+  const Sim::i32* price = At(gold.UpgradeCosts, next);
+  const auto* triggers = At(gold.GoldTriggers, int64_t{game.LevelBase});
+  if (!price || !triggers) return std::nullopt;
+  // Gold a second now and after the upgrade, as the mine's panel shows it.
+  const auto rate = [&](int64_t level) -> Fixed {
+    const Sim::i32* amount = At(triggers->GoldTriggers, level);
+    const Fixed* every = At(gold.TimeTriggers, level);
+    return amount && every && *every > Fixed::Zero() ? Fixed::FromInt(*amount) / *every : Fixed::Zero();
+  };
+  const Fixed gain = rate(next) - rate(next - 1);
+  // Once the sites stand and a first guard is out, the bot saves for a mine level that pays
+  // for itself soon enough, unless the base is pressed.
+  const bool sitesStand = view.Constructions.size() + builds_.size() >= loadout_.BuildSites.size();
+  const bool guarded = static_cast<int>(view.OwnUnits.size()) >= MinGuardForMine;
+  const bool paysBack = gain > Fixed::Zero() && Fixed::FromInt(*price) / gain <= Fixed::FromInt(MinePaybackSeconds);
+  if (!sitesStand || !guarded || !paysBack || view.EnemiesNearBase > 0) return std::nullopt;
+  return *price;
 }
 
 bool BotPlayer::BuyTroops(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view) {
@@ -164,21 +195,73 @@ bool BotPlayer::BuyTroops(Sim::Frame& f, Sim::SimulationRunner& runner, const Ba
 }
 
 bool BotPlayer::CastSkill(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view) {
+  if (Tick(f) < nextCastTick_) return false;
   for (SkillState& state : skills_) {
     if (state.Skill.Charges <= 0 || state.ReadyTick > Tick(f)) continue;
-    const auto [centre, count] = ThickestCrowd(view.Enemies);
-    if (count < MinSkillTargets) return false;
     const auto* skill = f.FindAsset<Sim::SkillDataConfig>(state.Skill.Skill);
     if (!skill) continue;
+    const std::optional<FixedVector3> target = SkillTarget(f, state.Skill, view);
+    if (!target) continue;
     Sim::UtilmateCommand cast;
     cast.Util.Id = state.Skill.Skill;
-    cast.Pos = state.Skill.Aimed ? FixedVector3{centre.X, Fixed::Zero(), centre.Z} : FixedVector3{};
+    cast.Pos = state.Skill.Aimed ? *target : FixedVector3{};
     Send(runner, cast);
+    Note(f, "cast %s", std::string(UltiNameText(state.Skill.Name)).c_str());
     --state.Skill.Charges;
+    // The same skill again only once this cast has run out; another skill a moment later.
     state.ReadyTick = Tick(f) + std::max(SecondsToTicks(skill->ActivationTime), 5 * TicksPerSecond);
+    nextCastTick_ = Tick(f) + SkillGapTicks;
     return true;
   }
   return false;
+}
+
+std::optional<FixedVector3> BotPlayer::SkillTarget(Sim::Frame& f, const SelectedSkill& skill,
+                                                   const Battlefield& view) const {
+  const Sim::GameController& game = Sim::GlobalGameController(f);
+  const int army = static_cast<int>(view.OwnUnits.size());
+  const auto crowd = [&](int least) -> std::optional<FixedVector3> {
+    const auto [centre, count] = ThickestCrowd(view.Threats, skill.Reach);
+    if (count < least) return std::nullopt;
+    return FixedVector3{centre.X, Fixed::Zero(), centre.Z};
+  };
+  switch (skill.Name) {
+    case UltiName::FAST_WORK: {
+      // Double gold while the sites go up and the squads fill, unless the gold would overflow.
+      const bool building = view.Constructions.size() < loadout_.BuildSites.size() || game.TotalTroops * 2 < game.MaxTroops;
+      if (building && game.CurrentGold * 2 < game.MaxGold) return FixedVector3{};
+      return std::nullopt;
+    }
+    case UltiName::FAST_MOVE:
+      // The march right after the attack order, while the army is on its way.
+      if (order_ == static_cast<int>(Sim::SuperCommandType::Attack) && Tick(f) - lastOrderTick_ < 3 * TicksPerSecond &&
+          army >= MinArmyForBuff)
+        return FixedVector3{};
+      return std::nullopt;
+    case UltiName::ATTACK_POWER_UP:
+      if (view.OwnUnitsFighting >= std::max(MinArmyForBuff, army * 2 / 5)) return FixedVector3{};
+      return std::nullopt;
+    case UltiName::THUNDER_STORM:
+      return crowd(MinSkillTargets);
+    case UltiName::HELL_FRAME: {
+      // The flame rolls towards the enemy side: start it just in front of the crowd.
+      std::optional<FixedVector3> at = crowd(MinSkillTargets);
+      if (at) at->Z = at->Z - skill.Reach;
+      return at;
+    }
+    case UltiName::EARTH_QUAKE: {
+      // Crack the wall (or else the base) the army is storming, or stun a crowd.
+      const std::optional<FixedVector3>& stormed = view.EnemyWall ? view.EnemyWall : view.EnemyBase;
+      if (stormed) {
+        int storming = 0;
+        for (const FixedVector3& own : view.OwnUnitPositions)
+          if (FixedVector3::Distance(own, *stormed) <= skill.Reach) ++storming;
+        if (storming >= MinArmyForBuff) return FixedVector3{stormed->X, Fixed::Zero(), stormed->Z};
+      }
+      return crowd(MinSkillTargets + 2);
+    }
+  }
+  return std::nullopt;
 }
 
 bool BotPlayer::GiveOrder(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view) {
@@ -202,9 +285,17 @@ bool BotPlayer::GiveOrder(Sim::Frame& f, Sim::SimulationRunner& runner, const Ba
   Sim::SupperCommand order;
   order.CommandType = static_cast<Sim::byte>(want);
   Send(runner, order);
+  Note(f, "order %s", want == Order::Attack ? "attack" : want == Order::Defend ? "defend" : "back to the constructions");
   order_ = static_cast<int>(want);
   lastOrderTick_ = Tick(f);
   return true;
+}
+
+void BotPlayer::Note(const Sim::Frame& f, const char* format, const char* what) const {
+  if (!Journal) return;
+  std::fprintf(Journal, "  %6.1f s  ", static_cast<double>(f.Number) / TicksPerSecond);
+  std::fprintf(Journal, format, what);
+  std::fprintf(Journal, "\n");
 }
 
 void BotPlayer::Pay(Sim::Frame& f, Sim::SimulationRunner& runner, int32_t cost) {

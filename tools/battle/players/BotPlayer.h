@@ -1,9 +1,11 @@
 #pragma once
 // A scripted player that plays as a sensible person would: it raises a construction on every
 // open site, keeps them stocked with troops, upgrades the gold mine when it can spare the gold,
-// throws its skills at the thickest crowd of enemies, holds while its base is pressed and
-// attacks once its army is strong (or the conquest timer runs short).
-#include <map>
+// uses each skill when it pays (the gold rush while building up, the march with an attack order,
+// war drums when the army fights, damage skills on crowds, the earthquake on a wall under
+// assault), holds while its base is pressed and attacks once its army is strong (or the
+// conquest timer runs short).
+#include <optional>
 #include <vector>
 
 #include "tools/battle/players/Battlefield.h"
@@ -39,12 +41,18 @@ class BotPlayer : public Player {
 
   // Each returns true when it sent a command (the bot sends at most one a tick).
   bool FinishTimedActions(Sim::Frame& f, Sim::SimulationRunner& runner);
-  bool UpgradeGoldMine(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
+  bool UpgradeGoldMine(Sim::Frame& f, Sim::SimulationRunner& runner, int32_t price);
   bool Build(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
+  // The price of the next gold-mine level when the bot should save for it now.
+  std::optional<int32_t> GoldMinePrice(Sim::Frame& f, const Battlefield& view) const;
   bool BuyTroops(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
   bool CastSkill(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
+  // Where the skill is worth casting now (the origin for a press skill), or nothing.
+  std::optional<Sim::FixedVector3> SkillTarget(Sim::Frame& f, const SelectedSkill& skill, const Battlefield& view) const;
   bool GiveOrder(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
 
+  // One line in the journal: the time and what was done.
+  void Note(const Sim::Frame& f, const char* format, const char* what) const;
   void Pay(Sim::Frame& f, Sim::SimulationRunner& runner, int32_t cost);
   bool GoldSettled(const Sim::Frame& f) const;
   const DeckTroop* TroopOf(Sim::AssetId config) const;
@@ -54,6 +62,7 @@ class BotPlayer : public Player {
   bool started_ = false;
   int32_t lastPaymentTick_ = -1000;
   int32_t lastOrderTick_ = -1000;
+  int32_t nextCastTick_ = 0;
   int order_ = 0;  // the SuperCommandType last given
   std::vector<PendingBuild> builds_;
   std::vector<PendingPurchase> purchases_;
