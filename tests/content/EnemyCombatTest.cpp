@@ -78,6 +78,15 @@ class Arena {
     return e;
   }
 
+  // A swordsman that fights with the troops' state machine.
+  EntityHandle SpawnFighter(FixedVector3 position) {
+    EntityHandle e = SpawnDummy(position);
+    Frame& f = F();
+    f.Get<AttackComp>(e)->AttackConfig = Shipped().Find<TroopStatsDataConfig>("battle/campaign/troops/sword")->AttackConfig;
+    HFSMHelper::SetupHFSM(f, e, Match(f).HFSMRoot);
+    return e;
+  }
+
   void Run(int ticks) {
     for (int t = 0; t < ticks; ++t) {
       battle_.Runner->Tick();
@@ -194,21 +203,86 @@ TEST(EnemyCombat, BossSignatureSkillsStrikeEveryFoeInTheirArea) {
   }
 }
 
-TEST(EnemyCombat, TheWarcryAndTheRallySpurAlliesAround) {
+TEST(EnemyCombat, WarcryRallyAndHowlSpurAlliesAround) {
+  auto damage = [](Frame& f, EntityHandle e) { return f.Get<AttackComp>(e)->attack.Damage; };
+  auto speed = [](Frame& f, EntityHandle e) { return f.Get<MoveComp>(e)->MaxSpeed; };
   struct Case {
     std::string Leader;
     int AllyX10;
+    Fixed (*Stat)(Frame&, EntityHandle);
     bool Spurred;
   };
-  for (const Case& c : std::vector<Case>{{"warlord", 270, true}, {"warlord", 360, false}, {"militia", 270, true}}) {
+  for (const Case& c : std::vector<Case>{{"warlord", 270, damage, true},
+                                         {"warlord", 360, damage, false},
+                                         {"militia", 270, damage, true},
+                                         {"wolfrider", 270, speed, true},
+                                         {"wolfrider", 360, speed, false}}) {
     SCOPED_TRACE(c.Leader + " ally at x " + std::to_string(c.AllyX10));
     Arena arena;
-    arena.SpawnEnemy(c.Leader, At(250, 100));
     EntityHandle ally = arena.SpawnEnemy("crossbow", At(c.AllyX10, 100));
-    const Fixed base = arena.F().Get<AttackComp>(ally)->attack.Damage;
+    const Fixed base = c.Stat(arena.F(), ally);
+    arena.SpawnEnemy(c.Leader, At(250, 100));
     arena.Run(2);
-    EXPECT_EQ(arena.F().Get<AttackComp>(ally)->attack.Damage > base, c.Spurred);
+    EXPECT_EQ(c.Stat(arena.F(), ally) > base, c.Spurred);
   }
+}
+
+TEST(EnemyCombat, DodgeAndBarkTurnAsideHitsFromTheStart) {
+  struct Case {
+    std::string Kind;
+    Fixed Chance, Share;
+  };
+  for (const Case& c : std::vector<Case>{{"bladedancer", Fixed::FromRatio(1, 4), Fixed::One()},
+                                         {"treant", Fixed::One(), Fixed::FromRatio(1, 4)}}) {
+    SCOPED_TRACE(c.Kind);
+    Arena arena;
+    EntityHandle e = arena.SpawnEnemy(c.Kind, At(250, 100));
+    arena.Run(1);
+    EXPECT_EQ(arena.F().Get<HealthComp>(e)->BlockDamageChance, c.Chance);
+    EXPECT_EQ(arena.F().Get<HealthComp>(e)->RateBlockDmg, c.Share);
+  }
+}
+
+TEST(EnemyCombat, KnightTramplesAndGolemCrushes) {
+  Arena arena;
+  arena.SpawnEnemy("knight", At(250, 15));
+  EntityHandle target = arena.SpawnDummy(At(250, 3));
+  EntityHandle beside = arena.SpawnDummy(At(260, 22));  // at the knight's flank, farther than its target
+  arena.SpawnEnemy("golem", At(-250, 18));
+  EntityHandle crushed = arena.SpawnDummy(At(-250, 0));
+  arena.RunSeconds(6);
+  EXPECT_TRUE(arena.Hurt(target));
+  EXPECT_TRUE(arena.Hurt(beside));
+  EXPECT_TRUE(arena.Seen(Combat("knight/Trample")));
+  // A slam takes 1% of the 100000 maximum health on top of the golem's own damage.
+  EXPECT_GT(arena.Lost(crushed), Fixed::FromInt(2000));
+}
+
+TEST(EnemyCombat, TheChieftainHealsOnAKillOnly) {
+  Arena arena;
+  EntityHandle chieftain = arena.SpawnEnemy("chieftain", At(250, 20));
+  HealthComp& health = *arena.F().Get<HealthComp>(chieftain);
+  const Fixed half = health.HealthValue = health.MaxHealth / 2;
+  EntityHandle sturdy = arena.SpawnDummy(At(250, 0));
+  arena.RunSeconds(3);
+  EXPECT_TRUE(arena.Hurt(sturdy));
+  EXPECT_EQ(arena.F().Get<HealthComp>(chieftain)->HealthValue, half);  // blows that do not kill feed nothing
+  arena.F().Get<HealthComp>(sturdy)->HealthValue = Fixed::One();
+  arena.RunSeconds(2);
+  EXPECT_FALSE(arena.F().Exists(sturdy));
+  EXPECT_GT(arena.F().Get<HealthComp>(chieftain)->HealthValue, half);
+}
+
+TEST(EnemyCombat, AStruckEmberSetsItsAttackersAlight) {
+  Arena arena;
+  EntityHandle ember = arena.SpawnEnemy("ember", At(250, 12));
+  arena.F().Get<AttackComp>(ember)->attack.AttackSpeed = Fixed::FromRatio(1, 100);  // it never swings itself
+  arena.SpawnFighter(At(250, 0));
+  EntityHandle beside = arena.SpawnDummy(At(265, 5));
+  arena.RunSeconds(4);
+  EXPECT_TRUE(arena.Hurt(ember));
+  EXPECT_TRUE(arena.Seen(Combat("ember/Flare")));
+  EXPECT_TRUE(arena.Hurt(beside));
 }
 
 TEST(EnemyCombat, TheEnemyBaseShootsArrowsAtTroopsThatComeClose) {

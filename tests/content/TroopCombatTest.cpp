@@ -203,6 +203,33 @@ TEST(TroopCombat, ABoulderBurstsOverSeveralFoesAndHitsBuildingsTwiceAsHard) {
   EXPECT_EQ(field.Lost(far), Fixed::Zero());
 }
 
+TEST(TroopCombat, HigherStarsThrowWiderBlastsAndEveryThirdBoulderDemolishes) {
+  struct Throws {
+    bool SideHit;   // by the first boulder
+    Fixed Lost;     // by the target after three boulders
+    Fixed MaxHealth;
+    int Passives;
+  };
+  auto hurl = [](byte star) {
+    Field field;
+    EntityHandle catapult = field.Own("catapult", star, At(0, -4));
+    EntityHandle target = field.Foe("sword", At(0, 8), 10);
+    EntityHandle side = field.Foe("sword", {Fixed::Parse("3.3"), Fixed::Zero(), Fixed::FromInt(8)}, 10);
+    field.Fight(catapult, target, 150);
+    const bool sideHit = field.Lost(side) > Fixed::Zero();
+    field.Fight(catapult, target, 330);
+    return Throws{sideHit, field.Lost(target), field.F().Get<HealthComp>(target)->MaxHealth, field.PassivesOf(catapult)};
+  };
+  const Throws sling = hurl(0), titan = hurl(5);
+  const Fixed boulder = Field().DamageOf("catapult");
+  EXPECT_FALSE(sling.SideHit);  // a blast of 2.5
+  EXPECT_TRUE(titan.SideHit);   // a blast of 4
+  EXPECT_EQ(sling.Passives, 0);
+  EXPECT_EQ(titan.Passives, 3);  // cast after every boulder; it acts at the third
+  EXPECT_EQ(sling.Lost, boulder * Fixed::FromInt(3));
+  EXPECT_EQ(titan.Lost, boulder * Fixed::FromInt(3) + titan.MaxHealth * Fixed::Parse("0.05"));
+}
+
 TEST(TroopCombat, SpearsHitRidersHarderThanInfantry) {
   Field field;
   EntityHandle spear = field.Own("spear", 0, At(0, 0));
