@@ -4,6 +4,7 @@
 
 #include "content/loader/tables/TableChecks.h"
 #include "tools/bakers/Bakers.h"
+#include "tools/bakers/MapLanes.h"
 #include "tools/bakers/MapMarkers.h"
 #include "tools/bakers/Sheet.h"
 #include "tools/gridbaker/FlowFieldsDataJson.h"
@@ -25,14 +26,17 @@ nlohmann::json Addresses(const MapMarkers& m, const nlohmann::json& node, const 
     return list;
 }
 
-// Placements in marker-key order, so the baked list does not depend on how the file lists them.
-nlohmann::json Placements(const MapMarkers& m, const nlohmann::json& variant) {
+// Placements (the variant's markers and its lane zones) in key order, so the baked list does not
+// depend on how the file lists them.
+nlohmann::json Placements(const MapMarkers& m, const nlohmann::json& variant, const std::vector<nlohmann::json>& zones) {
     std::vector<std::pair<std::string, nlohmann::json>> keyed;
-    for (const nlohmann::json& marker : m.Field(variant, "Markers")) {
+    const auto add = [&](const nlohmann::json& marker) {
         const nlohmann::json& key = m.Field(marker, "Key");
         if (!key.is_string() || key.get<std::string>().empty()) m.Fail("a marker's Key must be text");
         keyed.emplace_back(key.get<std::string>(), SpawnDataOf(m, marker));
-    }
+    };
+    for (const nlohmann::json& marker : m.Field(variant, "Markers")) add(marker);
+    for (const nlohmann::json& zone : zones) add(zone);
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     nlohmann::json data = nlohmann::json::array();
     for (size_t i = 0; i < keyed.size(); ++i) {
@@ -48,9 +52,30 @@ nlohmann::json FootprintBox(const std::string& type) {
     return {3, 2, 3};
 }
 
+// A lane stage must stand on open ground: off the obstacles and every building's footprint.
+void CheckStagesOnOpenGround(const MapMarkers& m, const std::string& variantNumber, const std::vector<LaneStage>& stages,
+                             const Sim::FlowField& grid, const GridBaker::ObstacleSheet& obstacles) {
+    for (const LaneStage& stage : stages) {
+        const int cell = Sim::FlowGrid::CellIndexByPos(stage.Position);
+        bool open = grid.BaseFlowFields[cell].Cost < Sim::Constant::MAX_TARGETVALUE;
+        std::string under = "an obstacle";
+        for (const GridBaker::Footprint& footprint : obstacles.Footprints) {
+            const Sim::FlowGrid::CellRange cells = Sim::FlowGrid::BoxCells(footprint.Position, footprint.Extents);
+            const int row = Sim::FlowGrid::RowOf(cell), column = Sim::FlowGrid::ColumnOf(cell);
+            if (open && row >= cells.FirstRow && row <= cells.LastRow && column >= cells.FirstColumn && column <= cells.LastColumn) {
+                open = false;
+                under = footprint.Name;
+            }
+        }
+        if (!open) m.Fail("variant " + variantNumber + ": Lanes." + stage.Name + " stands on " + under);
+    }
+}
+
 // The variant's flow-field grid, baked by the grid baker from its obstacles with the
-// footprints of its buildings and build sites added; answers the grid's address.
-std::string BakeGrid(Campaign& c, const MapMarkers& m, const nlohmann::json& variant, const std::string& address) {
+// footprints of its buildings and build sites added; answers the grid's address. Its lanes'
+// stages are checked against it.
+std::string BakeGrid(Campaign& c, const MapMarkers& m, const nlohmann::json& variant, const std::string& address,
+                     const std::string& variantNumber, const std::vector<LaneStage>& stages) {
     nlohmann::json sheet = m.Field(variant, "Obstacles");
     sheet["footprints"] = nlohmann::json::array();
     for (const nlohmann::json& marker : m.Field(variant, "Markers")) {
@@ -70,6 +95,7 @@ std::string BakeGrid(Campaign& c, const MapMarkers& m, const nlohmann::json& var
     const auto grid = GridBaker::BakeGrid(obstacles);
     const std::vector<std::string> problems = GridBaker::CheckGrid(*grid, obstacles);
     if (!problems.empty()) m.Fail("grid of " + address + ": " + problems.front());
+    CheckStagesOnOpenGround(m, variantNumber, stages, *grid, obstacles);
     c.Files.AddText(address + ".json", GridBaker::ToFlowFieldsDataText(*grid));
     return address;
 }
@@ -96,7 +122,14 @@ void BakeMaps(Campaign& c) {
         for (size_t v = 0; v < variants.size(); ++v) {
             const nlohmann::json& variant = variants[v];
             const std::string n = std::to_string(v + 1);
-            nlohmann::json fields = {{"Data", Placements(m, variant)},
+            std::vector<std::array<float, 3>> sites;
+            for (const nlohmann::json& p : m.Field(variant, "Sites")) {
+                if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number())
+                    m.Fail("variant " + n + ": Sites must hold [x, y, z] positions");
+                sites.push_back({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
+            }
+            const VariantLanes lanes = ReadLanes(m, variant, MapFolder(key), n, sites.size());
+            nlohmann::json fields = {{"Data", Placements(m, variant, lanes.Zones)},
                                      {"FirePos", m.Field(boss, "FirePos")},
                                      {"BossSpawnPos", m.Field(boss, "BossSpawnPos")},
                                      {"BossTargetPos", m.Field(boss, "BossTargetPos")},
@@ -109,20 +142,16 @@ void BakeMaps(Campaign& c) {
             for (const nlohmann::json& set : m.Field(m.Doc, "EnemyWalls"))
                 fields["WallPrototypes"].push_back({{"WallPrototypes", set}});
             c.Files.Add(MapFolder(key) + "/Spawn" + n + ".json", ConfigFile("SimpleMapEnemyConfig", fields));
-            c.Files.Add(MapFolder(key) + "/Map" + n + ".json",
-                        ConfigFile("MapAsset", {{"FlowFieldsData", BakeGrid(c, m, variant, MapFolder(key) + "/Grid" + n)}}));
+            const std::string grid = BakeGrid(c, m, variant, MapFolder(key) + "/Grid" + n, n, lanes.Stages);
+            c.Files.Add(MapFolder(key) + "/Map" + n + ".json", ConfigFile("MapAsset", {{"FlowFieldsData", grid}}));
+            for (const auto& [address, prototype] : lanes.Templates) c.Files.Add(address + ".json", prototype);
+            // Every kind's squads take the variant's one formation config, whatever its deploy index.
+            const std::string deploy = MapFolder(key) + "/Deploy" + n;
+            c.Files.Add(deploy + ".json", lanes.Deploy);
+            map.Deploys.push_back({std::vector<std::string>(sites.size(), deploy)});
             map.map.push_back("scenes/maps/" + key + "-" + n);
             map.Grid.push_back(MapFolder(key) + "/Map" + n);
             map.MapSpawn.push_back(MapFolder(key) + "/Spawn" + n);
-            Deploy deploy;
-            for (const auto& d : Addresses(m, variant, "Deploys")) deploy.Deploys.push_back(d.get<std::string>());
-            map.Deploys.push_back(std::move(deploy));
-            std::vector<std::array<float, 3>> sites;
-            for (const nlohmann::json& p : m.Field(variant, "Sites")) {
-                if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number())
-                    m.Fail("variant " + n + ": Sites must hold [x, y, z] positions");
-                sites.push_back({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
-            }
             map.BuildSites.push_back(std::move(sites));
         }
         c.Tables.MapConfig.Maps.push_back(std::move(map));

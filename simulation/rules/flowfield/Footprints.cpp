@@ -12,11 +12,11 @@ namespace {
 using namespace FlowGrid;
 
 // Every cell under the collider's box at the transform's position, the rotations ignored;
-// a sphere covers the one cell under its centre.
+// a sphere covers the one cell under its centre. A trigger (a ground marker) blocks nothing.
 template <typename ChangeCell>
 void ForEachFootprintCell(Frame& f, EntityHandle entity, const Transform3D& at, ChangeCell change) {
     const PhysicsCollider3D* collider = f.Get<PhysicsCollider3D>(entity);
-    if (!collider) return;
+    if (!collider || collider->IsTrigger) return;
     const FixedVector3 extents = collider->Shape.Type == Shape3DType::Box ? collider->Shape.Extents : FixedVector3{};
     const CellRange cells = BoxCells(at.Position, extents);
     FlowField& grid = GlobalGameController(f).FlowFields;

@@ -4,7 +4,9 @@
 
 #include "simulation/combat/ai/Decisions.h"
 #include "simulation/combat/attack/MyMathUtility.h"
+#include "simulation/schema/config/DeployConfig.h"
 #include "simulation/schema/config/PhaseDataConfig.h"
+#include "simulation/schema/config/TroopStatsDataConfig.h"
 #include "tests/simulation/combat/CombatWorld.h"
 
 namespace Sim::CombatTest {
@@ -221,6 +223,47 @@ TEST(OrderAttack, OffTheMarkersTheAdvanceHeadsForTheEnemyBase) {
   AttackComp::OrderAttack(f, troop);
   EXPECT_EQ(f.Get<MoveComp>(troop)->MovePosition, FixedVector3::FromInt(0, 0, 40));
   EXPECT_FALSE(f.Get<MoveComp>(troop)->IsDeploy);
+}
+
+TEST(OrderAttack, OnAGroundMarkerTheAdvanceHeadsForItsRowAndSlot) {
+  struct Case {
+    const char* name;
+    byte row, slot;
+    FixedVector3 expected;
+  };
+  const FixedVector3 base = FixedVector3::FromInt(0, 0, 40);
+  const Case cases[] = {
+      {"second lane, third stage", 1, 2, FixedVector3::FromInt(5, 0, 37)},
+      {"first lane, first stage", 0, 0, FixedVector3::FromInt(-19, 0, 19)},
+      {"a home marker is not the troops'", 0, 10, base},
+      {"a lane the deploy lacks", 2, 0, base},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    w.config->EnemyBasePos = base;
+    auto& deploy = w.Make<SquareDeploy>();
+    deploy.OrderAttackDeploy = {OrderAttackDeploy{{FixedVector3::FromInt(-19, 0, 19), FixedVector3::FromInt(-17, 0, 29)}},
+                                OrderAttackDeploy{{FixedVector3::FromInt(1, 0, 19), FixedVector3::FromInt(1, 0, 29),
+                                                   FixedVector3::FromInt(5, 0, 37)}}};
+    w.config->DeployConfigs = {RefOf<DeployConfig>(&deploy)};
+    auto& kind = w.Make<TroopAllyConfig>();
+    Frame& f = w.Start();
+    const FixedVector3 at = FixedVector3::FromInt(-9, 0, -20);
+    const EntityHandle troop = w.Unit({.Position = at});
+    f.Get<TroopStats>(troop)->TroopConfig = RefOf<TroopStatsDataConfig>(&kind);
+    const EntityHandle marker = f.Create();
+    f.Add(marker, Transform3D::At(at + FixedVector3::FromInt(4, 0, 0)));
+    PhysicsCollider3D zone = PhysicsCollider3D::Create(Shape3D::Box(FixedVector3::FromInt(6, 1, 6)), 15);
+    zone.IsTrigger = true;
+    f.Add(marker, zone);
+    CheckPosition stage;
+    stage.IndexAttackPosition = c.row;
+    stage.IndexPosition = c.slot;
+    f.Add(marker, stage);
+    AttackComp::OrderAttack(f, troop);
+    EXPECT_EQ(f.Get<MoveComp>(troop)->MovePosition, c.expected);
+  }
 }
 
 }  // namespace

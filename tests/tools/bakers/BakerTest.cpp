@@ -151,4 +151,44 @@ TEST(Baker, DuplicateMarkerKeysAreRejected) {
     EXPECT_NE(out.find("sheets/maps/glacier.json: marker key base is used twice"), std::string::npos) << out;
 }
 
+TEST(Baker, LanesBakeIntoTheFormationAndGroundMarkers) {
+    const auto baked = [](const std::string& path) { return nlohmann::json::parse(ReadAll(Shipped / path)); };
+    const nlohmann::json deploy = baked("battle/campaign/maps/meadow/Deploy1.json")["fields"];
+    ASSERT_EQ(deploy["OrderAttackDeploy"].size(), 3u);
+    EXPECT_EQ(deploy["OrderAttackDeploy"][1]["OrderAttackPos"][0], nlohmann::json::parse("[1, 0, 23]"));
+    EXPECT_EQ(deploy["PosFrontWall"].size(), 6u);
+    const nlohmann::json marker = baked("battle/campaign/maps/meadow/Zones1/lane-east-front.json")["components"];
+    EXPECT_EQ(marker["CheckPosition"], nlohmann::json::parse(R"({"IndexAttackPosition": 2, "IndexPosition": 1})"));
+    EXPECT_EQ(marker["PhysicsCollider3D"]["IsTrigger"], true);
+    bool placed = false;
+    const nlohmann::json spawn = baked("battle/campaign/maps/meadow/Spawn1.json");
+    for (const auto& d : spawn["fields"]["Data"])
+        placed |= d["IDPrototype"] == "battle/campaign/maps/meadow/Zones1/lane-east-front" && d["Layer"] == 15;
+    EXPECT_TRUE(placed);
+}
+
+TEST(Baker, ABrokenLaneIsRejectedWithItsReason) {
+    struct Case {
+        const char* edit;  // JSON pointer under meadow's first variant's Lanes
+        const char* value;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"/Zones/0/Slot", "7", "variant 1: Lanes.zone lane-west-home: Slot 7 is outside 0..1"},
+        {"/Rows/1/0", "[0, 0, 40]", "variant 1: Lanes.Rows[1][0] stands on enemy-base"},
+        {"/Defence", "[[0, 0, -26]]", "variant 1: Lanes.Defence: needs one defence point per build site (6)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        Workspace w("lanes");
+        const fs::path sheet = w.Root / "sheets/maps/meadow.json";
+        nlohmann::json doc = nlohmann::json::parse(ReadAll(sheet));
+        doc["Variants"][0]["Lanes"][nlohmann::json::json_pointer(c.edit)] = nlohmann::json::parse(c.value);
+        std::ofstream(sheet, std::ios::binary) << doc.dump(1);
+        const auto [status, out] = w.Bake();
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find(std::string("sheets/maps/meadow.json: ") + c.error), std::string::npos) << out;
+    }
+}
+
 }  // namespace

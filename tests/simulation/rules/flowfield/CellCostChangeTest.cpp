@@ -21,7 +21,7 @@ TEST(Footprints, BoxRaisesTheCellsUnderItAndLoweringRestoresThem) {
         for (int column = 22; column <= 25; ++column) EXPECT_EQ(world.CostAt(row, column), 5);
 }
 
-TEST(Footprints, SphereRaisesOneCellAndNoColliderNothing) {
+TEST(Footprints, SphereRaisesOneCellAndNoColliderOrTriggerNothing) {
     FlowWorld world(5);
     Frame& f = world.F();
     const EntityHandle tower = f.Create();
@@ -32,6 +32,13 @@ TEST(Footprints, SphereRaisesOneCellAndNoColliderNothing) {
     const EntityHandle bare = f.Create();
     FlowFieldsHelper::IncreaseCost(f, bare, Transform3D::At(CentreOf(3, 3)));
     EXPECT_EQ(world.CostAt(3, 3), 5);
+    // A ground marker's trigger box lies on the lane it marks without closing it.
+    const EntityHandle marker = f.Create();
+    PhysicsCollider3D zone = PhysicsCollider3D::Create(Shape3D::Box(FixedVector3::FromInt(4, 1, 4)), 15);
+    zone.IsTrigger = true;
+    f.Add(marker, zone);
+    FlowFieldsHelper::IncreaseCost(f, marker, Transform3D::At(CentreOf(12, 12)));
+    EXPECT_EQ(world.CostAt(12, 12), 5);
 }
 
 TEST(HeldCells, AttackerHoldsOnePassableCellAndGivesItBack) {
