@@ -64,6 +64,12 @@ class Field {
     Settle();
     return e;
   }
+  // The same troop without its crit chance, for exact sums of damage.
+  EntityHandle Steady(const std::string& kind, byte star, FixedVector3 at) {
+    EntityHandle e = Own(kind, star, at);
+    F().Get<AttackComp>(e)->attack.CritChance = Fixed::Zero();
+    return e;
+  }
   // A unit of the kind on the enemy's side (star 0, no passives), `toughness` times its health.
   EntityHandle Foe(const std::string& kind, FixedVector3 at, int64_t toughness = 1) {
     const auto& config = *F().FindAsset<TroopStatsDataConfig>(Id(Troop(kind)));
@@ -140,6 +146,16 @@ class Field {
 
 FixedVector3 At(int64_t x, int64_t z) { return FixedVector3::FromInt(x, 0, z); }
 
+TEST(TroopCombat, EveryKindCarriesTheCritChanceOfItsSheetRow) {
+  Field field;
+  for (const char* kind : {"sword", "ranger", "spear", "scout", "catapult"}) {
+    EntityHandle troop = field.Own(kind, 2, At(0, 0));
+    const auto& config = *field.F().FindAsset<TroopStatsDataConfig>(field.Id(Troop(kind)));
+    EXPECT_GT(config.CritChance, Fixed::Zero()) << kind;
+    EXPECT_EQ(field.F().Get<AttackComp>(troop)->attack.CritChance, config.CritChance) << kind;
+  }
+}
+
 TEST(TroopCombat, ARangersShotIsAnArrowThatFliesAndThenHits) {
   Field field;
   EntityHandle ranger = field.Own("ranger", 0, At(0, 0));
@@ -157,7 +173,7 @@ TEST(TroopCombat, ARangersShotIsAnArrowThatFliesAndThenHits) {
   ASSERT_GE(firstArrow, 1);
   ASSERT_GT(firstHit, firstArrow + 10) << "the arrow takes its flight time to arrive";
   EXPECT_GE(arrows.size(), 2u);  // one a second
-  // Each arrow that hit dealt the ranger's damage, +25% for rangers against infantry.
+  // Each arrow that hit dealt the ranger's damage (twice on a crit), +25% for rangers against infantry.
   const Fixed damage = field.DamageOf("ranger");
   const Fixed perArrow = damage + damage * Fixed::Parse("0.25");
   EXPECT_EQ(field.Lost(foe).Raw % perArrow.Raw, 0);
@@ -188,7 +204,7 @@ TEST(TroopCombat, VolleysAddArrowsAtHigherStarsAndAnnounceThePassive) {
 
 TEST(TroopCombat, ABoulderBurstsOverSeveralFoesAndHitsBuildingsTwiceAsHard) {
   Field field;
-  EntityHandle catapult = field.Own("catapult", 0, At(0, -4));
+  EntityHandle catapult = field.Steady("catapult", 0, At(0, -4));
   EntityHandle target = field.Foe("sword", At(0, 8), 10);
   EntityHandle beside = field.Foe("sword", At(1, 9), 10);
   EntityHandle camp = field.Building({Fixed::FromRaw(-9 * 32768), Fixed::Zero(), Fixed::FromInt(8)});  // its box reaches to x = -1.5
@@ -212,7 +228,7 @@ TEST(TroopCombat, HigherStarsThrowWiderBlastsAndEveryThirdBoulderDemolishes) {
   };
   auto hurl = [](byte star) {
     Field field;
-    EntityHandle catapult = field.Own("catapult", star, At(0, -4));
+    EntityHandle catapult = field.Steady("catapult", star, At(0, -4));
     EntityHandle target = field.Foe("sword", At(0, 8), 10);
     EntityHandle side = field.Foe("sword", {Fixed::Parse("3.3"), Fixed::Zero(), Fixed::FromInt(8)}, 10);
     field.Fight(catapult, target, 150);
@@ -232,10 +248,10 @@ TEST(TroopCombat, HigherStarsThrowWiderBlastsAndEveryThirdBoulderDemolishes) {
 
 TEST(TroopCombat, SpearsHitRidersHarderThanInfantry) {
   Field field;
-  EntityHandle spear = field.Own("spear", 0, At(0, 0));
+  EntityHandle spear = field.Steady("spear", 0, At(0, 0));
   EntityHandle rider = field.Foe("scout", At(0, 2), 10);
   field.Fight(spear, rider, 90);
-  EntityHandle other = field.Own("spear", 0, At(20, 0));
+  EntityHandle other = field.Steady("spear", 0, At(20, 0));
   EntityHandle footman = field.Foe("sword", At(20, 2), 10);
   field.Fight(other, footman, 90);
   ASSERT_GT(field.Lost(footman), Fixed::Zero());

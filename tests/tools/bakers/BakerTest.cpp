@@ -155,7 +155,7 @@ TEST(Baker, LanesBakeIntoTheFormationAndGroundMarkers) {
     const auto baked = [](const std::string& path) { return nlohmann::json::parse(ReadAll(Shipped / path)); };
     const nlohmann::json deploy = baked("battle/campaign/maps/meadow/Deploy1.json")["fields"];
     ASSERT_EQ(deploy["OrderAttackDeploy"].size(), 3u);
-    EXPECT_EQ(deploy["OrderAttackDeploy"][1]["OrderAttackPos"][0], nlohmann::json::parse("[1, 0, 19]"));
+    EXPECT_EQ(deploy["OrderAttackDeploy"][1]["OrderAttackPos"][0], nlohmann::json::parse("[1, 0, 23]"));
     EXPECT_EQ(deploy["PosFrontWall"].size(), 6u);
     const nlohmann::json marker = baked("battle/campaign/maps/meadow/Zones1/lane-east-front.json")["components"];
     EXPECT_EQ(marker["CheckPosition"], nlohmann::json::parse(R"({"IndexAttackPosition": 2, "IndexPosition": 1})"));
@@ -174,7 +174,7 @@ TEST(Baker, ABrokenLaneIsRejectedWithItsReason) {
         const char* error;
     };
     const Case cases[] = {
-        {"/Zones/0/Slot", "7", "variant 1: Lanes.zone lane-west-home: Slot 7 is outside 0..2"},
+        {"/Zones/0/Slot", "7", "variant 1: Lanes.zone lane-west-home: Slot 7 is outside 0..1"},
         {"/Rows/1/0", "[0, 0, 40]", "variant 1: Lanes.Rows[1][0] stands on enemy-base"},
         {"/Defence", "[[0, 0, -26]]", "variant 1: Lanes.Defence: needs one defence point per build site (6)"},
     };
