@@ -64,6 +64,12 @@ class Field {
     Settle();
     return e;
   }
+  // The same troop without its crit chance, for exact sums of damage.
+  EntityHandle Steady(const std::string& kind, byte star, FixedVector3 at) {
+    EntityHandle e = Own(kind, star, at);
+    F().Get<AttackComp>(e)->attack.CritChance = Fixed::Zero();
+    return e;
+  }
   // A unit of the kind on the enemy's side (star 0, no passives), `toughness` times its health.
   EntityHandle Foe(const std::string& kind, FixedVector3 at, int64_t toughness = 1) {
     const auto& config = *F().FindAsset<TroopStatsDataConfig>(Id(Troop(kind)));
@@ -140,6 +146,16 @@ class Field {
 
 FixedVector3 At(int64_t x, int64_t z) { return FixedVector3::FromInt(x, 0, z); }
 
+TEST(TroopCombat, EveryKindCarriesTheCritChanceOfItsSheetRow) {
+  Field field;
+  for (const char* kind : {"sword", "ranger", "spear", "scout", "catapult"}) {
+    EntityHandle troop = field.Own(kind, 2, At(0, 0));
+    const auto& config = *field.F().FindAsset<TroopStatsDataConfig>(field.Id(Troop(kind)));
+    EXPECT_GT(config.CritChance, Fixed::Zero()) << kind;
+    EXPECT_EQ(field.F().Get<AttackComp>(troop)->attack.CritChance, config.CritChance) << kind;
+  }
+}
+
 TEST(TroopCombat, ARangersShotIsAnArrowThatFliesAndThenHits) {
   Field field;
   EntityHandle ranger = field.Own("ranger", 0, At(0, 0));
@@ -157,11 +173,27 @@ TEST(TroopCombat, ARangersShotIsAnArrowThatFliesAndThenHits) {
   ASSERT_GE(firstArrow, 1);
   ASSERT_GT(firstHit, firstArrow + 10) << "the arrow takes its flight time to arrive";
   EXPECT_GE(arrows.size(), 2u);  // one a second
-  // Each arrow that hit dealt the ranger's damage, +25% for rangers against infantry.
+  // Each arrow that hit dealt the ranger's damage (twice on a crit), +25% for rangers against infantry.
   const Fixed damage = field.DamageOf("ranger");
   const Fixed perArrow = damage + damage * Fixed::Parse("0.25");
   EXPECT_EQ(field.Lost(foe).Raw % perArrow.Raw, 0);
   EXPECT_GE(field.Lost(foe), perArrow * Fixed::FromInt(2));
+}
+
+TEST(TroopCombat, ArrowsHomeInOnAFoeThatWalksAcross) {
+  Field field;
+  EntityHandle ranger = field.Steady("ranger", 0, At(0, 0));
+  EntityHandle foe = field.Foe("sword", At(-3, 6), 10);
+  std::set<uint64_t> arrows;
+  // Three seconds of shots at a foe crossing at 2 a second, then a second for the last arrow to land.
+  field.Fight(ranger, foe, 180, [&] {
+    field.F().Get<Transform3D>(foe)->Position.X += Fixed::FromRatio(2, 60);
+    for (uint64_t arrow : field.Flying(Combat("ranger", "Arrow"))) arrows.insert(arrow);
+  });
+  field.Wait(60);
+  const Fixed damage = field.DamageOf("ranger");
+  ASSERT_GE(arrows.size(), 3u);
+  EXPECT_EQ(field.Lost(foe), (damage + damage * Fixed::Parse("0.25")) * Fixed::FromInt(static_cast<int64_t>(arrows.size())));
 }
 
 TEST(TroopCombat, VolleysAddArrowsAtHigherStarsAndAnnounceThePassive) {
@@ -188,7 +220,7 @@ TEST(TroopCombat, VolleysAddArrowsAtHigherStarsAndAnnounceThePassive) {
 
 TEST(TroopCombat, ABoulderBurstsOverSeveralFoesAndHitsBuildingsTwiceAsHard) {
   Field field;
-  EntityHandle catapult = field.Own("catapult", 0, At(0, -4));
+  EntityHandle catapult = field.Steady("catapult", 0, At(0, -4));
   EntityHandle target = field.Foe("sword", At(0, 8), 10);
   EntityHandle beside = field.Foe("sword", At(1, 9), 10);
   EntityHandle camp = field.Building({Fixed::FromRaw(-9 * 32768), Fixed::Zero(), Fixed::FromInt(8)});  // its box reaches to x = -1.5
@@ -212,7 +244,7 @@ TEST(TroopCombat, HigherStarsThrowWiderBlastsAndEveryThirdBoulderDemolishes) {
   };
   auto hurl = [](byte star) {
     Field field;
-    EntityHandle catapult = field.Own("catapult", star, At(0, -4));
+    EntityHandle catapult = field.Steady("catapult", star, At(0, -4));
     EntityHandle target = field.Foe("sword", At(0, 8), 10);
     EntityHandle side = field.Foe("sword", {Fixed::Parse("3.3"), Fixed::Zero(), Fixed::FromInt(8)}, 10);
     field.Fight(catapult, target, 150);
@@ -232,10 +264,10 @@ TEST(TroopCombat, HigherStarsThrowWiderBlastsAndEveryThirdBoulderDemolishes) {
 
 TEST(TroopCombat, SpearsHitRidersHarderThanInfantry) {
   Field field;
-  EntityHandle spear = field.Own("spear", 0, At(0, 0));
+  EntityHandle spear = field.Steady("spear", 0, At(0, 0));
   EntityHandle rider = field.Foe("scout", At(0, 2), 10);
   field.Fight(spear, rider, 90);
-  EntityHandle other = field.Own("spear", 0, At(20, 0));
+  EntityHandle other = field.Steady("spear", 0, At(20, 0));
   EntityHandle footman = field.Foe("sword", At(20, 2), 10);
   field.Fight(other, footman, 90);
   ASSERT_GT(field.Lost(footman), Fixed::Zero());

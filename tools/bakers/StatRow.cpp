@@ -83,7 +83,8 @@ nlohmann::json UnitTemplate(const SheetRow& row, int layer, const std::string& v
               {"MoveComp", {{"IsCanMove", true}}},
               {"FlowFieldSteeringComp", nlohmann::json::object()},
               {"FlowFieldPathFinderComp", nlohmann::json::object()},
-              {"AttackComp", {{"attack", {{"IsCanAttack", true}}}}},
+              // The unit's initialisation does not copy the config's crit chance: the template carries it.
+              {"AttackComp", {{"attack", {{"IsCanAttack", true}, {"CritChance", row.Decimal("CritChance")}}}}},
               {"CastSkillComp", nlohmann::json::object()},
               {"TroopStats", nlohmann::json::object()},
               {"HFSMAgent", nlohmann::json::object()},
