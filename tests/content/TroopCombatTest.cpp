@@ -180,6 +180,22 @@ TEST(TroopCombat, ARangersShotIsAnArrowThatFliesAndThenHits) {
   EXPECT_GE(field.Lost(foe), perArrow * Fixed::FromInt(2));
 }
 
+TEST(TroopCombat, ArrowsHomeInOnAFoeThatWalksAcross) {
+  Field field;
+  EntityHandle ranger = field.Steady("ranger", 0, At(0, 0));
+  EntityHandle foe = field.Foe("sword", At(-3, 6), 10);
+  std::set<uint64_t> arrows;
+  // Three seconds of shots at a foe crossing at 2 a second, then a second for the last arrow to land.
+  field.Fight(ranger, foe, 180, [&] {
+    field.F().Get<Transform3D>(foe)->Position.X += Fixed::FromRatio(2, 60);
+    for (uint64_t arrow : field.Flying(Combat("ranger", "Arrow"))) arrows.insert(arrow);
+  });
+  field.Wait(60);
+  const Fixed damage = field.DamageOf("ranger");
+  ASSERT_GE(arrows.size(), 3u);
+  EXPECT_EQ(field.Lost(foe), (damage + damage * Fixed::Parse("0.25")) * Fixed::FromInt(static_cast<int64_t>(arrows.size())));
+}
+
 TEST(TroopCombat, VolleysAddArrowsAtHigherStarsAndAnnounceThePassive) {
   struct Shot {
     int Arrows = 0, Passives = 0;
