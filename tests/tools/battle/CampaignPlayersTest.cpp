@@ -125,4 +125,19 @@ TEST(CampaignSweep, BotWinsAndIdleLosesTheFirstMiddleAndLastLevel) {
   }
 }
 
+// Levels designed around one thing of the loadout: the bot wins them with its full loadout and
+// loses them when the steady player lacks it (the slot filled as if it were not unlocked).
+TEST(CampaignSweep, LevelsAreLostWithoutWhatDecidesThem) {
+  const struct {
+    int Level;  // 0-based
+    const char* Lacking;
+  } decided[] = {{8, "THUNDER_STORM"}, {6, "ATTACK_POWER_UP"}};
+  for (const auto& d : decided) {
+    const Campaign::LevelOutcome full = Campaign::PlayLevel(Shipped(), d.Level, "bot", 60 * 300);
+    const Campaign::LevelOutcome lacking = Campaign::PlayLevel(Shipped(), d.Level, "bot", 60 * 300, {d.Lacking});
+    EXPECT_EQ(full.Result, Sim::GameResuilt::VICTORY) << "level " << d.Level + 1;
+    EXPECT_EQ(lacking.Result, Sim::GameResuilt::DEFEAT) << "level " << d.Level + 1 << " without " << d.Lacking;
+  }
+}
+
 }  // namespace
