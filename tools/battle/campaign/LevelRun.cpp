@@ -16,11 +16,15 @@
 namespace Campaign {
 namespace {
 
-// What share of its hit points a base still has; `missing` when no such base stands.
-int BaseHealthPercent(Sim::Frame& f, bool enemy, int missing) {
+bool OwnBase(const Sim::WallBaseComp& marks) { return marks.IsBase; }
+bool OwnWall(const Sim::WallBaseComp& marks) { return marks.IsWall; }
+bool EnemyBase(const Sim::WallBaseComp& marks) { return marks.IsEnemyBase; }
+
+// What share of its hit points the first base or wall of a kind still has; `missing` when none stands.
+int HealthPercent(Sim::Frame& f, bool (*kind)(const Sim::WallBaseComp&), int missing) {
   for (auto [e, wall, health] : f.Filter<Sim::WallBaseComp, Sim::HealthComp>()) {
     (void)e;
-    if (!(enemy ? wall->IsEnemyBase : wall->IsBase) || health->MaxHealth <= Sim::Fixed::Zero()) continue;
+    if (!kind(*wall) || health->MaxHealth <= Sim::Fixed::Zero()) continue;
     if (health->HealthValue <= Sim::Fixed::Zero()) return 0;
     return static_cast<int>((health->HealthValue * Sim::Fixed::FromInt(100) / health->MaxHealth).FloorToInt());
   }
@@ -37,8 +41,8 @@ void PrintMoment(Sim::Frame& f, std::FILE* out) {
                "base %3d%%  enemy base %3d%%  enemy buildings %d  phase %d\n",
                static_cast<double>(f.Number) / 60.0, game.CurrentGold, game.MaxGold, game.LevelGoldMine, game.TotalTroops,
                game.MaxTroops, static_cast<int>(view.OwnUnits.size()), view.OwnUnitsFighting,
-               static_cast<int>(view.Enemies.size()), view.EnemiesNearBase, BaseHealthPercent(f, false, 0),
-               BaseHealthPercent(f, true, -1), static_cast<int>(view.EnemyBuildings.size()), game.CurPhase);
+               static_cast<int>(view.Enemies.size()), view.EnemiesNearBase, HealthPercent(f, OwnBase, 0),
+               HealthPercent(f, EnemyBase, -1), static_cast<int>(view.EnemyBuildings.size()), game.CurPhase);
 }
 
 }  // namespace
@@ -89,8 +93,9 @@ LevelOutcome PlayLevel(const Shipped& shipped, int level, const std::string& pla
   outcome.Mode = game.MapMode;
   outcome.Result = game.Resuilt;
   outcome.Ticks = last.Number;
-  outcome.BaseHealthPercent = BaseHealthPercent(last, false, 0);
-  outcome.EnemyBaseHealthPercent = BaseHealthPercent(last, true, outcome.Mode == Sim::MapMode::Defense ? -1 : 0);
+  outcome.BaseHealthPercent = HealthPercent(last, OwnBase, 0);
+  outcome.WallHealthPercent = HealthPercent(last, OwnWall, 0);
+  outcome.EnemyBaseHealthPercent = HealthPercent(last, EnemyBase, outcome.Mode == Sim::MapMode::Defense ? -1 : 0);
   if (outcome.Mode != Sim::MapMode::BattleGround)
     outcome.TimerLeftTicks = std::max<int64_t>(0, (game.TimeMapMode * Sim::Fixed::FromInt(60)).FloorToInt());
   outcome.Checksum = last.CalculateChecksum();
@@ -104,9 +109,9 @@ std::string Describe(const LevelOutcome& o) {
   if (o.EnemyBaseHealthPercent >= 0) std::snprintf(enemy, sizeof enemy, "enemy base %3d%%", o.EnemyBaseHealthPercent);
   char line[256];
   std::snprintf(line, sizeof line,
-                "level %2d  %-12s %-8s %6.1f s  base %3d%%  %-15s  %-13s  gold %6lld  lost %4d  checksum %016llx",
+                "level %2d  %-12s %-8s %6.1f s  base %3d%%  wall %3d%%  %-15s  %-13s  gold %6lld  lost %4d  checksum %016llx",
                 o.Level + 1, Sim::PrintEnum(o.Mode).c_str(), Sim::PrintEnum(o.Result).c_str(),
-                static_cast<double>(o.Ticks) / 60.0, o.BaseHealthPercent, enemy, timer,
+                static_cast<double>(o.Ticks) / 60.0, o.BaseHealthPercent, o.WallHealthPercent, enemy, timer,
                 static_cast<long long>(o.GoldEarned), o.UnitsLost, static_cast<unsigned long long>(o.Checksum));
   return line;
 }

@@ -20,6 +20,7 @@ struct LevelOutcome {
   int64_t GoldEarned = 0;  // from gold triggers, as the floating gold texts show it
   int UnitsLost = 0;       // own troops that fell
   int BaseHealthPercent = 0;
+  int WallHealthPercent = 0;        // the own wall in front of the base
   int EnemyBaseHealthPercent = -1;  // -1: the level has no enemy base standing at the end
   int64_t TimerLeftTicks = -1;      // the mode timer at the end; -1 in open battles
   uint64_t Checksum = 0;            // of the last frame
@@ -39,7 +40,7 @@ inline constexpr int64_t MaxLevelTicks = 60 * 60 * 12;
 LevelOutcome PlayLevel(const Shipped& shipped, int level, const std::string& player, int64_t maxTicks = MaxLevelTicks,
                        const std::vector<std::string>& without = {}, std::FILE* timeline = nullptr);
 
-// One line: "level  7  Conquer      VICTORY   212.3 s  base  64%  timer 27.7 s  gold 1840  lost 12  checksum ...".
+// One line: "level  7  Conquer      VICTORY   212.3 s  base  64%  wall  20%  timer 27.7 s  gold 1840  lost 12  checksum ...".
 std::string Describe(const LevelOutcome& outcome);
 
 }  // namespace Campaign

@@ -10,7 +10,7 @@ double Seconds(int64_t ticks) { return static_cast<double>(ticks) / 60.0; }
 
 struct Stretch {
   int Played = 0, Won = 0, Lost = 0;
-  int BaseSum = 0, BaseMin = 100;
+  int BaseSum = 0, BaseMin = 100, WallSum = 0;
   int64_t WonTicks = 0, WonTicksMax = 0;
   int64_t TimerSum = 0;
   int Timed = 0;  // won levels with a mode timer
@@ -24,6 +24,7 @@ struct Stretch {
       ++Won;
       BaseSum += o.BaseHealthPercent;
       BaseMin = std::min(BaseMin, o.BaseHealthPercent);
+      WallSum += o.WallHealthPercent;
       WonTicks += o.Ticks;
       WonTicksMax = std::max(WonTicksMax, o.Ticks);
       if (o.Mode == Sim::MapMode::Conquer) TimerSum += o.TimerLeftTicks, ++Timed;
@@ -57,13 +58,13 @@ void PrintSummary(const std::vector<LevelOutcome>& outcomes, const std::string& 
                static_cast<unsigned long long>(SweepChecksum(outcomes)));
   if (all.Defense > 0)
     std::fprintf(out, "Defense levels lost before the timer: %d of %d\n", all.DefenseFellEarly, all.Defense);
-  std::fprintf(out, "margins by stretch (won: own base left, battle time, Conquer timer left; lost: time to fall):\n");
+  std::fprintf(out, "margins by stretch (won: own base and wall left, battle time, Conquer timer left; lost: time to fall):\n");
   for (const auto& [index, s] : stretches) {
     std::fprintf(out, "  levels %2d-%2d: won %2d/%-2d", index * LevelsPerStretch + 1, (index + 1) * LevelsPerStretch,
                  s.Won, s.Played);
     if (s.Won > 0)
-      std::fprintf(out, "  base mean %3d%% min %3d%%  time mean %5.1f s max %5.1f s", s.BaseSum / s.Won, s.BaseMin,
-                   Seconds(s.WonTicks) / s.Won, Seconds(s.WonTicksMax));
+      std::fprintf(out, "  base mean %3d%% min %3d%%  wall mean %3d%%  time mean %5.1f s max %5.1f s", s.BaseSum / s.Won,
+                   s.BaseMin, s.WallSum / s.Won, Seconds(s.WonTicks) / s.Won, Seconds(s.WonTicksMax));
     if (s.Timed > 0) std::fprintf(out, "  timer left mean %5.1f s", Seconds(s.TimerSum) / s.Timed);
     if (s.Lost > 0) std::fprintf(out, "  lost %d, falling after %5.1f s on average", s.Lost, Seconds(s.LostTicks) / s.Lost);
     std::fprintf(out, "\n");

@@ -9,10 +9,10 @@
 namespace Players {
 namespace {
 
-// The profile a steady player has at a campaign level: a troop level every level and a half,
-// the base one level every eight campaign levels, two charges of each skill.
-constexpr int LevelsPerTroopLevel = 3;  // in halves: 2 troop levels per 3 campaign levels
-constexpr int LevelsPerBaseLevel = 8;
+// The profile a steady player has at a campaign level: a troop level every two campaign levels
+// (about what the level rewards pay for), the base one level every ten, two charges of each skill.
+constexpr int LevelsPerTroopLevel = 2;
+constexpr int LevelsPerBaseLevel = 10;
 constexpr int ChargesPerSkill = 2;
 // A skill unlocked this recently is the one the player is keen to try.
 constexpr int NewSkillLevels = 3;
@@ -91,7 +91,7 @@ Loadout SteadyLoadout(const Content::LoadedContent& content, const MenuTables& t
                       const std::vector<std::string>& without) {
   Loadout loadout;
   const CoreGameConfig& core = tables.CoreGameConfig;
-  const int troopLevel = std::min<int>(core.MaxLevelTroop, level * 2 / LevelsPerTroopLevel);
+  const int troopLevel = std::min<int>(core.MaxLevelTroop, level / LevelsPerTroopLevel);
   const auto& troops = tables.TroopIngameConfig.TroopConfigs;
   const auto& upgrades = tables.TroopUpgradeDriven.StatUpgrades;
   for (size_t kind = 0; kind < troops.size() && kind < upgrades.size(); ++kind) {
