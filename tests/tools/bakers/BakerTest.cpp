@@ -115,7 +115,7 @@ TEST(Baker, ABrokenSheetStopsWithFileLineAndReasonAndWritesNothing) {
     };
     const Case cases[] = {
         {"levels.csv", "39,", "", "sheets/levels.csv: needs 40 levels, has 39"},
-        {"levels.csv", "12,", "12,nowhere,1,BattleGround,,5,420,340,90,4,8", "sheets/levels.csv:17: Map: no map nowhere"},
+        {"levels.csv", "12,", "12,nowhere,1,BattleGround,,5,420,340,90,4,8", "sheets/levels.csv:19: Map: no map nowhere"},
         {"levels.csv", "13,", "13,badlands,3,BattleGround,chieftain,5,430,360,95,4,8", "IndexMap 2 is outside 0..1"},
         {"levels.csv", "14,", "14,forest,1,Raid,,5,440,380,100,4,8", "Mode: unknown value \"Raid\""},
         {"waves.csv", "5,0,", "", "Phase must count up from 0 within its level"},
