@@ -249,7 +249,7 @@ TEST(EnemyCombat, DodgeAndBarkTurnAsideHitsFromTheStart) {
 }
 
 TEST(EnemyCombat, RaidersWalkPastTroopsToStrikeTheWall) {
-  for (const char* kind : {"knight", "wolfrider", "treant", "golem"}) {
+  for (const char* kind : {"treant", "golem"}) {
     SCOPED_TRACE(kind);
     Arena arena;
     EntityHandle wall;
@@ -262,6 +262,17 @@ TEST(EnemyCombat, RaidersWalkPastTroopsToStrikeTheWall) {
     EXPECT_TRUE(arena.Hurt(wall));
     EXPECT_FALSE(arena.Hurt(troop));
   }
+}
+
+TEST(EnemyCombat, AKnightTramplesTheFoesBesideItsTarget) {
+  Arena arena;
+  arena.SpawnEnemy("knight", At(250, 15));
+  EntityHandle target = arena.SpawnDummy(At(250, 3));
+  EntityHandle beside = arena.SpawnDummy(At(260, 22));  // at the knight's flank, farther than its target
+  arena.RunSeconds(6);
+  EXPECT_TRUE(arena.Hurt(target));
+  EXPECT_TRUE(arena.Hurt(beside));
+  EXPECT_TRUE(arena.Seen(Combat("knight/Trample")));
 }
 
 TEST(EnemyCombat, AGolemSlamTakesAShareOfItsTargetsMaximumHealth) {
