@@ -16,6 +16,7 @@
 #include "simulation/rules/commands/Commands.h"
 #include "simulation/rules/common/Battle.h"
 #include "simulation/rules/troops/TroopInit.h"
+#include "simulation/schema/Constant.h"
 #include "simulation/schema/GameController.h"
 #include "simulation/schema/GameSchema.h"
 
@@ -100,7 +101,11 @@ class Arena {
 
   bool Seen(const std::string& address) const { return seen_.count(Shipped().IdOf(address)) > 0; }
   Fixed Lost(EntityHandle e) { return F().Get<HealthComp>(e)->MaxHealth - F().Get<HealthComp>(e)->HealthValue; }
-  bool Hurt(EntityHandle e) { return Lost(e) > Fixed::Zero(); }
+  // A fallen entity was hurt too.
+  bool Hurt(EntityHandle e) {
+    const HealthComp* health = F().Get<HealthComp>(e);
+    return !health || health->HealthValue < health->MaxHealth;
+  }
 
  private:
   Content::Battle battle_;
@@ -243,18 +248,40 @@ TEST(EnemyCombat, DodgeAndBarkTurnAsideHitsFromTheStart) {
   }
 }
 
-TEST(EnemyCombat, KnightTramplesAndGolemCrushes) {
+TEST(EnemyCombat, RaidersWalkPastTroopsToStrikeTheWall) {
+  for (const char* kind : {"treant", "golem"}) {
+    SCOPED_TRACE(kind);
+    Arena arena;
+    EntityHandle wall;
+    for (auto [e, built] : arena.F().Filter<WallBaseComp>())
+      if (built->IsWall) wall = e;
+    ASSERT_FALSE(wall.IsNone());
+    arena.SpawnEnemy(kind, At(0, -260));
+    EntityHandle troop = arena.SpawnDummy(At(15, -260));  // right beside it, nearer than the wall
+    arena.RunSeconds(8);
+    EXPECT_TRUE(arena.Hurt(wall));
+    EXPECT_FALSE(arena.Hurt(troop));
+  }
+}
+
+TEST(EnemyCombat, AKnightTramplesTheFoesBesideItsTarget) {
   Arena arena;
   arena.SpawnEnemy("knight", At(250, 15));
   EntityHandle target = arena.SpawnDummy(At(250, 3));
   EntityHandle beside = arena.SpawnDummy(At(260, 22));  // at the knight's flank, farther than its target
-  arena.SpawnEnemy("golem", At(-250, 18));
-  EntityHandle crushed = arena.SpawnDummy(At(-250, 0));
   arena.RunSeconds(6);
   EXPECT_TRUE(arena.Hurt(target));
   EXPECT_TRUE(arena.Hurt(beside));
   EXPECT_TRUE(arena.Seen(Combat("knight/Trample")));
-  // A slam takes 1% of the 100000 maximum health on top of the golem's own damage.
+}
+
+TEST(EnemyCombat, AGolemSlamTakesAShareOfItsTargetsMaximumHealth) {
+  Arena arena;
+  EntityHandle golem = arena.SpawnEnemy("golem", At(-250, 18));
+  // A raider ignores troops: made to fight this one, each slam also takes 1% of its 100000 maximum health.
+  arena.F().Get<AttackComp>(golem)->Layer = Constant::LayerAlly;
+  EntityHandle crushed = arena.SpawnDummy(At(-250, 0));
+  arena.RunSeconds(6);
   EXPECT_GT(arena.Lost(crushed), Fixed::FromInt(2000));
 }
 

@@ -1,5 +1,6 @@
 // Own troops (troops.csv, passives.csv, costs.csv) and enemies (enemies.csv).
 #include "content/loader/tables/TableChecks.h"
+#include "simulation/schema/Constant.h"
 #include "tools/bakers/Bakers.h"
 #include "tools/bakers/Sheet.h"
 #include "tools/bakers/StatRow.h"
@@ -9,6 +10,19 @@ namespace Bake {
 namespace {
 constexpr int OwnUnitLayer = 10;
 constexpr int EnemyUnitLayer = 11;
+
+// An enemy's targets: "all" (troops and buildings, the set-up's default) or "buildings" (a raider that walks
+// past the army to the walls, constructions and base).
+nlohmann::json EnemyTemplate(const SheetRow& row, const std::string& key) {
+    nlohmann::json unit = UnitTemplate(row, EnemyUnitLayer, "views/enemies/" + key);
+    const std::string& targets = row.Text("Targets");
+    if (targets == "buildings")
+        unit["components"]["AttackComp"]["Layer"] = Sim::Constant::LayerAllyConstruct;
+    else if (targets != "all")
+        row.Fail("Targets: \"" + targets + "\" is neither all nor buildings");
+    return unit;
+}
+
 constexpr const char* CostColumns[5][2] = {{"CoinSM", "GemSM"},
                                            {"CoinRanger", "GemRanger"},
                                            {"CoinSpear", "GemSpear"},
@@ -105,7 +119,7 @@ void BakeEnemies(Campaign& c) {
         const int index = static_cast<int>(c.EnemyIndex.size());
         if (!c.EnemyIndex.emplace(key, index).second) row.Fail("Key " + key + " is used twice");
         const TroopStatEntity e = ReadStatEntity(row);
-        c.Files.Add(TemplateAddress(key) + ".json", UnitTemplate(row, EnemyUnitLayer, "views/enemies/" + key));
+        c.Files.Add(TemplateAddress(key) + ".json", EnemyTemplate(row, key));
         c.Files.Add(EnemyAddress(key) + ".json",
                     ConfigFile("TroopEnemyConfig", TroopConfigFields(row, e, index, Side::Enemy,
                                                                      nlohmann::json::array({TemplateAddress(key)}),

@@ -43,7 +43,9 @@ void InitEnemy(Frame& f, const TroopStatsDataConfig& config, EntityHandle e, Fix
     star = static_cast<byte>(levelEnemy / 5);
   }
   SetUpSteering(f, e, config.MaxForce);
-  SetTargets(f, e, Constant::LayerAlly | Constant::LayerAllyConstruct);
+  // A raider's template names its targets (the player's buildings only); others fight troops and buildings.
+  const AttackComp* attack = f.Get<AttackComp>(e);
+  SetTargets(f, e, attack && attack->Layer != 0 ? attack->Layer : Constant::LayerAlly | Constant::LayerAllyConstruct);
   InitDefaultLevel(f, config, e, level, star, multi, healthConfig);
   JoinSide(f, e, TeamID::ENEMY, Constant::ColliderLayerEnemy);
 }

@@ -90,6 +90,21 @@ TEST_P(EnemyLevel, EnemiesTakeTheLevelOfTheBattlesWaveRow) {
   }
 }
 
+TEST(EnemyTargets, ARaiderKeepsTheBuildingsOnlyMaskItsTemplateGives) {
+  TestBattle battle;
+  battle.Start();
+  Frame& f = battle.F();
+  EntityHandle raider = f.Create(battle.EnemyTemplate);
+  f.Get<AttackComp>(raider)->Layer = Constant::LayerAllyConstruct;
+  InitEnemy(f, *battle.Orc, raider, Fx(1), AssetRefHeathCompConfig{battle.EnemyHealth->Id});
+  EXPECT_EQ(f.Get<AttackComp>(raider)->Layer, Constant::LayerAllyConstruct);
+  // An own troop's set-up still picks the enemy side whatever the template says.
+  EntityHandle troop = f.Create(battle.TroopTemplate);
+  f.Get<AttackComp>(troop)->Layer = Constant::LayerAllyConstruct;
+  InitTroop(f, *battle.Swordman, troop, 1, 0, Fx(1), {});
+  EXPECT_EQ(f.Get<AttackComp>(troop)->Layer, Constant::LayerEnemy | Constant::LayerEnemyConstruct);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rows, EnemyLevel,
                          ::testing::Values(EnemyLevelCase{7, 6, 1}, EnemyLevelCase{4, 3, 0},
                                            EnemyLevelCase{0, 0, 0}));  // 0 is no level 255
