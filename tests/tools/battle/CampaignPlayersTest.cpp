@@ -127,11 +127,12 @@ TEST(CampaignSweep, BotWinsAndIdleLosesTheFirstMiddleAndLastLevel) {
 
 // Levels designed around one thing of the loadout: the bot wins them with its full loadout and
 // loses them when the steady player lacks it (the slot filled as if it were not unlocked).
+// The shortest of them; the sweep's --without runs show the others.
 TEST(CampaignSweep, LevelsAreLostWithoutWhatDecidesThem) {
   const struct {
     int Level;  // 0-based
     const char* Lacking;
-  } decided[] = {{8, "THUNDER_STORM"}, {6, "ATTACK_POWER_UP"}};
+  } decided[] = {{8, "THUNDER_STORM"}};
   for (const auto& d : decided) {
     const Campaign::LevelOutcome full = Campaign::PlayLevel(Shipped(), d.Level, "bot", 60 * 300);
     const Campaign::LevelOutcome lacking = Campaign::PlayLevel(Shipped(), d.Level, "bot", 60 * 300, {d.Lacking});
