@@ -264,6 +264,35 @@ TEST(EnemyCombat, RaidersWalkPastTroopsToStrikeTheWall) {
   }
 }
 
+// A wave enemy's home is its wave's end point behind the wall. Short-sighted, it sees neither that
+// nor the base from the breach: only the ground marker before the wall sends it on once the wall
+// is down, where it would otherwise stand at the breach.
+TEST(EnemyCombat, AnEnemyThatBreaksTheWallGoesOnToTheBase) {
+  Arena arena;
+  EntityHandle wall, base;
+  for (auto [e, built] : arena.F().Filter<WallBaseComp>()) {
+    if (built->IsWall) wall = e;
+    if (built->IsBase) base = e;
+  }
+  ASSERT_FALSE(wall.IsNone());
+  ASSERT_FALSE(base.IsNone());
+  arena.F().Get<HealthComp>(wall)->HealthValue = Fixed::FromInt(30);
+  const FixedVector3 breach = At(0, -295);
+  EntityHandle grunt = arena.SpawnEnemy("grunt", breach);
+  HealthComp& health = *arena.F().Get<HealthComp>(grunt);
+  health.HealthValue = health.MaxHealth = Fixed::FromInt(100000);
+  arena.F().Get<AttackComp>(grunt)->attack.DetectedRange = Fixed::FromInt(3);
+  MoveComp& move = *arena.F().Get<MoveComp>(grunt);
+  move.MovePosition = breach;
+  move.DefaultPosition = At(0, -360);
+  move.IsStartMoving = true;
+  arena.RunSeconds(4);
+  ASSERT_FALSE(arena.F().Exists(wall));
+  EXPECT_FALSE(arena.Hurt(base));
+  arena.RunSeconds(6);
+  EXPECT_TRUE(arena.Hurt(base));
+}
+
 TEST(EnemyCombat, AKnightTramplesTheFoesBesideItsTarget) {
   Arena arena;
   arena.SpawnEnemy("knight", At(250, 15));

@@ -132,7 +132,7 @@ TEST(CampaignSweep, LevelsAreLostWithoutWhatDecidesThem) {
   const struct {
     int Level;  // 0-based
     const char* Lacking;
-  } decided[] = {{8, "THUNDER_STORM"}};
+  } decided[] = {{15, "THUNDER_STORM"}};
   for (const auto& d : decided) {
     const Campaign::LevelOutcome full = Campaign::PlayLevel(Shipped(), d.Level, "bot", 60 * 300);
     const Campaign::LevelOutcome lacking = Campaign::PlayLevel(Shipped(), d.Level, "bot", 60 * 300, {d.Lacking});

@@ -38,10 +38,10 @@ void PrintMoment(Sim::Frame& f, std::FILE* out) {
   const Sim::GameController& game = Sim::GlobalGameController(f);
   const Players::Battlefield view = Players::Look(f);
   std::fprintf(out, "  %6.1f s  gold %4d/%-4d mine %d  army %3d/%-3d units %3d (fighting %3d)  enemies %3d (near base %2d)  "
-               "base %3d%%  enemy base %3d%%  enemy buildings %d  phase %d\n",
+               "base %3d%%  wall %3d%%  enemy base %3d%%  enemy buildings %d  phase %d\n",
                static_cast<double>(f.Number) / 60.0, game.CurrentGold, game.MaxGold, game.LevelGoldMine, game.TotalTroops,
                game.MaxTroops, static_cast<int>(view.OwnUnits.size()), view.OwnUnitsFighting,
-               static_cast<int>(view.Enemies.size()), view.EnemiesNearBase, HealthPercent(f, OwnBase, 0),
+               static_cast<int>(view.Enemies.size()), view.EnemiesNearBase, HealthPercent(f, OwnBase, 0), HealthPercent(f, OwnWall, 0),
                HealthPercent(f, EnemyBase, -1), static_cast<int>(view.EnemyBuildings.size()), game.CurPhase);
 }
 
