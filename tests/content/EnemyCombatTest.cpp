@@ -264,9 +264,9 @@ TEST(EnemyCombat, RaidersWalkPastTroopsToStrikeTheWall) {
   }
 }
 
-// A wave enemy's home is its wave's end point behind the wall. Short-sighted, it sees neither that
-// nor the base from the breach: only the ground marker before the wall sends it on once the wall
-// is down, where it would otherwise stand at the breach.
+// A wave enemy's home is its wave's end point behind the wall. This short-sighted grunt sees neither
+// that nor the base from the breach: once the wall is down, only the ground marker before the wall
+// sends it on; without the marker it would stand at the breach.
 TEST(EnemyCombat, AnEnemyThatBreaksTheWallGoesOnToTheBase) {
   Arena arena;
   EntityHandle wall, base;
