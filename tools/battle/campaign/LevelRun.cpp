@@ -41,8 +41,9 @@ void PrintMoment(Sim::Frame& f, std::FILE* out) {
                "base %3d%%  wall %3d%%  enemy base %3d%%  enemy buildings %d  phase %d\n",
                static_cast<double>(f.Number) / 60.0, game.CurrentGold, game.MaxGold, game.LevelGoldMine, game.TotalTroops,
                game.MaxTroops, static_cast<int>(view.OwnUnits.size()), view.OwnUnitsFighting,
-               static_cast<int>(view.Enemies.size()), view.EnemiesNearBase, HealthPercent(f, OwnBase, 0), HealthPercent(f, OwnWall, 0),
-               HealthPercent(f, EnemyBase, -1), static_cast<int>(view.EnemyBuildings.size()), game.CurPhase);
+               static_cast<int>(view.Enemies.size()), view.EnemiesNearBase, HealthPercent(f, OwnBase, 0),
+               HealthPercent(f, OwnWall, 0), HealthPercent(f, EnemyBase, -1),
+               static_cast<int>(view.EnemyBuildings.size()), game.CurPhase);
 }
 
 }  // namespace
