@@ -59,7 +59,8 @@ std::string FrontUtils::SetTimeTxt(float time) {
   const double t = time;
   const long long h = static_cast<long long>(std::floor(t / 3600));
   const long long m = static_cast<long long>(std::floor((t - 3600.0 * static_cast<double>(h)) / 60));
-  const long long s = static_cast<long long>(std::floor(t - 3600.0 * static_cast<double>(h) - 60.0 * static_cast<double>(m)));
+  const long long s =
+      static_cast<long long>(std::floor(t - 3600.0 * static_cast<double>(h) - 60.0 * static_cast<double>(m)));
   return h > 0 ? TwoDigits(h) + ":" + TwoDigits(m) : TwoDigits(m) + ":" + TwoDigits(s);
 }
 

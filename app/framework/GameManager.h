@@ -11,47 +11,47 @@ enum class Resource { COIN = 0, GEM = 1, STAMINA = 2, SKILL = 3 };
 
 // A resource change the menu still has to show.
 struct FxResource {
-    int ResourceReward = 0;         // won since the menu last showed its reward effect
-    int ResourceWhenStartGame = 0;  // held when the change began
-    Resource Resoure = Resource::COIN;
+  int ResourceReward = 0;         // won since the menu last showed its reward effect
+  int ResourceWhenStartGame = 0;  // held when the change began
+  Resource Resoure = Resource::COIN;
 };
 
 // The run-wide game state, on the managers object that lives for the whole
 // run. Nothing of it is saved.
 class GameManager : public Singleton<GameManager> {
-public:
-    GameManager();
+ public:
+  GameManager();
 
-    ::TroopUpgradeDriven TroopUpgradeDriven;
-    ::SkillConfig SkillConfig;
-    ::CoreGameConfig CoreGameConfig;
+  ::TroopUpgradeDriven TroopUpgradeDriven;
+  ::SkillConfig SkillConfig;
+  ::CoreGameConfig CoreGameConfig;
 
-    int CurLevel = 0;
-    std::array<FxResource, 3> fxResource;  // COIN, GEM, STAMINA
-    std::vector<SkillContain> Skills;      // taken into the next battle, in slot order
-    bool NewDay = false;
-    bool IsOpenMystery = false;
-    bool IsAutoGoToTroop = false;
-    bool IsAutoGoToSkill = false;
-    bool IsScaleShopPack = false;
-    ::MapMode MapMode = MapMode::BattleGround;
-    std::vector<int> TmpList;
+  int CurLevel = 0;
+  std::array<FxResource, 3> fxResource;  // COIN, GEM, STAMINA
+  std::vector<SkillContain> Skills;      // taken into the next battle, in slot order
+  bool NewDay = false;
+  bool IsOpenMystery = false;
+  bool IsAutoGoToTroop = false;
+  bool IsAutoGoToSkill = false;
+  bool IsScaleShopPack = false;
+  ::MapMode MapMode = MapMode::BattleGround;
+  std::vector<int> TmpList;
 
-    void SetTables(const MenuTables& tables);
+  void SetTables(const MenuTables& tables);
 
-    // The tutorial scene (the scripted first battle).
-    void FirstOpen();
-    void SetUpStartResource();
-    void SetupRewardResource(int Coin, int Gem, int Stamnia);
-    // Settles the skills taken into battle from the profile's charges.
-    void SetupSkill();
+  // The tutorial scene (the scripted first battle).
+  void FirstOpen();
+  void SetUpStartResource();
+  void SetupRewardResource(int Coin, int Gem, int Stamnia);
+  // Settles the skills taken into battle from the profile's charges.
+  void SetupSkill();
 
-protected:
-    void OnCreate() override;
-    // The start decision: the tutorial while the first battle is still to be
-    // played, else the menu (noting a new UTC day).
-    void OnFirstFrame() override;
+ protected:
+  void OnCreate() override;
+  // The start decision: the tutorial while the first battle is still to be
+  // played, else the menu (noting a new UTC day).
+  void OnFirstFrame() override;
 
-private:
-    static std::array<FxResource, 3> FreshResources();
+ private:
+  static std::array<FxResource, 3> FreshResources();
 };

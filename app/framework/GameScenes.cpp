@@ -36,5 +36,6 @@ std::vector<SceneConfig> GameSceneTable() {
 void RegisterGameScenes() {
   Assets::RegisterScene("scenes/Menu", [](World& w) { BuildStandIn(w, "菜单 Menu", Color(0.16f, 0.22f, 0.33f)); });
   Assets::RegisterScene("scenes/Game", [](World& w) { BuildStandIn(w, "战斗 Battle", Color(0.2f, 0.3f, 0.18f)); });
-  Assets::RegisterScene("scenes/Tutorial", [](World& w) { BuildStandIn(w, "教程 Tutorial", Color(0.25f, 0.2f, 0.15f)); });
+  Assets::RegisterScene("scenes/Tutorial",
+                        [](World& w) { BuildStandIn(w, "教程 Tutorial", Color(0.25f, 0.2f, 0.15f)); });
 }

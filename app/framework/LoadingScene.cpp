@@ -74,7 +74,8 @@ Tasks::Task<> LoadingScene::Switch(ESceneType type) {
     CurentScene = type;
   }
   const AssetAddress scene = GetSceneRef(type);
-  if (scene.IsEmpty()) throw std::runtime_error("no scene row for scene type " + std::to_string(static_cast<int>(type)));
+  if (scene.IsEmpty())
+    throw std::runtime_error("no scene row for scene type " + std::to_string(static_cast<int>(type)));
   Handle = Engine::Assets::LoadSceneAsync(scene.address);
   co_await Handle.Completion();
   // Tasks still pending from scenes that are gone would hold the screen for ever.
@@ -106,7 +107,8 @@ void LoadingScene::OnHideBg(std::function<void()> callback, std::weak_ptr<const 
 AssetAddress LoadingScene::GetSceneRef(ESceneType type) const {
   const int n = std::min(_sceneCount, static_cast<int>(arr_SceneRef.size()));
   for (int i = 0; i < n; ++i) {
-    if (arr_SceneRef[static_cast<std::size_t>(i)].SceneType == type) return arr_SceneRef[static_cast<std::size_t>(i)].SceneRef;
+    if (arr_SceneRef[static_cast<std::size_t>(i)].SceneType == type)
+      return arr_SceneRef[static_cast<std::size_t>(i)].SceneRef;
   }
   return {};
 }

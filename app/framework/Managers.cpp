@@ -8,12 +8,12 @@
 #include "platform/engine/Assets.h"
 
 void RegisterManagers() {
-    Engine::Assets::RegisterTemplate(kManagersAddress, [](Engine::GameObject& root) {
-        // GameManager first: the profile sizes its skill records by its catalogue.
-        root.AddComponent<GameManager>().SetTables(MenuTables::Load(Engine::Assets::ResolveFile));
-        root.AddComponent<CoreGameDataManager>();
-        root.AddComponent<MapModeDataManager>();
-        root.AddComponent<AdDataManager>();
-        root.AddComponent<AnalyticManager>();
-    });
+  Engine::Assets::RegisterTemplate(kManagersAddress, [](Engine::GameObject& root) {
+    // GameManager first: the profile sizes its skill records by its catalogue.
+    root.AddComponent<GameManager>().SetTables(MenuTables::Load(Engine::Assets::ResolveFile));
+    root.AddComponent<CoreGameDataManager>();
+    root.AddComponent<MapModeDataManager>();
+    root.AddComponent<AdDataManager>();
+    root.AddComponent<AnalyticManager>();
+  });
 }

@@ -8,7 +8,7 @@
 // Analytics events other parts of the game report. Callers test
 // InstanceExists() first.
 class AnalyticManager : public Singleton<AnalyticManager> {
-public:
-    // Event "CoinChange" with "Source", "Type" (names) and "Amount".
-    void LogCoinChange(SourceCoin source, TypeChangeCoin type, int32_t amount);
+ public:
+  // Event "CoinChange" with "Source", "Type" (names) and "Amount".
+  void LogCoinChange(SourceCoin source, TypeChangeCoin type, int32_t amount);
 };

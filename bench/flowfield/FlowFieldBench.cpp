@@ -9,46 +9,46 @@ namespace Sim::FlowTest {
 namespace {
 
 void RunSearch(benchmark::State& state, const FlowField& grid, int target) {
-    auto mover = std::make_unique<FlowFieldPathFinderComp>();
-    SearchWork work;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(SearchFlowField(grid, static_cast<int16_t>(target), *mover, work));
-        benchmark::ClobberMemory();
-    }
+  auto mover = std::make_unique<FlowFieldPathFinderComp>();
+  SearchWork work;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SearchFlowField(grid, static_cast<int16_t>(target), *mover, work));
+    benchmark::ClobberMemory();
+  }
 }
 
 void SearchOpenGrid(benchmark::State& state) { RunSearch(state, *MakeGrid(1), At(20, 24)); }
 
 // Wall rows every fourth row, each open at one end in turn: a serpentine corridor.
 void SearchMazeGrid(benchmark::State& state) {
-    auto grid = MakeGrid(1);
-    for (int row = 2; row < FlowGrid::GridSizeX; row += 4) {
-        const int gap = (row / 4) % 2 == 0 ? FlowGrid::GridSizeZ_Minus_1 : 0;
-        for (int column = 0; column < FlowGrid::GridSizeZ; ++column) {
-            if (column != gap) grid->BaseFlowFields[At(row, column)].Cost = 200;
-        }
+  auto grid = MakeGrid(1);
+  for (int row = 2; row < FlowGrid::GridSizeX; row += 4) {
+    const int gap = (row / 4) % 2 == 0 ? FlowGrid::GridSizeZ_Minus_1 : 0;
+    for (int column = 0; column < FlowGrid::GridSizeZ; ++column) {
+      if (column != gap) grid->BaseFlowFields[At(row, column)].Cost = 200;
     }
-    RunSearch(state, *grid, At(0, 0));
+  }
+  RunSearch(state, *grid, At(0, 0));
 }
 
 void SteeringTick(benchmark::State& state) {
-    FlowWorld world(1);
-    const int movers = static_cast<int>(state.range(0));
-    // Movers in loose ranks over the left half, all bound for the right edge.
-    for (int i = 0; i < movers; ++i) {
-        const Fixed x = Fixed::FromInt(-38) + Fixed::FromRatio(i % 50 * 152, 100);
-        const Fixed z = Fixed::FromInt(-46) + Fixed::FromRatio(i / 50 * 110, 100);
-        const EntityHandle e = world.AddMover(Ground(x, z));
-        world.SendTo(e, CentreOf(20, 46));
-    }
-    while (FlowFieldsHelper::PendingSearches() > 0) FlowFieldsHelper::RunQueuedSearches(world.F());
-    world.Tick();  // schedules and answers this tick's neighbour queries
-    FlowFieldSteeringSystem steering;
-    for (auto _ : state) {
-        steering.Update(world.F());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * movers);
+  FlowWorld world(1);
+  const int movers = static_cast<int>(state.range(0));
+  // Movers in loose ranks over the left half, all bound for the right edge.
+  for (int i = 0; i < movers; ++i) {
+    const Fixed x = Fixed::FromInt(-38) + Fixed::FromRatio(i % 50 * 152, 100);
+    const Fixed z = Fixed::FromInt(-46) + Fixed::FromRatio(i / 50 * 110, 100);
+    const EntityHandle e = world.AddMover(Ground(x, z));
+    world.SendTo(e, CentreOf(20, 46));
+  }
+  while (FlowFieldsHelper::PendingSearches() > 0) FlowFieldsHelper::RunQueuedSearches(world.F());
+  world.Tick();  // schedules and answers this tick's neighbour queries
+  FlowFieldSteeringSystem steering;
+  for (auto _ : state) {
+    steering.Update(world.F());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * movers);
 }
 
 BENCHMARK(SearchOpenGrid)->Unit(benchmark::kMicrosecond);

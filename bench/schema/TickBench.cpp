@@ -9,7 +9,8 @@
 namespace {
 
 void SystemLoopTick(benchmark::State& state) {
-  Content::LoadedContent content = Content::LoadContent(std::filesystem::path(FORTLINE_SOURCE_DIR) / "content", Content::BattleContent);
+  Content::LoadedContent content =
+      Content::LoadContent(std::filesystem::path(FORTLINE_SOURCE_DIR) / "content", Content::BattleContent);
   Content::Battle battle = Content::MakeBattle(content, *content.Find<Content::MatchSetup>("battle/test/Match"));
   battle.Start();
   BattleScript::FrameWorld world(*battle.Runner, [&](std::string_view address) { return content.IdOf(address); });

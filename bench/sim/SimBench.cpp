@@ -25,11 +25,21 @@ void RunBinary(benchmark::State& state, Op op) {
   }
 }
 
-void FixedMultiply(benchmark::State& state) { RunBinary(state, [](Fixed a, Fixed b) { return a * b; }); }
-void FixedDivide(benchmark::State& state) { RunBinary(state, [](Fixed a, Fixed b) { return a / b; }); }
-void FixedSqrt(benchmark::State& state) { RunBinary(state, [](Fixed a, Fixed) { return FixedMath::Sqrt(a); }); }
-void FixedAtan2(benchmark::State& state) { RunBinary(state, [](Fixed a, Fixed b) { return FixedMath::Atan2(a, b); }); }
-void FixedSin(benchmark::State& state) { RunBinary(state, [](Fixed a, Fixed) { return FixedMath::Sin(a); }); }
+void FixedMultiply(benchmark::State& state) {
+  RunBinary(state, [](Fixed a, Fixed b) { return a * b; });
+}
+void FixedDivide(benchmark::State& state) {
+  RunBinary(state, [](Fixed a, Fixed b) { return a / b; });
+}
+void FixedSqrt(benchmark::State& state) {
+  RunBinary(state, [](Fixed a, Fixed) { return FixedMath::Sqrt(a); });
+}
+void FixedAtan2(benchmark::State& state) {
+  RunBinary(state, [](Fixed a, Fixed b) { return FixedMath::Atan2(a, b); });
+}
+void FixedSin(benchmark::State& state) {
+  RunBinary(state, [](Fixed a, Fixed) { return FixedMath::Sin(a); });
+}
 void VectorNormalize(benchmark::State& state) {
   RunBinary(state, [](Fixed a, Fixed b) { return FixedVector3{a, Fixed::Zero(), b}.Normalized(); });
 }
@@ -71,8 +81,8 @@ Frame MakeFrameWith200Movers() {
     f.Add(e, Transform3D::At(FixedVector3::FromInt(i % 40 - 20, 0, i / 40)));
     f.Add(e, PhysicsBody3D::Create(Fixed::One()));
     f.Add(e, PhysicsCollider3D::Create(Shape3D::Sphere(Fixed::Parse("0.5")), 10));
-    BenchMover* m = f.Add(e, BenchMover{FixedVector3::FromInt(0, 0, 40), Fixed::One(), Fixed::FromInt(4), Fixed::FromInt(100), 1,
-                                        true, f.AllocateList<EntityHandle>(3)});
+    BenchMover* m = f.Add(e, BenchMover{FixedVector3::FromInt(0, 0, 40), Fixed::One(), Fixed::FromInt(4),
+                                        Fixed::FromInt(100), 1, true, f.AllocateList<EntityHandle>(3)});
     f.ResolveList(m->Neighbours).Add(e);
   }
   return f;
@@ -105,7 +115,8 @@ void FilterAndGet200(benchmark::State& state) {
   Frame f = MakeFrameWith200Movers();
   for (auto _ : state) {
     Fixed sum;
-    for (auto [e, t, m] : f.Filter<Transform3D, BenchMover>()) sum += t->Position.X + f.Get<PhysicsBody3D>(e)->Drag + m->Speed;
+    for (auto [e, t, m] : f.Filter<Transform3D, BenchMover>())
+      sum += t->Position.X + f.Get<PhysicsBody3D>(e)->Drag + m->Speed;
     benchmark::DoNotOptimize(sum);
   }
 }

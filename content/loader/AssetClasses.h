@@ -57,26 +57,26 @@ void ReadFieldsObject(const ReadContext& ctx, const Json& file, C& asset, ReadFi
 template <Sim::ConfigClass C>
 void AddConfigClass(AssetClassTable& table) {
   static_assert(std::is_same_v<typename C::SchemaSelf, C>, "each config class declares its own field list");
-  table[std::string(C::SchemaName)] = {
-      [] { return std::make_shared<C>(); },
-      [](const ReadContext& ctx, const Json& file, Sim::ConfigAsset& asset) {
-        ReadFieldsObject(ctx, file, static_cast<C&>(asset),
-                         [&](const Json& fields, C& config, std::set<std::string>& known) {
-                           ReadConfigFields(ctx, fields, config, known);
-                         });
-      }};
+  table[std::string(C::SchemaName)] = {[] { return std::make_shared<C>(); },
+                                       [](const ReadContext& ctx, const Json& file, Sim::ConfigAsset& asset) {
+                                         ReadFieldsObject(
+                                             ctx, file, static_cast<C&>(asset),
+                                             [&](const Json& fields, C& config, std::set<std::string>& known) {
+                                               ReadConfigFields(ctx, fields, config, known);
+                                             });
+                                       }};
 }
 
 // A class outside the schema's field lists (the platform's), read by a field tuple.
 template <class C, class FieldTuple>
 void AddClassWithFields(AssetClassTable& table, std::string name, FieldTuple fields) {
-  table[std::move(name)] = {
-      [] { return std::make_shared<C>(); },
-      [fields](const ReadContext& ctx, const Json& file, Sim::ConfigAsset& asset) {
-        ReadFieldsObject(ctx, file, static_cast<C&>(asset), [&](const Json& object, C& config, std::set<std::string>& known) {
-          ReadFieldTuple(ctx, "", object, config, fields, known);
-        });
-      }};
+  table[std::move(name)] = {[] { return std::make_shared<C>(); },
+                            [fields](const ReadContext& ctx, const Json& file, Sim::ConfigAsset& asset) {
+                              ReadFieldsObject(ctx, file, static_cast<C&>(asset),
+                                               [&](const Json& object, C& config, std::set<std::string>& known) {
+                                                 ReadFieldTuple(ctx, "", object, config, fields, known);
+                                               });
+                            }};
 }
 
 }  // namespace Content

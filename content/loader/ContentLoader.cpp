@@ -34,7 +34,8 @@ std::vector<ContentFile> FindFiles(const std::filesystem::path& directory, const
     files.push_back(std::move(file));
   }
   // Addresses in byte order, so loading never depends on the directory's listing order.
-  std::sort(files.begin(), files.end(), [](const ContentFile& a, const ContentFile& b) { return a.Address < b.Address; });
+  std::sort(files.begin(), files.end(),
+            [](const ContentFile& a, const ContentFile& b) { return a.Address < b.Address; });
   return files;
 }
 
@@ -64,7 +65,8 @@ Sim::AssetId ReadEnvelope(ContentFile& file) {
   file.Class = &found->second;
   for (auto it = file.Body.begin(); it != file.Body.end(); ++it)
     if (it.key() != "class" && it.key() != "id" && it.key() != file.Class->BodyKey)
-      ctx.Fail(it.key(), "unknown field (a " + file.ClassName + " file holds \"class\", \"id\" and \"" + file.Class->BodyKey + "\")");
+      ctx.Fail(it.key(), "unknown field (a " + file.ClassName + " file holds \"class\", \"id\" and \"" +
+                             file.Class->BodyKey + "\")");
   Sim::AssetId id = AssetIdOfAddress(file.Address);
   if (auto stated = file.Body.find("id"); stated != file.Body.end()) {
     if (!stated->is_number_unsigned() || stated->get<std::uint64_t>() == 0)
@@ -96,7 +98,8 @@ LoadedContent LoadContent(const std::filesystem::path& directory, const std::fil
     file.Body = Parse(directory / (file.Address + ".json"), file.Shown);
     Sim::AssetId id = ReadEnvelope(file);
     if (auto [it, added] = byId.emplace(id, &file); !added)
-      throw ContentError(file.Shown, "id", "duplicate asset id " + std::to_string(id.Value) + ", also held by " + it->second->Shown);
+      throw ContentError(file.Shown, "id",
+                         "duplicate asset id " + std::to_string(id.Value) + ", also held by " + it->second->Shown);
     file.Asset = file.Class->Create();
     file.Asset->Id = id;
     file.Asset->Path = file.Address;
@@ -111,7 +114,8 @@ LoadedContent LoadContent(const std::filesystem::path& directory, const std::fil
       if (id.IsNone()) ctx.Fail(field, "refers to \"" + address + "\", which no content file defines");
       const ContentFile& target = *byId.at(id);
       if (!isKind(*target.Asset))
-        ctx.Fail(field, "refers to \"" + address + "\", a " + target.ClassName + ", where a " + std::string(kind) + " is needed");
+        ctx.Fail(field, "refers to \"" + address + "\", a " + target.ClassName + ", where a " + std::string(kind) +
+                            " is needed");
       return id;
     };
     file.Class->Read(ctx, file.Body, *file.Asset);

@@ -14,8 +14,8 @@
 namespace Content {
 namespace {
 
-using ComponentReader = std::function<std::shared_ptr<const Sim::ComponentPrototype>(const ReadContext&, const std::string&,
-                                                                                     const Json&)>;
+using ComponentReader =
+    std::function<std::shared_ptr<const Sim::ComponentPrototype>(const ReadContext&, const std::string&, const Json&)>;
 
 void ReadEntityRefs(const ReadContext& ctx, const std::string& field, const Json& value, bool single,
                     std::vector<std::int32_t>& refs) {
@@ -32,30 +32,32 @@ void ReadEntityRefs(const ReadContext& ctx, const std::string& field, const Json
 
 template <class T>
 std::shared_ptr<const Sim::ComponentPrototype> ReadGameComponent(const ReadContext& ctx, const std::string& path,
-                                                                  const Json& object) {
+                                                                 const Json& object) {
   RequireObject(ctx, path, object);
   auto prototype = std::make_shared<Sim::ComponentAuthoring<T>>();
   std::set<std::string> known;
   std::size_t index = 0;
-  std::apply([&](const auto&... descriptors) {
-    [[maybe_unused]] auto readOne = [&](const auto& descriptor) {
-      using F = typename std::remove_cvref_t<decltype(descriptor)>::Type;
-      const std::size_t at = index++;
-      const std::string name(descriptor.Name);
-      known.insert(name);
-      auto it = object.find(name);
-      if (it == object.end()) return;
-      const std::string field = path + "." + name;
-      if constexpr (Sim::IsEntityField<F>) {
-        ReadEntityRefs(ctx, field, *it, std::is_same_v<F, Sim::EntityHandle>, prototype->EntityRefs[at]);
-        if constexpr (std::is_same_v<F, Sim::EntityHandleArray10>)
-          if (prototype->EntityRefs[at].size() > 10) ctx.Fail(field, "holds more than the 10 entries that fit");
-      } else {
-        ReadValue(ctx, field, *it, prototype->Value.*(descriptor.Member));
-      }
-    };
-    (readOne(descriptors), ...);
-  }, T::SchemaFields());
+  std::apply(
+      [&](const auto&... descriptors) {
+        [[maybe_unused]] auto readOne = [&](const auto& descriptor) {
+          using F = typename std::remove_cvref_t<decltype(descriptor)>::Type;
+          const std::size_t at = index++;
+          const std::string name(descriptor.Name);
+          known.insert(name);
+          auto it = object.find(name);
+          if (it == object.end()) return;
+          const std::string field = path + "." + name;
+          if constexpr (Sim::IsEntityField<F>) {
+            ReadEntityRefs(ctx, field, *it, std::is_same_v<F, Sim::EntityHandle>, prototype->EntityRefs[at]);
+            if constexpr (std::is_same_v<F, Sim::EntityHandleArray10>)
+              if (prototype->EntityRefs[at].size() > 10) ctx.Fail(field, "holds more than the 10 entries that fit");
+          } else {
+            ReadValue(ctx, field, *it, prototype->Value.*(descriptor.Member));
+          }
+        };
+        (readOne(descriptors), ...);
+      },
+      T::SchemaFields());
   RefuseUnknownFields(ctx, path, object, known);
   return prototype;
 }
@@ -65,7 +67,8 @@ std::shared_ptr<const Sim::ComponentPrototype> ReadGameComponent(const ReadConte
 struct TransformAuthoring {  // Rotation: Euler angles in degrees
   SIM_VALUE_RECORD(TransformAuthoring, SIM_FIELDS_TransformAuthoring)
 };
-#define SIM_FIELDS_ColliderAuthoring(F) F(String, Shape) F(Fixed, Radius) F(FixedVector3, Extents) F(i32, Layer) F(Bool, IsTrigger)
+#define SIM_FIELDS_ColliderAuthoring(F) \
+  F(String, Shape) F(Fixed, Radius) F(FixedVector3, Extents) F(i32, Layer) F(Bool, IsTrigger)
 struct ColliderAuthoring {  // Shape: "Sphere" or "Box"; Layer: the layer number 0..31
   SIM_VALUE_RECORD(ColliderAuthoring, SIM_FIELDS_ColliderAuthoring)
 };
@@ -86,7 +89,8 @@ struct AgentAuthoring {
 };
 
 template <class Authoring, class Component>
-ComponentReader PlatformComponent(std::function<Component(const ReadContext&, const std::string&, const Authoring&)> convert) {
+ComponentReader PlatformComponent(
+    std::function<Component(const ReadContext&, const std::string&, const Authoring&)> convert) {
   return [convert](const ReadContext& ctx, const std::string& path, const Json& object) {
     Authoring authored{};
     ReadRecord(ctx, path, object, authored, Authoring::SchemaFields());
@@ -106,7 +110,8 @@ const std::map<std::string, ComponentReader, std::less<>>& ComponentReaders() {
         });
     table["PhysicsCollider3D"] = PlatformComponent<ColliderAuthoring, Sim::PhysicsCollider3D>(
         [](const ReadContext& ctx, const std::string& path, const ColliderAuthoring& a) {
-          if (a.Layer < 0 || a.Layer > 31) ctx.Fail(path + ".Layer", "a layer number is 0..31, got " + std::to_string(a.Layer));
+          if (a.Layer < 0 || a.Layer > 31)
+            ctx.Fail(path + ".Layer", "a layer number is 0..31, got " + std::to_string(a.Layer));
           Sim::PhysicsCollider3D collider{};
           if (a.Shape == "Sphere")
             collider.Shape = Sim::Shape3D::Sphere(a.Radius);
@@ -125,9 +130,10 @@ const std::map<std::string, ComponentReader, std::less<>>& ComponentReaders() {
           body.IsKinematic = a.IsKinematic;
           return body;
         });
-    table["View"] = PlatformComponent<ViewAuthoring, Sim::View>([](const ReadContext&, const std::string&, const ViewAuthoring& a) {
-      return Sim::View{a.ViewAsset.empty() ? Sim::AssetId{} : AssetIdOfAddress(a.ViewAsset)};
-    });
+    table["View"] =
+        PlatformComponent<ViewAuthoring, Sim::View>([](const ReadContext&, const std::string&, const ViewAuthoring& a) {
+          return Sim::View{a.ViewAsset.empty() ? Sim::AssetId{} : AssetIdOfAddress(a.ViewAsset)};
+        });
     table["HFSMAgent"] = PlatformComponent<AgentAuthoring, Sim::HFSMAgent>(
         [](const ReadContext&, const std::string&, const AgentAuthoring&) { return Sim::HFSMAgent{}; });
     return table;
@@ -154,7 +160,8 @@ void ReadEntityTemplate(const ReadContext& outer, const Json& file, Sim::ConfigA
 }  // namespace
 
 void AddEntityTemplateClass(AssetClassTable& table) {
-  table["EntityPrototype"] = {[] { return std::make_shared<Sim::EntityPrototype>(); }, ReadEntityTemplate, "components"};
+  table["EntityPrototype"] = {[] { return std::make_shared<Sim::EntityPrototype>(); }, ReadEntityTemplate,
+                              "components"};
 }
 
 }  // namespace Content

@@ -6,12 +6,18 @@ std::string Describe(const Json& value) {
   std::string text = value.dump();
   if (text.size() > 40) text = text.substr(0, 37) + "...";
   switch (value.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::array: return "a list";
-    case Json::value_t::string: return "the text " + text;
-    case Json::value_t::boolean: return text;
-    default: return "the number " + text;
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::object:
+      return "an object";
+    case Json::value_t::array:
+      return "a list";
+    case Json::value_t::string:
+      return "the text " + text;
+    case Json::value_t::boolean:
+      return text;
+    default:
+      return "the number " + text;
   }
 }
 

@@ -41,11 +41,13 @@ struct ReadContext {
   bool AllFieldsRequired = true;
   // Answers the id of an address and checks the asset there is of the wanted kind:
   // (address, field path, kind test, kind name) -> id; throws ContentError when not.
-  std::function<Sim::AssetId(const std::string&, const std::string&, const std::function<bool(const Sim::ConfigAsset&)>&,
-                             std::string_view)>
+  std::function<Sim::AssetId(const std::string&, const std::string&,
+                             const std::function<bool(const Sim::ConfigAsset&)>&, std::string_view)>
       Resolve;
 
-  [[noreturn]] void Fail(const std::string& field, const std::string& reason) const { throw ContentError(File, field, reason); }
+  [[noreturn]] void Fail(const std::string& field, const std::string& reason) const {
+    throw ContentError(File, field, reason);
+  }
 };
 
 std::string Describe(const Json& value);
@@ -72,8 +74,10 @@ struct ExternalFields;
 template <>
 struct ExternalFields<Sim::HFSMTransition> {
   static constexpr auto SchemaFields() {
-    return std::tuple{Sim::Field<Sim::HFSMTransition, Sim::AssetRef<Sim::HFSMDecision>>{"Decision", &Sim::HFSMTransition::Decision, -1},
-                      Sim::Field<Sim::HFSMTransition, Sim::AssetRef<Sim::HFSMState>>{"Target", &Sim::HFSMTransition::Target, -1}};
+    return std::tuple{
+        Sim::Field<Sim::HFSMTransition, Sim::AssetRef<Sim::HFSMDecision>>{"Decision", &Sim::HFSMTransition::Decision,
+                                                                          -1},
+        Sim::Field<Sim::HFSMTransition, Sim::AssetRef<Sim::HFSMState>>{"Target", &Sim::HFSMTransition::Target, -1}};
   }
 };
 template <class C>
@@ -93,20 +97,22 @@ void ReadValue(const ReadContext& ctx, const std::string& field, const Json& val
 template <class Owner, class FieldTuple>
 void ReadFieldTuple(const ReadContext& ctx, const std::string& path, const Json& object, Owner& owner,
                     const FieldTuple& fields, std::set<std::string>& known) {
-  std::apply([&](const auto&... f) {
-    [[maybe_unused]] auto readOne = [&](const auto& descriptor) {
-      const std::string name(descriptor.Name);
-      known.insert(name);
-      const std::string fieldPath = path.empty() ? name : path + "." + name;
-      auto it = object.find(name);
-      if (it == object.end()) {
-        if (ctx.AllFieldsRequired) ctx.Fail(fieldPath, "missing field");
-        return;
-      }
-      ReadValue(ctx, fieldPath, *it, owner.*(descriptor.Member));
-    };
-    (readOne(f), ...);
-  }, fields);
+  std::apply(
+      [&](const auto&... f) {
+        [[maybe_unused]] auto readOne = [&](const auto& descriptor) {
+          const std::string name(descriptor.Name);
+          known.insert(name);
+          const std::string fieldPath = path.empty() ? name : path + "." + name;
+          auto it = object.find(name);
+          if (it == object.end()) {
+            if (ctx.AllFieldsRequired) ctx.Fail(fieldPath, "missing field");
+            return;
+          }
+          ReadValue(ctx, fieldPath, *it, owner.*(descriptor.Member));
+        };
+        (readOne(f), ...);
+      },
+      fields);
 }
 
 inline void RefuseUnknownFields(const ReadContext& ctx, const std::string& path, const Json& object,
@@ -132,12 +138,14 @@ void ReadInteger(const ReadContext& ctx, const std::string& field, const Json& v
   if (!value.is_number_integer()) ctx.Fail(field, "expected an integer, got " + Describe(value));
   if (value.is_number_unsigned()) {
     auto v = value.get<std::uint64_t>();
-    if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) ctx.Fail(field, Describe(value) + " is out of range");
+    if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+      ctx.Fail(field, Describe(value) + " is out of range");
     out = static_cast<T>(v);
     return;
   }
   auto v = value.get<std::int64_t>();
-  if (v < static_cast<std::int64_t>(std::numeric_limits<T>::min()) || v > static_cast<std::int64_t>(std::numeric_limits<T>::max()))
+  if (v < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+      v > static_cast<std::int64_t>(std::numeric_limits<T>::max()))
     ctx.Fail(field, Describe(value) + " is out of range");
   out = static_cast<T>(v);
 }
@@ -159,9 +167,9 @@ void ReadReference(const ReadContext& ctx, const std::string& field, const Json&
   }
   if (!value.is_string() || value.get<std::string>().empty())
     ctx.Fail(field, "expected an asset address or null, got " + Describe(value));
-  out.Id = ctx.Resolve(value.get<std::string>(), field,
-                       [](const Sim::ConfigAsset& asset) { return dynamic_cast<const C*>(&asset) != nullptr; },
-                       KindName<C>());
+  out.Id = ctx.Resolve(
+      value.get<std::string>(), field,
+      [](const Sim::ConfigAsset& asset) { return dynamic_cast<const C*>(&asset) != nullptr; }, KindName<C>());
 }
 
 template <class T>
@@ -199,16 +207,25 @@ void ReadValue(const ReadContext& ctx, const std::string& field, const Json& val
     out = value.get<std::string>();
   } else if constexpr (Sim::IsAssetRef<T>) {
     ReadReference(ctx, field, value, out);
-  } else if constexpr (requires { typename T::value_type; out.push_back(std::declval<typename T::value_type>()); }) {
+  } else if constexpr (requires {
+                         typename T::value_type;
+                         out.push_back(std::declval<typename T::value_type>());
+                       }) {
     if (!value.is_array()) ctx.Fail(field, "expected a list, got " + Describe(value));
     out.assign(value.size(), typename T::value_type{});
-    for (std::size_t i = 0; i < value.size(); ++i) ReadValue(ctx, field + "[" + std::to_string(i) + "]", value[i], out[i]);
-  } else if constexpr (requires { std::tuple_size<T>::value; typename T::value_type; }) {
+    for (std::size_t i = 0; i < value.size(); ++i)
+      ReadValue(ctx, field + "[" + std::to_string(i) + "]", value[i], out[i]);
+  } else if constexpr (requires {
+                         std::tuple_size<T>::value;
+                         typename T::value_type;
+                       }) {
     // A fixed array: the authored entries first, the rest stay zero.
     if (!value.is_array()) ctx.Fail(field, "expected a list, got " + Describe(value));
     if (value.size() > out.size())
-      ctx.Fail(field, "holds " + std::to_string(value.size()) + " entries, at most " + std::to_string(out.size()) + " fit");
-    for (std::size_t i = 0; i < value.size(); ++i) ReadValue(ctx, field + "[" + std::to_string(i) + "]", value[i], out[i]);
+      ctx.Fail(field,
+               "holds " + std::to_string(value.size()) + " entries, at most " + std::to_string(out.size()) + " fit");
+    for (std::size_t i = 0; i < value.size(); ++i)
+      ReadValue(ctx, field + "[" + std::to_string(i) + "]", value[i], out[i]);
   } else if constexpr (Sim::FieldListed<T>) {
     ReadRecord(ctx, field, value, out, T::SchemaFields());
   } else if constexpr (requires { ExternalFields<T>::SchemaFields(); }) {

@@ -12,7 +12,9 @@ std::shared_ptr<Sim::RuntimeConfig> MatchSetup::MakeConfig() const {
   return config;
 }
 
-std::shared_ptr<Sim::RuntimePlayer> MatchSetup::MakePlayer() const { return std::make_shared<Sim::RuntimePlayer>(Player); }
+std::shared_ptr<Sim::RuntimePlayer> MatchSetup::MakePlayer() const {
+  return std::make_shared<Sim::RuntimePlayer>(Player);
+}
 
 void AddMatchSetupClass(AssetClassTable& table) { AddConfigClass<MatchSetup>(table); }
 

@@ -9,9 +9,10 @@
 
 namespace Content {
 
-#define SIM_CONFIG_FIELDS_MatchSetup(F)                                                             \
-  F(i32, Seed) F(AssetRef<::Sim::MapAsset>, Map) F(AssetRef<::Sim::SimulationConfig>, SimulationConfig) \
-  F(RuntimeConfig, Config) F(RuntimePlayer, Player)
+#define SIM_CONFIG_FIELDS_MatchSetup(F)                                                                             \
+  F(i32, Seed)                                                                                                      \
+  F(AssetRef<::Sim::MapAsset>, Map) F(AssetRef<::Sim::SimulationConfig>, SimulationConfig) F(RuntimeConfig, Config) \
+      F(RuntimePlayer, Player)
 
 class MatchSetup : public Sim::ConfigAsset {
  public:

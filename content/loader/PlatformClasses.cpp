@@ -18,9 +18,9 @@ constexpr Sim::Field<Owner, T> F(std::string_view name, T Owner::*member) {
 void AddPlatformClasses(AssetClassTable& table) {
   AddClassWithFields<Sim::SimulationConfig>(table, "SimulationConfig",
                                             std::tuple{F("EntityCapacity", &Sim::SimulationConfig::EntityCapacity)});
-  AddClassWithFields<Sim::HFSMRoot>(table, "HFSMRoot",
-                                    std::tuple{F("InitialState", &Sim::HFSMRoot::InitialState),
-                                               F("StatesLinks", &Sim::HFSMRoot::StatesLinks)});
+  AddClassWithFields<Sim::HFSMRoot>(
+      table, "HFSMRoot",
+      std::tuple{F("InitialState", &Sim::HFSMRoot::InitialState), F("StatesLinks", &Sim::HFSMRoot::StatesLinks)});
   AddClassWithFields<Sim::HFSMState>(
       table, "HFSMState",
       std::tuple{F("Parent", &Sim::HFSMState::Parent), F("ChildrenLinks", &Sim::HFSMState::ChildrenLinks),

@@ -112,8 +112,9 @@ void Audio::Tick() {
   }
   auto& points = s.pointSounds;
   points.erase(std::remove_if(points.begin(), points.end(),
-                              [&](const auto& p) { return !s.open || Mix_GetChunk(p.first) != p.second->Chunk() ||
-                                                          !Mix_Playing(p.first); }),
+                              [&](const auto& p) {
+                                return !s.open || Mix_GetChunk(p.first) != p.second->Chunk() || !Mix_Playing(p.first);
+                              }),
                points.end());
 }
 

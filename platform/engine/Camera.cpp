@@ -84,7 +84,8 @@ Ray Camera::ViewportPointToRay(Vector2 viewport) const {
 }
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {
-  return ViewportPointToRay({screen.x / static_cast<float>(Screen::Width()), screen.y / static_cast<float>(Screen::Height())});
+  return ViewportPointToRay(
+      {screen.x / static_cast<float>(Screen::Width()), screen.y / static_cast<float>(Screen::Height())});
 }
 
 void Camera::OnEnable() { Registry<Camera>().push_back(this); }

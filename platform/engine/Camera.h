@@ -55,8 +55,8 @@ class SpriteRenderer : public WorldRenderer {
  public:
   std::shared_ptr<Sprite> sprite;
   Color color = Color::White();
-  Vector2 size{1, 1};       // world units
-  Vector2 pivot{0.5f, 0};   // bottom centre stands on the object's position
+  Vector2 size{1, 1};      // world units
+  Vector2 pivot{0.5f, 0};  // bottom centre stands on the object's position
   void Draw(const Camera& camera, SDL_Renderer* renderer) override;
 };
 

@@ -95,7 +95,9 @@ void Game::PollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: Application::Quit(); break;
+      case SDL_QUIT:
+        Application::Quit();
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           int w = 0, h = 0;
@@ -126,7 +128,8 @@ void Game::PollEvents() {
         if (e.type == SDL_FINGERUP) Input::QueueUp(id, p);
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
 }

@@ -60,9 +60,15 @@ void Deliver(const Queued& q, double now) {
   }
   if (s.interfaceHandler) s.interfaceHandler(touch);
   switch (q.phase) {
-    case TouchPhase::Began: Dispatch(s.down, touch); break;
-    case TouchPhase::Moved: Dispatch(s.move, touch); break;
-    default: Dispatch(s.up, touch); break;
+    case TouchPhase::Began:
+      Dispatch(s.down, touch);
+      break;
+    case TouchPhase::Moved:
+      Dispatch(s.move, touch);
+      break;
+    default:
+      Dispatch(s.up, touch);
+      break;
   }
 }
 
@@ -106,7 +112,9 @@ void Input::QueueTap(int fingerId, Vector2 p) {
   S().queue.push_back({fingerId, p, TouchPhase::Ended, 1});
 }
 
-void Input::SetInterfaceHandler(std::function<void(const Touch&)> handler) { S().interfaceHandler = std::move(handler); }
+void Input::SetInterfaceHandler(std::function<void(const Touch&)> handler) {
+  S().interfaceHandler = std::move(handler);
+}
 
 void Input::DeliverQueued(double now) {
   auto& s = S();

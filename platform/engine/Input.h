@@ -15,7 +15,7 @@ struct Touch {
   Vector2 position;       // pixels, y up
   Vector2 deltaPosition;  // since the finger's previous report
   TouchPhase phase = TouchPhase::Began;
-  double time = 0;        // unscaled seconds
+  double time = 0;  // unscaled seconds
 };
 
 using InputSubscription = int;

@@ -18,9 +18,12 @@ LogState& S() {
 
 const char* Prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "?";
 }
@@ -40,7 +43,9 @@ void Log::Write(LogLevel level, std::string_view message) {
 }
 
 void Log::SetEnabled(bool enabled) { S().enabled = enabled; }
-void Log::SetListener(std::function<void(LogLevel, const std::string&)> listener) { S().listener = std::move(listener); }
+void Log::SetListener(std::function<void(LogLevel, const std::string&)> listener) {
+  S().listener = std::move(listener);
+}
 void Log::SetEcho(bool echo) { S().echo = echo; }
 
 }  // namespace Engine

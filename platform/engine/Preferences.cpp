@@ -32,11 +32,20 @@ std::string Escape(const std::string& in) {
   std::string out;
   for (char c : in) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -51,11 +60,20 @@ std::optional<std::string> Unescape(const std::string& in) {
     }
     if (++i >= in.size()) return std::nullopt;
     switch (in[i]) {
-      case '\\': out += '\\'; break;
-      case 'n': out += '\n'; break;
-      case 't': out += '\t'; break;
-      case 'r': out += '\r'; break;
-      default: return std::nullopt;
+      case '\\':
+        out += '\\';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      default:
+        return std::nullopt;
     }
   }
   return out;
@@ -94,7 +112,8 @@ void Store() {
     out += value.type;
     out += '\t' + Escape(key) + '\t' + Escape(value.text) + '\n';
   }
-  if (!WriteFileAtomic(Preferences::FilePath(), out)) Log::Error("Preferences: cannot write " + Preferences::FilePath());
+  if (!WriteFileAtomic(Preferences::FilePath(), out))
+    Log::Error("Preferences: cannot write " + Preferences::FilePath());
 }
 
 void Set(const std::string& key, char type, std::string text) {

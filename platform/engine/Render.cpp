@@ -35,23 +35,21 @@ void DrawWorld(const Camera& camera, SDL_Renderer* renderer) {
 
 void DrawCanvas(Canvas& canvas, SDL_Renderer* renderer) {
   std::vector<SDL_Rect> clips;
-  VisitCanvas(
-      canvas,
-      [&](const UiNode& node) {
-        if (node.hasClip) {
-          const SDL_Rect c = ClipToSdl(node.clip);
-          SDL_RenderSetClipRect(renderer, &c);
-        } else {
-          SDL_RenderSetClipRect(renderer, nullptr);
-        }
-        if (node.alpha <= 0) return;
-        for (const auto& c : node.object->Components()) {
-          auto* g = dynamic_cast<Graphic*>(c.get());
-          if (!g || !g->IsActiveAndEnabled()) continue;
-          DrawContext ctx{renderer, node.pixelRect, node.alpha, node.canvasScale};
-          g->Draw(ctx);
-        }
-      });
+  VisitCanvas(canvas, [&](const UiNode& node) {
+    if (node.hasClip) {
+      const SDL_Rect c = ClipToSdl(node.clip);
+      SDL_RenderSetClipRect(renderer, &c);
+    } else {
+      SDL_RenderSetClipRect(renderer, nullptr);
+    }
+    if (node.alpha <= 0) return;
+    for (const auto& c : node.object->Components()) {
+      auto* g = dynamic_cast<Graphic*>(c.get());
+      if (!g || !g->IsActiveAndEnabled()) continue;
+      DrawContext ctx{renderer, node.pixelRect, node.alpha, node.canvasScale};
+      g->Draw(ctx);
+    }
+  });
   SDL_RenderSetClipRect(renderer, nullptr);
 }
 

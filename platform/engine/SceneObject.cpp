@@ -17,9 +17,7 @@ void Component::SetEnabled(bool enabled) {
   if (object_ && life_) object_->GetWorld().RefreshCallbacks(*this);
 }
 
-bool Component::IsActiveAndEnabled() const {
-  return life_ && enabled_ && object_ && object_->ActiveInHierarchy();
-}
+bool Component::IsActiveAndEnabled() const { return life_ && enabled_ && object_ && object_->ActiveInHierarchy(); }
 
 // ---- Transform ----
 
@@ -64,9 +62,7 @@ void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 Quaternion Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation : localRotation; }
 
-Vector3 Transform::LossyScale() const {
-  return parent_ ? parent_->LossyScale().Scaled(localScale) : localScale;
-}
+Vector3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale().Scaled(localScale) : localScale; }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
   const Vector3 inParent = localPosition + localRotation * local.Scaled(localScale);
@@ -82,9 +78,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 
 Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
 
-void Transform::SetPosition(Vector3 world) {
-  localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
+void Transform::SetPosition(Vector3 world) { localPosition = parent_ ? parent_->InverseTransformPoint(world) : world; }
 
 void Transform::SetRotation(Quaternion world) {
   localRotation = parent_ ? parent_->Rotation().Inverse() * world : world;

@@ -246,8 +246,8 @@ SDL_Surface* RenderText(const std::string& text, const TextStyle& style) {
     }
     cache.clear();
   }
-  SDL_Surface* surface = Compose(Layout(ParseRichText(text, style.color, style.richText), fonts, style.wrapWidth),
-                                 fonts, style.alignment);
+  SDL_Surface* surface =
+      Compose(Layout(ParseRichText(text, style.color, style.richText), fonts, style.wrapWidth), fonts, style.alignment);
   cache[key] = surface;
   return surface;
 }

@@ -10,15 +10,25 @@ struct SDL_Surface;
 
 namespace Engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 struct TextStyle {
   int pixelSize = 24;
   Color color = Color::White();
   bool bold = false;
-  bool richText = true;     // <color=#RRGGBB>...</color>
+  bool richText = true;  // <color=#RRGGBB>...</color>
   TextAnchor alignment = TextAnchor::MiddleCenter;
-  int wrapWidth = 0;        // pixels; 0 keeps lines as written
+  int wrapWidth = 0;  // pixels; 0 keeps lines as written
 };
 
 // One run of text in one colour, after the colour tags are read.

@@ -29,40 +29,44 @@ Tween::Handle Animate(const void* target, std::weak_ptr<const void> life, V to, 
 }  // namespace
 
 Tween::Handle DoFade(CanvasGroup& g, float to, float seconds) {
-  return Animate<float>(&g, g.LifeToken(), to, seconds, [&g] { return g.alpha; }, [&g](float v) { g.alpha = v; });
+  return Animate<float>(
+      &g, g.LifeToken(), to, seconds, [&g] { return g.alpha; }, [&g](float v) { g.alpha = v; });
 }
 
 Tween::Handle DoScale(Transform& t, Vector3 to, float seconds) {
-  return Animate<Vector3>(&t, t.Object().LifeToken(), to, seconds, [&t] { return t.localScale; },
-                          [&t](Vector3 v) { t.localScale = v; });
+  return Animate<Vector3>(
+      &t, t.Object().LifeToken(), to, seconds, [&t] { return t.localScale; }, [&t](Vector3 v) { t.localScale = v; });
 }
 
 Tween::Handle DoMove(Transform& t, Vector3 to, float seconds) {
-  return Animate<Vector3>(&t, t.Object().LifeToken(), to, seconds, [&t] { return t.Position(); },
-                          [&t](Vector3 v) { t.SetPosition(v); });
+  return Animate<Vector3>(
+      &t, t.Object().LifeToken(), to, seconds, [&t] { return t.Position(); }, [&t](Vector3 v) { t.SetPosition(v); });
 }
 
 Tween::Handle DoAnchorPos(RectTransform& r, Vector2 to, float seconds) {
-  return Animate<Vector2>(&r, r.LifeToken(), to, seconds, [&r] { return r.AnchoredPosition(); },
-                          [&r](Vector2 v) { r.SetAnchoredPosition(v); });
+  return Animate<Vector2>(
+      &r, r.LifeToken(), to, seconds, [&r] { return r.AnchoredPosition(); },
+      [&r](Vector2 v) { r.SetAnchoredPosition(v); });
 }
 
 Tween::Handle DoFill(Image& i, float to, float seconds) {
-  return Animate<float>(&i, i.LifeToken(), to, seconds, [&i] { return i.fillAmount; },
-                        [&i](float v) { i.fillAmount = v; });
+  return Animate<float>(
+      &i, i.LifeToken(), to, seconds, [&i] { return i.fillAmount; }, [&i](float v) { i.fillAmount = v; });
 }
 
 Tween::Handle DoColor(Graphic& g, Color to, float seconds) {
-  return Animate<Color>(&g, g.LifeToken(), to, seconds, [&g] { return g.color; }, [&g](Color v) { g.color = v; });
+  return Animate<Color>(
+      &g, g.LifeToken(), to, seconds, [&g] { return g.color; }, [&g](Color v) { g.color = v; });
 }
 
 Tween::Handle DoFieldOfView(Camera& c, float to, float seconds) {
-  return Animate<float>(&c, c.LifeToken(), to, seconds, [&c] { return c.fieldOfView; },
-                        [&c](float v) { c.fieldOfView = v; });
+  return Animate<float>(
+      &c, c.LifeToken(), to, seconds, [&c] { return c.fieldOfView; }, [&c](float v) { c.fieldOfView = v; });
 }
 
 Tween::Handle DoVolume(AudioSource& s, float to, float seconds) {
-  return Animate<float>(&s, s.LifeToken(), to, seconds, [&s] { return s.volume; }, [&s](float v) { s.volume = v; });
+  return Animate<float>(
+      &s, s.LifeToken(), to, seconds, [&s] { return s.volume; }, [&s](float v) { s.volume = v; });
 }
 
 }  // namespace Engine

@@ -210,9 +210,9 @@ void World::FinishFrame() {
     std::vector<const GameObject*> gone(batch.begin(), batch.end());
     std::sort(gone.begin(), gone.end());
     auto isGone = [&](const void* p) { return std::binary_search(gone.begin(), gone.end(), p); };
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [&](Component* c) { return isGone(&c->Object()); }),
-                      components_.end());
+    components_.erase(
+        std::remove_if(components_.begin(), components_.end(), [&](Component* c) { return isGone(&c->Object()); }),
+        components_.end());
     auto dropList = [&](std::vector<Component*>& list) {
       list.erase(std::remove_if(list.begin(), list.end(), [&](Component* c) { return isGone(&c->Object()); }),
                  list.end());

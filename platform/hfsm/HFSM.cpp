@@ -75,8 +75,7 @@ bool PathTo(Frame& f, AssetRef<HFSMState> target, Path& out, int& targetLevel) {
 
 void Store(HFSMAgent& agent, const Path& path) {
   agent.Depth = path.Depth;
-  for (int i = 0; i < HFSMAgent::MaxDepth; ++i)
-    agent.Active[i] = i < path.Depth ? path.States[i] : AssetId::None();
+  for (int i = 0; i < HFSMAgent::MaxDepth; ++i) agent.Active[i] = i < path.Depth ? path.States[i] : AssetId::None();
 }
 
 // Leaves the current states down to the shared part and enters the target's path.

@@ -17,9 +17,9 @@ struct HFSMTransition {
 
 class HFSMState : public ConfigAsset {
  public:
-  AssetRef<HFSMState> Parent;                       // none for a top-level state
-  std::vector<AssetRef<HFSMState>> ChildrenLinks;   // the first child is entered with its parent
-  std::vector<AssetRef<HFSMAction>> OnEnterLinks;   // each list runs in order
+  AssetRef<HFSMState> Parent;                      // none for a top-level state
+  std::vector<AssetRef<HFSMState>> ChildrenLinks;  // the first child is entered with its parent
+  std::vector<AssetRef<HFSMAction>> OnEnterLinks;  // each list runs in order
   std::vector<AssetRef<HFSMAction>> OnUpdateLinks;
   std::vector<AssetRef<HFSMAction>> OnExitLinks;
   std::vector<HFSMTransition> Transitions;  // tested in this order

@@ -20,9 +20,12 @@ class Checker {
 
   std::string Run() {
     const HFSMState* initial = assets_.Find(root_.InitialState);
-    if (!initial) return "state machine " + Name(root_) + ": initial state " + Name(root_.InitialState.Id) + " is missing";
-    if (!initial->Parent.IsNone()) return "state machine " + Name(root_) + ": initial state " + Name(*initial) + " has a parent";
-    if (!InGraph(root_.InitialState)) return "state machine " + Name(root_) + ": initial state is not listed in StatesLinks";
+    if (!initial)
+      return "state machine " + Name(root_) + ": initial state " + Name(root_.InitialState.Id) + " is missing";
+    if (!initial->Parent.IsNone())
+      return "state machine " + Name(root_) + ": initial state " + Name(*initial) + " has a parent";
+    if (!InGraph(root_.InitialState))
+      return "state machine " + Name(root_) + ": initial state is not listed in StatesLinks";
     for (AssetRef<HFSMState> ref : root_.StatesLinks) {
       const HFSMState* state = assets_.Find(ref);
       if (!state) return "state machine " + Name(root_) + ": state " + Name(ref.Id) + " is missing";
@@ -39,13 +42,15 @@ class Checker {
   std::string CheckState(const HFSMState& state) {
     int depth = 1;
     for (const HFSMState* s = &state; !s->Parent.IsNone(); ++depth) {
-      if (depth >= HFSMAgent::MaxDepth) return "nested deeper than " + std::to_string(HFSMAgent::MaxDepth) + " states (or a parent loop)";
+      if (depth >= HFSMAgent::MaxDepth)
+        return "nested deeper than " + std::to_string(HFSMAgent::MaxDepth) + " states (or a parent loop)";
       const HFSMState* parent = assets_.Find(s->Parent);
       if (!parent) return "parent " + Name(s->Parent.Id) + " is missing";
       s = parent;
     }
     for (const HFSMState* s = &state; !s->ChildrenLinks.empty(); ++depth) {
-      if (depth >= HFSMAgent::MaxDepth) return "nested deeper than " + std::to_string(HFSMAgent::MaxDepth) + " states (or a child loop)";
+      if (depth >= HFSMAgent::MaxDepth)
+        return "nested deeper than " + std::to_string(HFSMAgent::MaxDepth) + " states (or a child loop)";
       s = assets_.Find(s->ChildrenLinks.front());
       if (!s) return "first child is missing";
     }
@@ -58,7 +63,8 @@ class Checker {
       for (AssetRef<HFSMAction> action : *list)
         if (!assets_.Find(action)) return "action " + Name(action.Id) + " is missing";
     for (const HFSMTransition& t : state.Transitions) {
-      if (!assets_.Find(t.Target) || !InGraph(t.Target)) return "transition target " + Name(t.Target.Id) + " is not a state of the graph";
+      if (!assets_.Find(t.Target) || !InGraph(t.Target))
+        return "transition target " + Name(t.Target.Id) + " is not a state of the graph";
       std::vector<AssetId> stack;
       if (std::string e = CheckDecision(t.Decision, stack); !e.empty()) return e;
     }
@@ -68,7 +74,8 @@ class Checker {
   std::string CheckDecision(AssetRef<HFSMDecision> ref, std::vector<AssetId>& stack) {
     const HFSMDecision* decision = assets_.Find(ref);
     if (!decision) return "decision " + Name(ref.Id) + " is missing";
-    if (std::find(stack.begin(), stack.end(), ref.Id) != stack.end()) return "decision " + Name(*decision) + " contains itself";
+    if (std::find(stack.begin(), stack.end(), ref.Id) != stack.end())
+      return "decision " + Name(*decision) + " contains itself";
     if (checked_.count(ref.Id)) return {};
     stack.push_back(ref.Id);
     std::vector<AssetRef<HFSMDecision>> parts;

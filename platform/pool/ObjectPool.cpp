@@ -81,13 +81,15 @@ void ObjectPool::Preload(const std::shared_ptr<const Engine::Template>& source, 
 }
 
 int ObjectPool::SpawnedCount() const {
-  return static_cast<int>(std::count_if(spawned_.begin(), spawned_.end(), [](const Copy& c) { return c.object.Exists(); }));
+  return static_cast<int>(
+      std::count_if(spawned_.begin(), spawned_.end(), [](const Copy& c) { return c.object.Exists(); }));
 }
 
 int ObjectPool::FreeCount(const std::shared_ptr<const Engine::Template>& source) const {
   auto it = free_.find(source.get());
   if (it == free_.end()) return 0;
-  return static_cast<int>(std::count_if(it->second.begin(), it->second.end(), [](const auto& r) { return r.Exists(); }));
+  return static_cast<int>(
+      std::count_if(it->second.begin(), it->second.end(), [](const auto& r) { return r.Exists(); }));
 }
 
 }  // namespace Pool

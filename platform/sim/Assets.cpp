@@ -12,7 +12,8 @@ void AssetDatabase::Add(std::shared_ptr<ConfigAsset> asset) {
   if (!asset) throw std::invalid_argument("asset database: null asset");
   if (asset->Id.IsNone()) throw std::invalid_argument("asset database: asset '" + asset->Path + "' has no id");
   if (!assets_.emplace(asset->Id, asset).second) {
-    throw std::invalid_argument("asset database: duplicate id " + std::to_string(asset->Id.Value) + " ('" + asset->Path + "')");
+    throw std::invalid_argument("asset database: duplicate id " + std::to_string(asset->Id.Value) + " ('" +
+                                asset->Path + "')");
   }
 }
 

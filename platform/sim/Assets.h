@@ -51,9 +51,13 @@ class AssetDatabase {
     return it == assets_.end() ? nullptr : dynamic_cast<T*>(it->second.get());
   }
   template <class T>
-  T* Find(AssetRef<T> ref) const { return Find<T>(ref.Id); }
+  T* Find(AssetRef<T> ref) const {
+    return Find<T>(ref.Id);
+  }
   template <class T>
-  bool TryFind(AssetId id, T*& out) const { return (out = Find<T>(id)) != nullptr; }
+  bool TryFind(AssetId id, T*& out) const {
+    return (out = Find<T>(id)) != nullptr;
+  }
   size_t Size() const { return assets_.size(); }
 
  private:

@@ -10,8 +10,12 @@ struct BitSet {
   std::array<uint64_t, WordCount> Words{};
 
   static constexpr int BitCount = WordCount * 64;
-  constexpr void Set(int bit) { if (InRange(bit)) Words[bit / 64] |= uint64_t{1} << (bit % 64); }
-  constexpr void Clear(int bit) { if (InRange(bit)) Words[bit / 64] &= ~(uint64_t{1} << (bit % 64)); }
+  constexpr void Set(int bit) {
+    if (InRange(bit)) Words[bit / 64] |= uint64_t{1} << (bit % 64);
+  }
+  constexpr void Clear(int bit) {
+    if (InRange(bit)) Words[bit / 64] &= ~(uint64_t{1} << (bit % 64));
+  }
   constexpr bool IsSet(int bit) const { return InRange(bit) && (Words[bit / 64] >> (bit % 64) & 1) != 0; }
   constexpr bool operator==(const BitSet&) const = default;
 

@@ -55,8 +55,9 @@ void BitStream::ExpectEnd(std::string_view record) const {
 
 void BitStream::Require(size_t bits, std::string_view field) const {
   if (bits > bitLength_ - position_) {
-    throw BitStreamError("bit stream: reading '" + std::string(field) + "' needs " + std::to_string(bits) + " bits at bit " +
-                         std::to_string(position_) + ", only " + std::to_string(bitLength_ - position_) + " remain");
+    throw BitStreamError("bit stream: reading '" + std::string(field) + "' needs " + std::to_string(bits) +
+                         " bits at bit " + std::to_string(position_) + ", only " +
+                         std::to_string(bitLength_ - position_) + " remain");
   }
 }
 
@@ -137,11 +138,13 @@ int32_t BitStream::SerializeCount(int32_t count, int minElementBits, std::string
     return count;
   }
   SerializeInteger(*this, count, field);
-  if (count < 0) throw BitStreamError("bit stream: '" + std::string(field) + "' has a negative count " + std::to_string(count));
+  if (count < 0)
+    throw BitStreamError("bit stream: '" + std::string(field) + "' has a negative count " + std::to_string(count));
   uint64_t needed = static_cast<uint64_t>(count) * static_cast<uint64_t>(minElementBits);
   if (needed > BitsRemaining()) {
     throw BitStreamError("bit stream: '" + std::string(field) + "' counts " + std::to_string(count) + " entries (" +
-                         std::to_string(needed) + " bits) but only " + std::to_string(BitsRemaining()) + " bits remain");
+                         std::to_string(needed) + " bits) but only " + std::to_string(BitsRemaining()) +
+                         " bits remain");
   }
   return count;
 }

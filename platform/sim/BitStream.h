@@ -46,7 +46,7 @@ class BitStream {
   void WriteBits(uint64_t value, int bits);
   uint64_t ReadBits(int bits, std::string_view field);
 
-  void Serialize(bool& v);  // one bit
+  void Serialize(bool& v);    // one bit
   void Serialize(Bool32& v);  // 32 bits, 0 or 1
   void Serialize(uint8_t& v);
   void Serialize(int16_t& v);
@@ -56,16 +56,31 @@ class BitStream {
   void Serialize(int64_t& v);
   void Serialize(uint64_t& v);
   void Serialize(Fixed& v) { Serialize(v.Raw); }
-  void Serialize(FixedVector2& v) { Serialize(v.X); Serialize(v.Y); }
-  void Serialize(FixedVector3& v) { Serialize(v.X); Serialize(v.Y); Serialize(v.Z); }
-  void Serialize(FixedQuaternion& v) { Serialize(v.X); Serialize(v.Y); Serialize(v.Z); Serialize(v.W); }
-  void Serialize(EntityHandle& v) { Serialize(v.Index); Serialize(v.Version); }
+  void Serialize(FixedVector2& v) {
+    Serialize(v.X);
+    Serialize(v.Y);
+  }
+  void Serialize(FixedVector3& v) {
+    Serialize(v.X);
+    Serialize(v.Y);
+    Serialize(v.Z);
+  }
+  void Serialize(FixedQuaternion& v) {
+    Serialize(v.X);
+    Serialize(v.Y);
+    Serialize(v.Z);
+    Serialize(v.W);
+  }
+  void Serialize(EntityHandle& v) {
+    Serialize(v.Index);
+    Serialize(v.Version);
+  }
   void Serialize(AssetId& v) { Serialize(v.Value); }
   // A 32-bit byte count, then the bytes.
   void Serialize(std::string& v);
   // Enumerations travel as their underlying integer.
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void Serialize(E& v) {
     auto raw = static_cast<std::underlying_type_t<E>>(v);
     Serialize(raw);

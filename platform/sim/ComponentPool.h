@@ -26,7 +26,8 @@ class ComponentPool {
 
  private:
   void* At(int32_t slot) {
-    return chunks_[static_cast<size_t>(slot / ChunkElements)].data() + static_cast<size_t>(slot % ChunkElements) * elementSize_;
+    return chunks_[static_cast<size_t>(slot / ChunkElements)].data() +
+           static_cast<size_t>(slot % ChunkElements) * elementSize_;
   }
 
   uint32_t elementSize_ = 0;

@@ -86,13 +86,15 @@ constexpr Fixed Fixed::Parse(std::string_view text) {
   for (; i < text.size() && text[i] != '.'; ++i) {
     if (text[i] < '0' || text[i] > '9') throw std::invalid_argument("fixed-point text: not a number");
     whole = whole * 10 + (text[i] - '0');
-    if (whole > std::numeric_limits<int64_t>::max() / RawOne) throw std::invalid_argument("fixed-point text: out of range");
+    if (whole > std::numeric_limits<int64_t>::max() / RawOne)
+      throw std::invalid_argument("fixed-point text: out of range");
     digits = true;
   }
   if (i < text.size()) {
     for (++i; i < text.size(); ++i) {
       if (text[i] < '0' || text[i] > '9') throw std::invalid_argument("fixed-point text: not a number");
-      if (scale >= Int128{1000000000000000000}) throw std::invalid_argument("fixed-point text: too many fraction digits");
+      if (scale >= Int128{1000000000000000000})
+        throw std::invalid_argument("fixed-point text: too many fraction digits");
       fraction = fraction * 10 + (text[i] - '0');
       scale *= 10;
       digits = true;

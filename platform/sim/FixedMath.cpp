@@ -40,7 +40,9 @@ uint64_t ISqrt(UInt128 v) {
 
 int64_t Mul30(int64_t a, int64_t b) { return static_cast<int64_t>((Int128{a} * b) >> Q); }
 int64_t Sqrt30(int64_t v) { return v <= 0 ? 0 : static_cast<int64_t>(ISqrt(static_cast<UInt128>(v) << Q)); }
-Fixed ToFixed(int64_t v30) { return Fixed::FromRaw((v30 + (int64_t{1} << (Q - Fixed::FractionBits - 1))) >> (Q - Fixed::FractionBits)); }
+Fixed ToFixed(int64_t v30) {
+  return Fixed::FromRaw((v30 + (int64_t{1} << (Q - Fixed::FractionBits - 1))) >> (Q - Fixed::FractionBits));
+}
 
 // Taylor series for |x| <= pi/4.
 int64_t SinSeries(int64_t x) {
@@ -71,10 +73,14 @@ int64_t Sin30(Int128 x) {
   auto quadrant = static_cast<int>(r / HalfPi30);
   auto y = static_cast<int64_t>(r - Int128{quadrant} * HalfPi30);
   switch (quadrant) {
-    case 0: return SinQuadrant(y);
-    case 1: return CosQuadrant(y);
-    case 2: return -SinQuadrant(y);
-    default: return -CosQuadrant(y);
+    case 0:
+      return SinQuadrant(y);
+    case 1:
+      return CosQuadrant(y);
+    case 2:
+      return -SinQuadrant(y);
+    default:
+      return -CosQuadrant(y);
   }
 }
 
@@ -93,7 +99,8 @@ int64_t AtanUnit(int64_t t) {
 int64_t Atan2Of(Int128 y, Int128 x) {
   if (x == 0 && y == 0) return 0;
   Int128 ax = x < 0 ? -x : x, ay = y < 0 ? -y : y;
-  int64_t a = ay <= ax ? AtanUnit(static_cast<int64_t>((ay << Q) / ax)) : HalfPi30 - AtanUnit(static_cast<int64_t>((ax << Q) / ay));
+  int64_t a = ay <= ax ? AtanUnit(static_cast<int64_t>((ay << Q) / ax))
+                       : HalfPi30 - AtanUnit(static_cast<int64_t>((ax << Q) / ay));
   if (x < 0) a = Pi30 - a;
   return y < 0 ? -a : a;
 }

@@ -5,7 +5,7 @@
 
 namespace Sim::FixedMath {
 
-inline constexpr Fixed Pi = Fixed::FromRaw(205887);        // 3.14159...
+inline constexpr Fixed Pi = Fixed::FromRaw(205887);  // 3.14159...
 inline constexpr Fixed PiTimes2 = Fixed::FromRaw(411775);
 inline constexpr Fixed PiOver2 = Fixed::FromRaw(102944);
 inline constexpr Fixed Deg2Rad = Fixed::FromRaw(1144);     // pi / 180

@@ -76,9 +76,7 @@ FixedQuaternion FixedQuaternion::LookRotation(FixedVector3 forward, FixedVector3
   return q.Normalized();
 }
 
-Fixed FixedQuaternion::Angle(FixedQuaternion a, FixedQuaternion b) {
-  return HalfAngle(a, b) * 2 * FixedMath::Rad2Deg;
-}
+Fixed FixedQuaternion::Angle(FixedQuaternion a, FixedQuaternion b) { return HalfAngle(a, b) * 2 * FixedMath::Rad2Deg; }
 
 FixedQuaternion FixedQuaternion::Slerp(FixedQuaternion a, FixedQuaternion b, Fixed t) {
   t = FixedMath::Clamp01(t);

@@ -4,9 +4,7 @@ namespace Sim {
 namespace {
 
 // Degrees of atan2(|cross|, dot): precise for small and large angles alike.
-Fixed AngleDegrees(Fixed crossLength, Fixed dot) {
-  return FixedMath::Atan2(crossLength, dot) * FixedMath::Rad2Deg;
-}
+Fixed AngleDegrees(Fixed crossLength, Fixed dot) { return FixedMath::Atan2(crossLength, dot) * FixedMath::Rad2Deg; }
 
 }  // namespace
 

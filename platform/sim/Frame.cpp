@@ -79,7 +79,8 @@ bool Frame::Exists(EntityHandle e) const { return !e.IsNone() && Alive(e.Index, 
 void* Frame::AddRaw(EntityHandle e, ComponentTypeId id) {
   if (!Exists(e)) return nullptr;
   if (id >= static_cast<ComponentTypeId>(pools_.size())) {
-    throw std::logic_error("frame: component type '" + FrameLayout::Component(id).Name + "' registered after the frame was made");
+    throw std::logic_error("frame: component type '" + FrameLayout::Component(id).Name +
+                           "' registered after the frame was made");
   }
   EntitySlot& slot = slots_[e.Index];
   uint64_t bit = uint64_t{1} << id;

@@ -37,11 +37,11 @@ namespace Sim {
 
 // What the frames of one match share; none of it is frame state.
 struct FrameContext {
-  std::shared_ptr<AssetDatabase> Assets;             // never null (an empty database by default)
-  std::shared_ptr<const RuntimeConfigBase> Config;   // may be null (tests)
-  std::shared_ptr<SystemList> Systems;               // may be null: signals then reach nobody
+  std::shared_ptr<AssetDatabase> Assets;            // never null (an empty database by default)
+  std::shared_ptr<const RuntimeConfigBase> Config;  // may be null (tests)
+  std::shared_ptr<SystemList> Systems;              // may be null: signals then reach nobody
   int32_t EntityCapacity = SimulationConfig::DefaultEntityCapacity;
-  LogSink Log;                                       // may be empty: messages are dropped
+  LogSink Log;  // may be empty: messages are dropped
 };
 
 // The platform's part of the globals block, in serialised order (the game's record follows).
@@ -70,7 +70,9 @@ class Frame {
     return *reinterpret_cast<G*>(gameGlobals_.data());
   }
   template <class G>
-  const G& GameGlobals() const { return const_cast<Frame*>(this)->GameGlobals<G>(); }
+  const G& GameGlobals() const {
+    return const_cast<Frame*>(this)->GameGlobals<G>();
+  }
   Fixed DeltaTime() const { return globals_.DeltaTime; }
   RngSession& RNG() { return globals_.Rng; }
   // The local runner never predicts: every frame is final.
@@ -103,16 +105,26 @@ class Frame {
     return Add(e, value) != nullptr && !had;
   }
   template <class T>
-  T* Get(EntityHandle e) { return static_cast<T*>(GetRaw(e, FrameLayout::IdOf<T>())); }
+  T* Get(EntityHandle e) {
+    return static_cast<T*>(GetRaw(e, FrameLayout::IdOf<T>()));
+  }
   template <class T>
-  const T* Get(EntityHandle e) const { return const_cast<Frame*>(this)->Get<T>(e); }
+  const T* Get(EntityHandle e) const {
+    return const_cast<Frame*>(this)->Get<T>(e);
+  }
   template <class T>
-  bool TryGet(EntityHandle e, T*& out) { return (out = Get<T>(e)) != nullptr; }
+  bool TryGet(EntityHandle e, T*& out) {
+    return (out = Get<T>(e)) != nullptr;
+  }
   template <class T>
-  bool Has(EntityHandle e) const { return Get<T>(e) != nullptr; }
+  bool Has(EntityHandle e) const {
+    return Get<T>(e) != nullptr;
+  }
   // Runs the component's removal hook and removes it; answers whether it was there.
   template <class T>
-  bool Remove(EntityHandle e) { return RemoveRaw(e, FrameLayout::IdOf<T>()); }
+  bool Remove(EntityHandle e) {
+    return RemoveRaw(e, FrameLayout::IdOf<T>());
+  }
   template <class T>
   int32_t Count() const {
     ComponentTypeId id = FrameLayout::IdOf<T>();
@@ -139,7 +151,9 @@ class Frame {
   }
   // A view of the list; invalid (empty, ignoring writes) for a none or freed reference.
   template <class T>
-  ListView<T> ResolveList(FrameList<T> list) { return ListView<T>(&heap_, list.Index, list.Version); }
+  ListView<T> ResolveList(FrameList<T> list) {
+    return ListView<T>(&heap_, list.Index, list.Version);
+  }
   template <class T>
   bool TryResolveList(FrameList<T> list, ListView<T>& out) {
     out = ResolveList(list);
@@ -150,11 +164,17 @@ class Frame {
   // --- systems, signals, events ------------------------------------------------------------
   bool SystemIsEnabled(int32_t runtimeIndex) const { return globals_.Systems.IsSet(runtimeIndex); }
   template <class S>
-  bool SystemIsEnabled() const { return SystemIsEnabled(SystemIndex<S>()); }
+  bool SystemIsEnabled() const {
+    return SystemIsEnabled(SystemIndex<S>());
+  }
   template <class S>
-  void SystemEnable() { globals_.Systems.Set(SystemIndex<S>()); }
+  void SystemEnable() {
+    globals_.Systems.Set(SystemIndex<S>());
+  }
   template <class S>
-  void SystemDisable() { globals_.Systems.Clear(SystemIndex<S>()); }
+  void SystemDisable() {
+    globals_.Systems.Clear(SystemIndex<S>());
+  }
 
   // Calls `handler` at once on every enabled system implementing signal interface I, in list order:
   //   f.Signal(&ISignalOnDeath::OnDeath, entity);
@@ -165,7 +185,9 @@ class Frame {
       if (SystemIsEnabled(index)) (static_cast<I*>(system)->*handler)(*this, args...);
   }
   template <class E>
-  void RaiseEvent(const E& event) { events_.Raise(event); }
+  void RaiseEvent(const E& event) {
+    events_.Raise(event);
+  }
   const EventQueue& Events() const { return events_; }
   EventQueue& Events() { return events_; }
 
@@ -183,9 +205,13 @@ class Frame {
   // --- assets, configuration, physics ------------------------------------------------------
   AssetDatabase& Assets() const { return *context_->Assets; }
   template <class T>
-  T* FindAsset(AssetId id) const { return context_->Assets->Find<T>(id); }
+  T* FindAsset(AssetId id) const {
+    return context_->Assets->Find<T>(id);
+  }
   template <class T>
-  T* FindAsset(AssetRef<T> ref) const { return context_->Assets->Find<T>(ref.Id); }
+  T* FindAsset(AssetRef<T> ref) const {
+    return context_->Assets->Find<T>(ref.Id);
+  }
   // The match configuration as the game's type; throws std::logic_error when there is none of that type.
   template <class C>
   const C& RuntimeConfig() const {

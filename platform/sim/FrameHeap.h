@@ -55,8 +55,14 @@ class ListView {
 
   // False for a none or freed reference; such a view is empty and ignores writes.
   bool IsValid() const { return Block() != nullptr; }
-  int32_t Count() const { auto* b = Block(); return b ? b->Count : 0; }
-  T* Data() const { auto* b = Block(); return b ? reinterpret_cast<T*>(b->Bytes.data()) : nullptr; }
+  int32_t Count() const {
+    auto* b = Block();
+    return b ? b->Count : 0;
+  }
+  T* Data() const {
+    auto* b = Block();
+    return b ? reinterpret_cast<T*>(b->Bytes.data()) : nullptr;
+  }
   T* begin() const { return Data(); }
   T* end() const { return Data() + Count(); }
   // Throws std::out_of_range outside [0, Count).
@@ -77,7 +83,8 @@ class ListView {
   void RemoveAt(int32_t i) {
     (void)(*this)[i];
     auto* b = Block();
-    std::memmove(b->Bytes.data() + static_cast<size_t>(i) * sizeof(T), b->Bytes.data() + static_cast<size_t>(i + 1) * sizeof(T),
+    std::memmove(b->Bytes.data() + static_cast<size_t>(i) * sizeof(T),
+                 b->Bytes.data() + static_cast<size_t>(i + 1) * sizeof(T),
                  static_cast<size_t>(b->Count - i - 1) * sizeof(T));
     --b->Count;
   }
@@ -94,7 +101,9 @@ class ListView {
     if (i >= 0) RemoveAt(i);
     return i >= 0;
   }
-  void Clear() { if (auto* b = Block()) b->Count = 0; }
+  void Clear() {
+    if (auto* b = Block()) b->Count = 0;
+  }
 
  private:
   FrameHeap::Block* Block() const { return heap_ ? heap_->Resolve(index_, version_) : nullptr; }

@@ -89,7 +89,9 @@ class FrameLayout {
     return Detail::componentTypeId<T>;
   }
   template <class G>
-  static bool GlobalsAre() { return GlobalsTypeKey() == GlobalsKey<G>(); }
+  static bool GlobalsAre() {
+    return GlobalsTypeKey() == GlobalsKey<G>();
+  }
 
   static int ComponentCount();
   static const ComponentType& Component(ComponentTypeId id);

@@ -13,7 +13,9 @@ class FrameSerializer {
   FrameSerializer(const Frame& frame, BitStream& stream) : Frame_(frame), Stream(stream) {}
 
   template <class T>
-  void Serialize(T& value) { Stream.Serialize(value); }
+  void Serialize(T& value) {
+    Stream.Serialize(value);
+  }
 
   template <class T>
   void SerializeList(FrameList<T>& list) {

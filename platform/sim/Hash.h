@@ -16,7 +16,9 @@ constexpr int32_t Of(uint8_t v) { return v; }
 constexpr int32_t Of(int16_t v) { return v; }
 constexpr int32_t Of(int32_t v) { return v; }
 constexpr int32_t Of(uint32_t v) { return static_cast<int32_t>(v); }
-constexpr int32_t Of(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v) ^ static_cast<uint32_t>(static_cast<uint64_t>(v) >> 32)); }
+constexpr int32_t Of(int64_t v) {
+  return static_cast<int32_t>(static_cast<uint32_t>(v) ^ static_cast<uint32_t>(static_cast<uint64_t>(v) >> 32));
+}
 constexpr int32_t Of(uint64_t v) { return Of(static_cast<int64_t>(v)); }
 constexpr int32_t Of(Fixed v) { return Of(v.Raw); }
 constexpr int32_t Of(AssetId v) { return Of(v.Value); }

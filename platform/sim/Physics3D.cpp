@@ -16,8 +16,10 @@ int32_t MakeHandle(int32_t frameNumber, size_t index) {
 }
 
 bool Accepts(const PhysicsCollider3D& collider, const PhysicsBody3D* body, int32_t layerMask, int32_t options) {
-  if (collider.Layer < 0 || collider.Layer > 31 || ((static_cast<uint32_t>(layerMask) >> collider.Layer) & 1u) == 0) return false;
-  int32_t kind = !body ? QueryOptions::HitStatic : (body->IsKinematic ? QueryOptions::HitKinematic : QueryOptions::HitDynamic);
+  if (collider.Layer < 0 || collider.Layer > 31 || ((static_cast<uint32_t>(layerMask) >> collider.Layer) & 1u) == 0)
+    return false;
+  int32_t kind =
+      !body ? QueryOptions::HitStatic : (body->IsKinematic ? QueryOptions::HitKinematic : QueryOptions::HitDynamic);
   if ((options & kind) == 0) return false;
   return !collider.IsTrigger || (options & QueryOptions::HitTriggers) != 0;
 }
@@ -43,7 +45,8 @@ bool OutsideBounds(FixedVector3 d, Fixed reach) {
 }
 
 // The overlap of a query sphere with one collider, if they touch.
-std::optional<Hit3D> Overlap(EntityHandle e, FixedVector3 centre, Fixed radius, FixedVector3 position, const Shape3D& shape) {
+std::optional<Hit3D> Overlap(EntityHandle e, FixedVector3 centre, Fixed radius, FixedVector3 position,
+                             const Shape3D& shape) {
   if (shape.Type == Shape3DType::Sphere) {
     FixedVector3 d = centre - position;
     Fixed reach = radius + shape.Radius;
@@ -68,7 +71,8 @@ struct QueryBox {
 
 // Half the length of a box's shadow on the direction l.
 Fixed Projection(FixedVector3 l, const FixedVector3 axes[3], FixedVector3 extents) {
-  return extents.X * FixedMath::Abs(FixedVector3::Dot(l, axes[0])) + extents.Y * FixedMath::Abs(FixedVector3::Dot(l, axes[1])) +
+  return extents.X * FixedMath::Abs(FixedVector3::Dot(l, axes[0])) +
+         extents.Y * FixedMath::Abs(FixedVector3::Dot(l, axes[1])) +
          extents.Z * FixedMath::Abs(FixedVector3::Dot(l, axes[2]));
 }
 
@@ -76,7 +80,8 @@ std::optional<Hit3D> OverlapWithBox(EntityHandle e, const QueryBox& box, FixedVe
   const Fixed distance = FixedVector3::Distance(box.Centre, position);
   FixedVector3 t = position - box.Centre;
   if (shape.Type == Shape3DType::Sphere) {
-    FixedVector3 local{FixedVector3::Dot(t, box.Axes[0]), FixedVector3::Dot(t, box.Axes[1]), FixedVector3::Dot(t, box.Axes[2])};
+    FixedVector3 local{FixedVector3::Dot(t, box.Axes[0]), FixedVector3::Dot(t, box.Axes[1]),
+                       FixedVector3::Dot(t, box.Axes[2])};
     FixedVector3 d = local - ClosestPointOnBox(local, FixedVector3::Zero(), box.Extents);
     if (OutsideBounds(d, shape.Radius) || !WithinReach(d.SqrMagnitude(), shape.Radius)) return std::nullopt;
     return Hit3D{e, distance, shape.Radius - d.Magnitude(), {}, {}};
@@ -107,7 +112,8 @@ bool HitBefore(const Hit3D& a, const Hit3D& b) {
   return a.Entity.Index < b.Entity.Index;
 }
 
-std::optional<Hit3D> RaySphere(EntityHandle e, FixedVector3 o, FixedVector3 d, Fixed maxDistance, FixedVector3 c, Fixed r) {
+std::optional<Hit3D> RaySphere(EntityHandle e, FixedVector3 o, FixedVector3 d, Fixed maxDistance, FixedVector3 c,
+                               Fixed r) {
   FixedVector3 m = o - c;
   Fixed b = FixedVector3::Dot(m, d);
   Fixed cc = FixedVector3::Dot(m, m) - r * r;
@@ -121,7 +127,8 @@ std::optional<Hit3D> RaySphere(EntityHandle e, FixedVector3 o, FixedVector3 d, F
   return Hit3D{e, t, {}, point, normal};
 }
 
-std::optional<Hit3D> RayBox(EntityHandle e, FixedVector3 o, FixedVector3 d, Fixed maxDistance, FixedVector3 c, FixedVector3 ext) {
+std::optional<Hit3D> RayBox(EntityHandle e, FixedVector3 o, FixedVector3 d, Fixed maxDistance, FixedVector3 c,
+                            FixedVector3 ext) {
   Fixed tMin = Fixed::Min(), tMax = Fixed::Max();
   int axisOfMin = -1;
   const Fixed origin[3] = {o.X, o.Y, o.Z}, dir[3] = {d.X, d.Y, d.Z};
@@ -169,8 +176,9 @@ std::vector<ColliderEntry> GatherColliders(Frame& f) {
   return colliders;
 }
 
-void OverlapInto(std::vector<Hit3D>& hits, const std::vector<ColliderEntry>& candidates, const std::vector<uint32_t>* subset,
-                 FixedVector3 centre, Fixed radius, int32_t layerMask, int32_t options) {
+void OverlapInto(std::vector<Hit3D>& hits, const std::vector<ColliderEntry>& candidates,
+                 const std::vector<uint32_t>* subset, FixedVector3 centre, Fixed radius, int32_t layerMask,
+                 int32_t options) {
   size_t first = hits.size();
   auto test = [&](const ColliderEntry& c) {
     if (!Accepts(*c.Collider, c.Body, layerMask, options)) return;
@@ -260,14 +268,15 @@ std::span<const Hit3D> Physics3D::GetQueryHits(int32_t handle) const {
   return std::span<const Hit3D>(table.Hits).subspan(q.FirstHit, q.HitCount);
 }
 
-std::vector<Hit3D> Physics3D::OverlapSphere(FixedVector3 centre, Fixed radius, int32_t layerMask, int32_t options) const {
+std::vector<Hit3D> Physics3D::OverlapSphere(FixedVector3 centre, Fixed radius, int32_t layerMask,
+                                            int32_t options) const {
   std::vector<Hit3D> hits;
   OverlapInto(hits, GatherColliders(f_), nullptr, centre, radius, layerMask, options);
   return hits;
 }
 
-std::vector<Hit3D> Physics3D::OverlapBox(FixedVector3 centre, FixedVector3 extents, FixedQuaternion rotation, int32_t layerMask,
-                                         int32_t options) const {
+std::vector<Hit3D> Physics3D::OverlapBox(FixedVector3 centre, FixedVector3 extents, FixedQuaternion rotation,
+                                         int32_t layerMask, int32_t options) const {
   QueryBox box{centre, extents, {rotation.Right(), rotation.Up(), rotation.Forward()}};
   std::vector<Hit3D> hits;
   for (const ColliderEntry& c : GatherColliders(f_)) {

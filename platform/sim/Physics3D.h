@@ -35,8 +35,8 @@ inline constexpr int32_t ComputeDetailedInfo = 16;  // hits always carry their d
 
 struct Hit3D {
   EntityHandle Entity;
-  Fixed Distance;     // overlap: centre distance; ray: distance along the ray
-  Fixed Penetration;  // overlap only
+  Fixed Distance;       // overlap: centre distance; ray: distance along the ray
+  Fixed Penetration;    // overlap only
   FixedVector3 Point;   // ray only: where the ray enters the collider
   FixedVector3 Normal;  // ray only
 };
@@ -60,7 +60,8 @@ class Physics3D {
 
   // Schedules a sphere overlap for this tick's physics step; answers its handle (NoQuery when
   // the tick's query table is full).
-  int32_t AddOverlapSphere(FixedVector3 centre, Fixed radius, int32_t layerMask, int32_t options = QueryOptions::HitAll);
+  int32_t AddOverlapSphere(FixedVector3 centre, Fixed radius, int32_t layerMask,
+                           int32_t options = QueryOptions::HitAll);
   // Hits of a scheduled query after the physics step of its tick; empty for NoQuery, a stale or unknown handle.
   // The span stays valid for the rest of the tick.
   std::span<const Hit3D> GetQueryHits(int32_t handle) const;

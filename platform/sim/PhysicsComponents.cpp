@@ -4,9 +4,12 @@ namespace Sim {
 
 Fixed Shape3D::BoundingRadius() const {
   switch (Type) {
-    case Shape3DType::Sphere: return Radius;
-    case Shape3DType::Box: return Extents.Magnitude();
-    default: return Fixed::Zero();
+    case Shape3DType::Sphere:
+      return Radius;
+    case Shape3DType::Box:
+      return Extents.Magnitude();
+    default:
+      return Fixed::Zero();
   }
 }
 

@@ -7,7 +7,8 @@ namespace Sim {
 
 void RequireValidPlayer(PlayerRef player) {
   if (!IsValidPlayer(player)) {
-    throw std::out_of_range("player index " + std::to_string(player) + " is outside 0.." + std::to_string(MaxPlayers - 1));
+    throw std::out_of_range("player index " + std::to_string(player) + " is outside 0.." +
+                            std::to_string(MaxPlayers - 1));
   }
 }
 

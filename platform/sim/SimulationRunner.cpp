@@ -11,7 +11,8 @@ SimulationRunner::SimulationRunner(RunnerSetup setup)
       commands_(std::move(setup.Commands)),
       log_(std::move(setup.Log)) {}
 
-void SimulationRunner::Start(std::shared_ptr<const RuntimeConfigBase> config, std::shared_ptr<const RuntimePlayerBase> player) {
+void SimulationRunner::Start(std::shared_ptr<const RuntimeConfigBase> config,
+                             std::shared_ptr<const RuntimePlayerBase> player) {
   if (IsRunning()) throw std::logic_error("simulation runner: already started");
   if (!config) throw std::invalid_argument("simulation runner: a match configuration is needed");
   auto context = std::make_shared<FrameContext>();

@@ -39,7 +39,8 @@ class SimulationRunner {
   // Makes frame 0 (seed, map, delta time, every system enabled), runs each system's OnInit in
   // list order and delivers the events they raised. Player 0's record (when given) is handed in
   // at the first tick. Throws std::logic_error when already started.
-  void Start(std::shared_ptr<const RuntimeConfigBase> config, std::shared_ptr<const RuntimePlayerBase> player = nullptr);
+  void Start(std::shared_ptr<const RuntimeConfigBase> config,
+             std::shared_ptr<const RuntimePlayerBase> player = nullptr);
   // Hands in a player's record at the next tick. Throws std::out_of_range naming "player".
   void SetPlayerData(PlayerRef player, std::shared_ptr<const RuntimePlayerBase> data);
   // Serialises the command at once and queues it. Throws std::out_of_range naming "player",

@@ -58,8 +58,8 @@ inline auto EndOfFrame() {
 // holds (at once when it already holds).
 inline auto WaitUntil(std::function<bool()> condition) {
   const bool ready = condition();
-  return detail::MakeAwaiter(
-      [c = std::move(condition)](FrameId id) mutable { Scheduler::WaitUntil(id, std::move(c)); }, ready);
+  return detail::MakeAwaiter([c = std::move(condition)](FrameId id) mutable { Scheduler::WaitUntil(id, std::move(c)); },
+                             ready);
 }
 
 // co_await Delay(s): continue at the first tick at least s seconds later on

@@ -181,11 +181,7 @@ class Task {
   std::exception_ptr Error() const { return state_ ? state_->Error() : nullptr; }
 
   // The value of a succeeded task.
-  const auto& Result() const
-    requires(!std::is_void_v<T>)
-  {
-    return *state_->value;
-  }
+  const auto& Result() const requires(!std::is_void_v<T>) { return *state_->value; }
 
   auto operator co_await() const { return detail::TaskAwaiter<T>{state_}; }
 

@@ -14,17 +14,17 @@ class AttrEffectDataConfig;
 class TroopStatsDataConfig;
 struct CastSkillComp;
 
-#define SIM_FIELDS_Attack(F) \
+#define SIM_FIELDS_Attack(F)   \
   F(bool32, IsChangeTarget, 3) \
-  F(bool32, IsCanAttack, 2) \
-  F(Fixed, AttackRange, 4) \
-  F(Fixed, MaxAttackSpeed, 9) \
-  F(Fixed, DetectedRange, 8) \
-  F(bool32, IsAttacking, 1) \
-  F(Fixed, AttackSpeed, 5) \
-  F(Fixed, Damage, 7) \
-  F(Fixed, MaxDamage, 10) \
-  F(Fixed, CritChance, 6) \
+  F(bool32, IsCanAttack, 2)    \
+  F(Fixed, AttackRange, 4)     \
+  F(Fixed, MaxAttackSpeed, 9)  \
+  F(Fixed, DetectedRange, 8)   \
+  F(bool32, IsAttacking, 1)    \
+  F(Fixed, AttackSpeed, 5)     \
+  F(Fixed, Damage, 7)          \
+  F(Fixed, MaxDamage, 10)      \
+  F(Fixed, CritChance, 6)      \
   F(FixedVector3, PosFire, 11) \
   F(i32, QueryIndex, 0)
 // An attacker's current stats inside AttackComp. QueryIndex is this tick's target
@@ -33,24 +33,24 @@ struct Attack {
   SIM_RECORD(Attack, 421, SIM_FIELDS_Attack)
 };
 
-#define SIM_FIELDS_AttackComp(F) \
-  F(Fixed, IntervalAttackTime, 13) \
-  F(i32, Layer, 4) \
-  F(Clan, clan, 1) \
-  F(byte, IndexSkill, 0) \
-  F(i32, CountAttack, 2) \
-  F(Fixed, PercentOneHit, 16) \
-  F(Fixed, MultiCritDamage, 15) \
-  F(Fixed, DamageBuilding, 12) \
-  F(Fixed, MissChance, 14) \
-  F(i32, CountPassive, 3) \
-  F(bool32, IsCrit, 5) \
-  F(bool32, IsOneHit, 8) \
-  F(bool32, IsInRange, 7) \
-  F(bool32, IsHaveTargetPosition, 6) \
-  F(StateAttack, StateAttack, 9) \
-  F(EntityHandle, Target, 11) \
-  F(FixedVector3, TargetPos, 17) \
+#define SIM_FIELDS_AttackComp(F)                     \
+  F(Fixed, IntervalAttackTime, 13)                   \
+  F(i32, Layer, 4)                                   \
+  F(Clan, clan, 1)                                   \
+  F(byte, IndexSkill, 0)                             \
+  F(i32, CountAttack, 2)                             \
+  F(Fixed, PercentOneHit, 16)                        \
+  F(Fixed, MultiCritDamage, 15)                      \
+  F(Fixed, DamageBuilding, 12)                       \
+  F(Fixed, MissChance, 14)                           \
+  F(i32, CountPassive, 3)                            \
+  F(bool32, IsCrit, 5)                               \
+  F(bool32, IsOneHit, 8)                             \
+  F(bool32, IsInRange, 7)                            \
+  F(bool32, IsHaveTargetPosition, 6)                 \
+  F(StateAttack, StateAttack, 9)                     \
+  F(EntityHandle, Target, 11)                        \
+  F(FixedVector3, TargetPos, 17)                     \
   F(AssetRefAttackCompLogicConfig, AttackConfig, 10) \
   F(Attack, attack, 18)
 // Attack state of an attacker (troop, enemy, boss, attacking wall).
@@ -72,11 +72,11 @@ struct AttackComp {
   static void UpdateAttackComp(Frame& f, EntityHandle e, const CastSkillComp& castingComp);
 };
 
-#define SIM_FIELDS_CastSkillComp(F) \
-  F(Fixed, CastSkillTime, 5) \
-  F(EntityHandle, CastingSkill, 4) \
-  F(bool32, IsPassiveSkill, 3) \
-  F(bool32, IsCasting, 2) \
+#define SIM_FIELDS_CastSkillComp(F)     \
+  F(Fixed, CastSkillTime, 5)            \
+  F(EntityHandle, CastingSkill, 4)      \
+  F(bool32, IsPassiveSkill, 3)          \
+  F(bool32, IsCasting, 2)               \
   F(bool32, CanMoveWhenCastingSkill, 0) \
   F(bool32, IsCanCancel, 1)
 // Casting state of a caster.
@@ -91,32 +91,32 @@ struct CastSkillComp {
 };
 
 #define SIM_FIELDS_QueryComp(F) \
-  F(Fixed, RadiusOverlap, 3) \
-  F(Fixed, DistanceRaycast, 2) \
-  F(i32, QueryOverlap, 0) \
+  F(Fixed, RadiusOverlap, 3)    \
+  F(Fixed, DistanceRaycast, 2)  \
+  F(i32, QueryOverlap, 0)       \
   F(i32, QueryRaycast, 1)
 // The physics queries of a skill: radius, distance and the two query handles.
 struct QueryComp {
   SIM_RECORD(QueryComp, 491, SIM_FIELDS_QueryComp)
 };
 
-#define SIM_FIELDS_SkillFieldsInfoComp(F) \
-  F(Clan, clan, 4) \
-  F(byte, AmountTarget, 0) \
-  F(Fixed, Damage, 12) \
-  F(i32, Layer, 5) \
-  F(i16, SkillType, 3) \
-  F(Fixed, ActivationTime, 10) \
-  F(Fixed, TimeInterval, 13) \
-  F(byte, LevelSkill, 1) \
-  F(Fixed, CurResolution, 11) \
-  F(StepSkill, StepSkill, 6) \
-  F(FixedVector3, FirePos, 14) \
-  F(FixedVector3, TargetPos, 15) \
-  F(EntityHandle, Owner, 8) \
-  F(EntityHandle, Target, 9) \
+#define SIM_FIELDS_SkillFieldsInfoComp(F)     \
+  F(Clan, clan, 4)                            \
+  F(byte, AmountTarget, 0)                    \
+  F(Fixed, Damage, 12)                        \
+  F(i32, Layer, 5)                            \
+  F(i16, SkillType, 3)                        \
+  F(Fixed, ActivationTime, 10)                \
+  F(Fixed, TimeInterval, 13)                  \
+  F(byte, LevelSkill, 1)                      \
+  F(Fixed, CurResolution, 11)                 \
+  F(StepSkill, StepSkill, 6)                  \
+  F(FixedVector3, FirePos, 14)                \
+  F(FixedVector3, TargetPos, 15)              \
+  F(EntityHandle, Owner, 8)                   \
+  F(EntityHandle, Target, 9)                  \
   F(AssetRefSkillDataConfig, SkillDataRef, 7) \
-  F(QueryComp, Query, 16) \
+  F(QueryComp, Query, 16)                     \
   F(PassiveType, Type, 2)
 // One live skill instance, carried by an entity of its own.
 struct SkillFieldsInfoComp {
@@ -128,9 +128,9 @@ struct SkillFieldsInfoComp {
 };
 
 #define SIM_FIELDS_SkillTrackingHitComp(F) \
-  F(EntityHandleArray10, EntityHit, 2) \
-  F(FixedVector3Array10, PosHit, 3) \
-  F(i32, CurIndexPos, 1) \
+  F(EntityHandleArray10, EntityHit, 2)     \
+  F(FixedVector3Array10, PosHit, 3)        \
+  F(i32, CurIndexPos, 1)                   \
   F(i32, CurIndex, 0)
 // What a skill has already hit: up to 9 entities and a ring of 10 positions.
 struct SkillTrackingHitComp {
@@ -146,11 +146,11 @@ struct LaunchData;
 struct Transform3D;
 class ProjectileRaycastDataConfig;
 
-#define SIM_FIELDS_ProjectileComp(F) \
-  F(Fixed, ActiveTime, 3) \
-  F(EntityHandle, SkillEntity, 2) \
-  F(FixedVector3, TargetPos, 5) \
-  F(FixedVector3, FirePos, 4) \
+#define SIM_FIELDS_ProjectileComp(F)          \
+  F(Fixed, ActiveTime, 3)                     \
+  F(EntityHandle, SkillEntity, 2)             \
+  F(FixedVector3, TargetPos, 5)               \
+  F(FixedVector3, FirePos, 4)                 \
   F(AssetRefSkillDataConfig, SkillDataRef, 1) \
   F(AssetRefProjectileDataConfig, ProjectileDataRef, 0)
 // One projectile.
@@ -163,14 +163,15 @@ struct ProjectileComp {
   void DrawPath(Frame& f, Fixed H, Fixed Gravity, Fixed Resolution, Transform3D& transform) const;
   void DrawPathNoRotate(Frame& f, Fixed H, Fixed Gravity, Fixed Resolution, Transform3D& transform) const;
   // onHit's ApplyEffect is called for a hit on a unit; it may be none.
-  static void RayCast(Frame& f, EntityHandle projectile, Fixed DistanceRayCast, const ProjectileRaycastDataConfig* onHit);
+  static void RayCast(Frame& f, EntityHandle projectile, Fixed DistanceRayCast,
+                      const ProjectileRaycastDataConfig* onHit);
   static void CoolDown(Frame& f, EntityHandle projectile, Fixed TimeCoolDown);
 };
 
 #define SIM_FIELDS_TraccingComp(F) \
-  F(EntityHandle, Target, 0) \
-  F(Fixed, CurSpeed, 2) \
-  F(Fixed, MaxSpeed, 3) \
+  F(EntityHandle, Target, 0)       \
+  F(Fixed, CurSpeed, 2)            \
+  F(Fixed, MaxSpeed, 3)            \
   F(Fixed, Accelation, 1)
 // A homing mover; exists for templates, read by no rule.
 struct TraccingComp {
@@ -178,15 +179,15 @@ struct TraccingComp {
 };
 
 #define SIM_FIELDS_AttrEffectController(F) \
-  F(Effects, EffectHero, 0) \
+  F(Effects, EffectHero, 0)                \
   F(EntityListRef, EffectEntity, 1)
 // The effects on an entity: its effect states and its list of effect entities.
 struct AttrEffectController {
   SIM_RECORD(AttrEffectController, 569, SIM_FIELDS_AttrEffectController)
 
   // Defined in simulation/combat/effects/; all take the taker (the controller's own entity).
-  static void ApplyEffect(Frame& f, EntityHandle EntityTake, EntityHandle EntityGive, const SkillEffectDataConfig& effectData,
-                          EntityHandle SkillEntityref);
+  static void ApplyEffect(Frame& f, EntityHandle EntityTake, EntityHandle EntityGive,
+                          const SkillEffectDataConfig& effectData, EntityHandle SkillEntityref);
   static bool CheckApplyEffectByIndexByValue(Frame& f, EntityHandle entity, const AttrEffectDataConfig& Attrconfig,
                                              const SkillEffectDataConfig& effect);
   static void SetStunEffect(Frame& f, EntityHandle e);
@@ -195,22 +196,23 @@ struct AttrEffectController {
   static void RemoveCastingNormad(Frame& f, EntityHandle e);
 };
 
-#define SIM_FIELDS_AttrEffectFieldsComp(F) \
-  F(Fixed, ExpireTime, 5) \
-  F(Fixed, Value, 8) \
-  F(Fixed, Interval, 6) \
-  F(Fixed, MaxInterval, 7) \
-  F(bool32, IsIntervalRoutine, 0) \
+#define SIM_FIELDS_AttrEffectFieldsComp(F)                 \
+  F(Fixed, ExpireTime, 5)                                  \
+  F(Fixed, Value, 8)                                       \
+  F(Fixed, Interval, 6)                                    \
+  F(Fixed, MaxInterval, 7)                                 \
+  F(bool32, IsIntervalRoutine, 0)                          \
   F(AssetRefAttrEffectDataConfig, AttrEffectDataConfig, 2) \
-  F(EntityHandle, EntityRefGiveAttrEffect, 3) \
-  F(EntityHandle, EntityRefTakeAttrEffect, 4) \
+  F(EntityHandle, EntityRefGiveAttrEffect, 3)              \
+  F(EntityHandle, EntityRefTakeAttrEffect, 4)              \
   F(FrontFxType, FxType, 1)
 // One timed effect, carried by an entity of its own.
 struct AttrEffectFieldsComp {
   SIM_RECORD(AttrEffectFieldsComp, 571, SIM_FIELDS_AttrEffectFieldsComp)
 
   // Defined in simulation/combat/effects/.
-  static void ActiveRealValue(Frame& f, EntityHandle effect, EntityHandle entityGive, EntityHandle entityTake, Fixed value);
+  static void ActiveRealValue(Frame& f, EntityHandle effect, EntityHandle entityGive, EntityHandle entityTake,
+                              Fixed value);
   static void Update(Frame& f, EntityHandle EffectEntityRef);
 };
 

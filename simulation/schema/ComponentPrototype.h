@@ -17,8 +17,8 @@
 namespace Sim {
 
 template <class T>
-constexpr bool IsEntityField = std::is_same_v<T, EntityHandle> || std::is_same_v<T, EntityListRef> ||
-                               std::is_same_v<T, EntityHandleArray10>;
+constexpr bool IsEntityField =
+    std::is_same_v<T, EntityHandle> || std::is_same_v<T, EntityListRef> || std::is_same_v<T, EntityHandleArray10>;
 
 template <SchemaRecord T>
 class ComponentAuthoring : public ComponentPrototype {

@@ -21,7 +21,9 @@ template <class E>
 struct EnumInfo;
 
 template <class E>
-concept SchemaEnum = requires { EnumInfo<E>::Entries; };
+concept SchemaEnum = requires {
+  EnumInfo<E>::Entries;
+};
 
 template <class E>
 constexpr bool IsFlagSet = EnumInfo<E>::IsFlags;
@@ -52,25 +54,25 @@ constexpr auto ToUnderlying(E value) {
 #define SIM_ENUM_ENTRY_(name, value) {#name, Type::name},
 
 // SIM_ENUM(Name, storage, LIST): LIST(X) expands X(VALUE_NAME, number) per value.
-#define SIM_ENUM_DECLARE_(Name, Storage, List, Flags)                         \
-  enum class Name : Storage { List(SIM_ENUM_VALUE_) };                        \
-  template <>                                                                 \
-  struct EnumInfo<Name> {                                                     \
-    using Type = Name;                                                        \
-    static constexpr std::string_view TypeName = #Name;                       \
-    static constexpr bool IsFlags = Flags;                                    \
-    static constexpr EnumEntry<Name> Entries[] = {List(SIM_ENUM_ENTRY_)};     \
+#define SIM_ENUM_DECLARE_(Name, Storage, List, Flags)                     \
+  enum class Name : Storage { List(SIM_ENUM_VALUE_) };                    \
+  template <>                                                             \
+  struct EnumInfo<Name> {                                                 \
+    using Type = Name;                                                    \
+    static constexpr std::string_view TypeName = #Name;                   \
+    static constexpr bool IsFlags = Flags;                                \
+    static constexpr EnumEntry<Name> Entries[] = {List(SIM_ENUM_ENTRY_)}; \
   };
 
 #define SIM_ENUM(Name, Storage, List) SIM_ENUM_DECLARE_(Name, Storage, List, false)
 
 // A flag set: each value is one bit; values combine with | and the helpers below.
-#define SIM_FLAGS(Name, List)                                                           \
-  SIM_ENUM_DECLARE_(Name, std::int32_t, List, true)                                     \
-  constexpr Name operator|(Name a, Name b) {                                            \
+#define SIM_FLAGS(Name, List)                                                              \
+  SIM_ENUM_DECLARE_(Name, std::int32_t, List, true)                                        \
+  constexpr Name operator|(Name a, Name b) {                                               \
     return static_cast<Name>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b)); \
-  }                                                                                     \
-  constexpr Name operator&(Name a, Name b) {                                            \
+  }                                                                                        \
+  constexpr Name operator&(Name a, Name b) {                                               \
     return static_cast<Name>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b)); \
-  }                                                                                     \
+  }                                                                                        \
   constexpr Name operator~(Name a) { return static_cast<Name>(~static_cast<std::int32_t>(a)); }

@@ -24,26 +24,30 @@ SIM_ENUM(ColorGoldTrigger, std::uint8_t, SIM_COLORGOLDTRIGGER)
 SIM_ENUM(MoveState, std::uint8_t, SIM_MOVESTATE)
 
 #define SIM_PASSIVETYPE(X) \
-  X(NONE, 0) X(AFTER_ATTACK, 1) X(BEFORE_ATTACK, 2) X(FOUND_TARGET, 3) X(SPAWN, 4) X(AFTER_GETHIT, 5) X(AFTER_HIT_TARGET, 6)
+  X(NONE, 0)               \
+  X(AFTER_ATTACK, 1) X(BEFORE_ATTACK, 2) X(FOUND_TARGET, 3) X(SPAWN, 4) X(AFTER_GETHIT, 5) X(AFTER_HIT_TARGET, 6)
 SIM_ENUM(PassiveType, std::uint8_t, SIM_PASSIVETYPE)
 
 #define SIM_SUPERCOMMANDTYPE(X) X(None, 0) X(Attack, 1) X(BackToConstruct, 2) X(Defend, 3) X(UpgradeGoldMine, 100)
 SIM_ENUM(SuperCommandType, std::uint8_t, SIM_SUPERCOMMANDTYPE)
 
-#define SIM_ATTREFFECTTYPE(X)                                                                      \
-  X(NONE, 0) X(EF_DAMAGE_AMOUNT, 1) X(EF_DAMAGE_PERCENT_BASEON_SKILL_DMG, 2)                       \
-  X(EF_DAMAGE_PERCENT_BASEON_TAKER_HEALTH, 3) X(EF_DAMAGE_PERCENT_BASEON_GIVE_DAMAGE, 4)           \
-  X(EF_SLOW, 10) X(EF_FEEZE, 11) X(EF_STUN, 12) X(EF_DNG_INTERVAL_AMOUNT, 13)                      \
-  X(EF_DNG_INTERVAL_PERCENT_BASEON_SKILL_DMG, 14) X(EF_DNG_INTERVAL_PERCENT_BASEON_SKILL_TAKER_HEALTH, 15) \
-  X(EF_BUFF_ATK_RANGE_PERCENT_WITHOUT_REMOVE, 20) X(EF_BUFF_ATK_SPEED_PERCENT_WITHOUT_REMOVE, 21)  \
-  X(EF_BUFF_BLOCK_CHANCE_WITHOUT_REMOVE, 22) X(EF_BUFF_CRIT_CHANCE_WITHOUT_REMOVE, 23)             \
-  X(EF_BUFF_STRENGTH_UP_WITHOUT_REMOVE, 24) X(EF_BUFF_MAX_HEALTH_UP_WITHOUT_REMOVE, 25)            \
-  X(EF_BUFF_MOVE_SPEED_PERCENT_WITHOUT_REMOVE, 26) X(EF_BUFF_DMG_BUILDING_PERCENT_WITHOUT_REMOVE, 27) \
-  X(EF_BUFF_BLOCK_RATE_WITHOUT_REMOVE, 28) X(EF_BUFF_ATK_RANGE_PERCENT, 40)                        \
-  X(EF_BUFF_ATK_SPEED_PERCENT, 41) X(EF_BUFF_BLOCK_CHANCE, 42) X(EF_BUFF_CRIT_CHANCE, 43)          \
-  X(EF_BUFF_STRENGTH_UP_PERCENT, 44) X(EF_BUFF_MAX_HEALTH_UP_PERCENT, 45)                          \
-  X(EF_BUFF_MOVE_SPEED_PERCENT, 46) X(EF_BUFF_HEALING, 47) X(EF_DECREASE_ATK_SPEED, 75)            \
-  X(EF_ONE_HIT, 150) X(EF_EXTRA_COIN, 175) X(EF_CASTING_NORMAD, 240)
+#define SIM_ATTREFFECTTYPE(X)                                                                                          \
+  X(NONE, 0)                                                                                                           \
+  X(EF_DAMAGE_AMOUNT, 1) X(EF_DAMAGE_PERCENT_BASEON_SKILL_DMG, 2) X(EF_DAMAGE_PERCENT_BASEON_TAKER_HEALTH, 3)          \
+      X(EF_DAMAGE_PERCENT_BASEON_GIVE_DAMAGE, 4) X(EF_SLOW, 10) X(EF_FEEZE, 11) X(EF_STUN, 12)                         \
+          X(EF_DNG_INTERVAL_AMOUNT, 13) X(EF_DNG_INTERVAL_PERCENT_BASEON_SKILL_DMG, 14)                                \
+              X(EF_DNG_INTERVAL_PERCENT_BASEON_SKILL_TAKER_HEALTH, 15) X(EF_BUFF_ATK_RANGE_PERCENT_WITHOUT_REMOVE, 20) \
+                  X(EF_BUFF_ATK_SPEED_PERCENT_WITHOUT_REMOVE, 21) X(EF_BUFF_BLOCK_CHANCE_WITHOUT_REMOVE, 22)           \
+                      X(EF_BUFF_CRIT_CHANCE_WITHOUT_REMOVE, 23) X(EF_BUFF_STRENGTH_UP_WITHOUT_REMOVE, 24)              \
+                          X(EF_BUFF_MAX_HEALTH_UP_WITHOUT_REMOVE, 25) X(EF_BUFF_MOVE_SPEED_PERCENT_WITHOUT_REMOVE, 26) \
+                              X(EF_BUFF_DMG_BUILDING_PERCENT_WITHOUT_REMOVE, 27)                                       \
+                                  X(EF_BUFF_BLOCK_RATE_WITHOUT_REMOVE, 28) X(EF_BUFF_ATK_RANGE_PERCENT, 40)            \
+                                      X(EF_BUFF_ATK_SPEED_PERCENT, 41) X(EF_BUFF_BLOCK_CHANCE, 42)                     \
+                                          X(EF_BUFF_CRIT_CHANCE, 43) X(EF_BUFF_STRENGTH_UP_PERCENT, 44)                \
+                                              X(EF_BUFF_MAX_HEALTH_UP_PERCENT, 45) X(EF_BUFF_MOVE_SPEED_PERCENT, 46)   \
+                                                  X(EF_BUFF_HEALING, 47) X(EF_DECREASE_ATK_SPEED, 75)                  \
+                                                      X(EF_ONE_HIT, 150) X(EF_EXTRA_COIN, 175)                         \
+                                                          X(EF_CASTING_NORMAD, 240)
 SIM_ENUM(AttrEffectType, std::uint8_t, SIM_ATTREFFECTTYPE)
 
 #define SIM_SKILLTYPE(X) X(NONE, 0) X(SIMPLE_MELE_SKILL, 1) X(SIMPLE_FIRE_PROJECTILE, 2)
@@ -64,9 +68,10 @@ SIM_ENUM(StepSkill, std::int32_t, SIM_STEPSKILL)
 #define SIM_STEPTODO(X) X(NONE, 0) X(FOCUS_SHAMAN, 1) X(BOSS_DIE, 2)
 SIM_ENUM(StepToDo, std::int32_t, SIM_STEPTODO)
 
-#define SIM_TUTORIALSTEP(X)                                                                  \
-  X(NONE, 0) X(START_ATTACK, 1) X(SCOUT_TURN_BACK, 2) X(DESTROY_TROOP_MIDDLE, 3) X(BUILD_BARRACK, 4) \
-  X(SETUP_HFSM, 5) X(HALF_ENEMY_LEFT, 6) X(BOSS_DEAD, 7) X(SPAWN_TROOP_AT_POINT, 8)
+#define SIM_TUTORIALSTEP(X)                                                                                \
+  X(NONE, 0)                                                                                               \
+  X(START_ATTACK, 1) X(SCOUT_TURN_BACK, 2) X(DESTROY_TROOP_MIDDLE, 3) X(BUILD_BARRACK, 4) X(SETUP_HFSM, 5) \
+      X(HALF_ENEMY_LEFT, 6) X(BOSS_DEAD, 7) X(SPAWN_TROOP_AT_POINT, 8)
 SIM_ENUM(TutorialStep, std::int32_t, SIM_TUTORIALSTEP)
 
 #define SIM_TYPESPAWNDATA(X) X(NONE, 0) X(ENEMYBASE, 1) X(ENEMYWALL, 2) X(WALL, 3) X(BASE, 4) X(ENEMYCONSTRUCT, 5)
@@ -112,10 +117,11 @@ struct EnumInfo<InputButtons> {
 };
 
 // Flag sets: NONE is the first bit, not zero; a fresh component holds 0 (no bit).
-#define SIM_EFFECTS(X)                                                                        \
-  X(NONE, 1) X(IsEfInvisible, 2) X(IsEfStun, 4) X(IsEfFreeze, 8) X(IsEfSleep, 16) X(IsEfHold, 32) \
-  X(IsEfCastingNormal, 64) X(IsEfExhaust, 128) X(IsBlind, 256) X(IsImmunity, 512)             \
-  X(IsImmotal, 1024) X(IsEfCleanse, 2048) X(IsSlow, 4096) X(IsCanMove, 8192) X(IsCanAttack, 16384)
+#define SIM_EFFECTS(X)                                                                                               \
+  X(NONE, 1)                                                                                                         \
+  X(IsEfInvisible, 2) X(IsEfStun, 4) X(IsEfFreeze, 8) X(IsEfSleep, 16) X(IsEfHold, 32) X(IsEfCastingNormal, 64)      \
+      X(IsEfExhaust, 128) X(IsBlind, 256) X(IsImmunity, 512) X(IsImmotal, 1024) X(IsEfCleanse, 2048) X(IsSlow, 4096) \
+          X(IsCanMove, 8192) X(IsCanAttack, 16384)
 SIM_FLAGS(Effects, SIM_EFFECTS)
 
 #define SIM_MODESTATE(X) X(NONE, 1) X(ENEMYWALLDENY, 2) X(WALLDENY, 4) X(WITHOUTWALL, 8)
@@ -125,21 +131,14 @@ SIM_FLAGS(ModeState, SIM_MODESTATE)
 SIM_FLAGS(StateAttack, SIM_STATEATTACK)
 
 template <class F>
-  requires IsFlagSet<F>
-constexpr F SetFlag(F self, F flag) {
-  return self | flag;
-}
+requires IsFlagSet<F>
+constexpr F SetFlag(F self, F flag) { return self | flag; }
 
 template <class F>
-  requires(IsFlagSet<F> && !std::is_same_v<F, ModeState>)
-constexpr F ClearFlag(F self, F flag) {
-  return self & ~flag;
-}
+requires(IsFlagSet<F> && !std::is_same_v<F, ModeState>) constexpr F ClearFlag(F self, F flag) { return self & ~flag; }
 
 template <class F>
-  requires IsFlagSet<F>
-constexpr bool HasFlag(F self, F flag) {
-  return static_cast<std::int32_t>(self & flag) != 0;
-}
+requires IsFlagSet<F>
+constexpr bool HasFlag(F self, F flag) { return static_cast<std::int32_t>(self & flag) != 0; }
 
 }  // namespace Sim

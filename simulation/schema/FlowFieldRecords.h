@@ -11,7 +11,7 @@ namespace Sim {
 inline constexpr int FlowFieldCellCount = 1920;
 
 #define SIM_FIELDS_Vector2Int(F) \
-  F(i16, X, 0) \
+  F(i16, X, 0)                   \
   F(i16, Y, 1)
 // A grid step or offset: X is the row step (towards -x for Top), Y the column step.
 struct Vector2Int {
@@ -36,9 +36,9 @@ inline constexpr Vector2Int Vector2Int::BotLeft{1, -1};
 inline constexpr Vector2Int Vector2Int::BotRight{1, 1};
 
 #define SIM_FIELDS_Cell(F) \
-  F(byte, Cost, 0) \
-  F(i16, Collum, 1) \
-  F(i16, Row, 2) \
+  F(byte, Cost, 0)         \
+  F(i16, Collum, 1)        \
+  F(i16, Row, 2)           \
   F(FixedVector2, WolrdPos, 3)
 // One grid cell: its cost (100 and above is blocked), column, row and centre.
 struct Cell {
@@ -48,10 +48,10 @@ struct Cell {
 using CellArray1920 = std::array<Cell, FlowFieldCellCount>;
 using Vector2IntArray1920 = std::array<Vector2Int, FlowFieldCellCount>;
 
-#define SIM_FIELDS_FlowField(F) \
-  F(byte, CellSize, 0) \
-  F(i16, GridSizeX, 1) \
-  F(i16, GridSizeZ, 2) \
+#define SIM_FIELDS_FlowField(F)       \
+  F(byte, CellSize, 0)                \
+  F(i16, GridSizeX, 1)                \
+  F(i16, GridSizeZ, 2)                \
   F(CellArray1920, BaseFlowFields, 3) \
   F(U16Array1920, CostOverflow, 4)
 // The base grid, held in the global battle record. CostOverflow keeps the part of
@@ -60,10 +60,10 @@ struct FlowField {
   SIM_RECORD(FlowField, 449, SIM_FIELDS_FlowField)
 };
 
-#define SIM_FIELDS_FlowFieldCost(F) \
+#define SIM_FIELDS_FlowFieldCost(F)     \
   F(Vector2IntArray1920, VectorMove, 3) \
-  F(ByteArray1920, Cost, 0) \
-  F(I16Array4, CellICreaseCost, 1) \
+  F(ByteArray1920, Cost, 0)             \
+  F(I16Array4, CellICreaseCost, 1)      \
   F(i16, IndexCellICreaseCost, 2)
 // One integrated field: per cell the step towards the target and the integrated cost,
 // and the cells this mover holds.
@@ -72,7 +72,7 @@ struct FlowFieldCost {
 };
 
 #define SIM_FIELDS_FlowFieldPathFinderComp(F) \
-  F(i16, TargetIndex, 0) \
+  F(i16, TargetIndex, 0)                      \
   F(FlowFieldCost, Fields, 1)
 // A mover's private flow field.
 struct FlowFieldPathFinderComp {
@@ -80,9 +80,9 @@ struct FlowFieldPathFinderComp {
 };
 
 #define SIM_FIELDS_FlowFieldSteeringComp(F) \
-  F(Fixed, SeparationRadius, 3) \
-  F(Fixed, Cohesion, 1) \
-  F(Fixed, MaxForce, 2) \
+  F(Fixed, SeparationRadius, 3)             \
+  F(Fixed, Cohesion, 1)                     \
+  F(Fixed, MaxForce, 2)                     \
   F(i32, QueryIndex, 0)
 // Steering parameters of a mover and the handle of this tick's neighbour query.
 struct FlowFieldSteeringComp {
@@ -90,9 +90,9 @@ struct FlowFieldSteeringComp {
 };
 
 #define SIM_FIELDS_CellWithCost(F) \
-  F(byte, BestCost, 0) \
-  F(i16, TargetIndex, 1) \
-  F(Vector2Int, MoveVector, 2) \
+  F(byte, BestCost, 0)             \
+  F(i16, TargetIndex, 1)           \
+  F(Vector2Int, MoveVector, 2)     \
   F(Cell, Cell, 3)
 // An entry of the search's work grid; hashed, never on the frame.
 struct CellWithCost {
@@ -100,7 +100,7 @@ struct CellWithCost {
 };
 
 #define SIM_FIELDS_SearchOrder(F) \
-  F(EntityHandle, Entity, 0) \
+  F(EntityHandle, Entity, 0)      \
   F(i16, TargetIndex, 1)
 // One queued path request; it lives in the search's queue, outside the frame.
 struct SearchOrder {

@@ -11,11 +11,11 @@ namespace Sim {
 
 std::string PrintFrame(Frame& f) {
   std::map<uint32_t, std::pair<EntityHandle, std::vector<std::string>>> entities;
-#define SIM_PRINT_COMPONENTS_(Type)                              \
-  for (auto [e, component] : f.Filter<Type>()) {                 \
-    auto& entry = entities[e.Index];                             \
-    entry.first = e;                                             \
-    entry.second.push_back(PrintRecord(*component));             \
+#define SIM_PRINT_COMPONENTS_(Type)                  \
+  for (auto [e, component] : f.Filter<Type>()) {     \
+    auto& entry = entities[e.Index];                 \
+    entry.first = e;                                 \
+    entry.second.push_back(PrintRecord(*component)); \
   }
   SIM_GAME_COMPONENTS(SIM_PRINT_COMPONENTS_)
 #undef SIM_PRINT_COMPONENTS_

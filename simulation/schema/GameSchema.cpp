@@ -12,9 +12,8 @@ template <class T>
 constexpr bool HoldsLists = [] {
   bool any = false;
   T sample{};
-  VisitDeclared(sample, [&](std::string_view, auto& field) {
-    any = any || IsFrameList<std::remove_cvref_t<decltype(field)>>;
-  });
+  VisitDeclared(sample,
+                [&](std::string_view, auto& field) { any = any || IsFrameList<std::remove_cvref_t<decltype(field)>>; });
   return any;
 }();
 
@@ -22,7 +21,8 @@ template <class T>
 void Register(std::string_view name) {
   auto serialize = [](T& component, FrameSerializer& s) { SerializeRecord(s, component); };
   if constexpr (HoldsLists<T>) {
-    FrameLayout::RegisterComponent<T>(name, serialize, [](Frame&, EntityHandle, T& component) { ClearPointers(component); });
+    FrameLayout::RegisterComponent<T>(name, serialize,
+                                      [](Frame&, EntityHandle, T& component) { ClearPointers(component); });
   } else {
     FrameLayout::RegisterComponent<T>(name, serialize);
   }
@@ -32,7 +32,7 @@ void Register(std::string_view name) {
 
 // The state-machine agent registers in the same pass, in its place by name.
 void RegisterGameSchema() {
-#define SIM_REGISTER_COMPONENT_(Type)                                   \
+#define SIM_REGISTER_COMPONENT_(Type)                                         \
   if constexpr (std::is_same_v<Type, HealthComp>) HFSM::RegisterComponents(); \
   Register<Type>(#Type);
   SIM_GAME_COMPONENTS(SIM_REGISTER_COMPONENT_)

@@ -12,11 +12,12 @@ namespace Sim {
 class Frame;
 
 // The game's components in registration order: X(Type).
-#define SIM_GAME_COMPONENTS(X)                                                                          \
-  X(AttackComp) X(AttrEffectController) X(AttrEffectFieldsComp) X(CastSkillComp) X(CheckPosition)      \
-  X(ConstructorComp) X(FlowFieldPathFinderComp) X(FlowFieldSteeringComp) X(FollowEntityComp) X(Formations) \
-  X(HealthComp) X(MoveComp) X(ProjectileComp) X(SkeletonComp) X(SkillFieldsInfoComp)                   \
-  X(SkillTrackingHitComp) X(SpawnEnemy) X(TraccingComp) X(TroopStats) X(TutorialComp) X(WallBaseComp)
+#define SIM_GAME_COMPONENTS(X)                                                                                        \
+  X(AttackComp)                                                                                                       \
+  X(AttrEffectController) X(AttrEffectFieldsComp) X(CastSkillComp) X(CheckPosition) X(ConstructorComp)                \
+      X(FlowFieldPathFinderComp) X(FlowFieldSteeringComp) X(FollowEntityComp) X(Formations) X(HealthComp) X(MoveComp) \
+          X(ProjectileComp) X(SkeletonComp) X(SkillFieldsInfoComp) X(SkillTrackingHitComp) X(SpawnEnemy)              \
+              X(TraccingComp) X(TroopStats) X(TutorialComp) X(WallBaseComp)
 
 // Registers the components and the globals record with the frame layout; safe to call again.
 void RegisterGameSchema();

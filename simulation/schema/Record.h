@@ -29,11 +29,15 @@ struct Field {
 
 // A type with a field list (records, config classes, their value records).
 template <class R>
-concept FieldListed = requires { R::SchemaFields(); };
+concept FieldListed = requires {
+  R::SchemaFields();
+};
 
 // A record of the frame's schema: a field list and a hash seed.
 template <class R>
-concept SchemaRecord = FieldListed<R> && requires { R::SchemaSeed; };
+concept SchemaRecord = FieldListed<R> && requires {
+  R::SchemaSeed;
+};
 
 template <FieldListed R>
 constexpr std::size_t FieldCount = std::tuple_size_v<decltype(R::SchemaFields())>;
@@ -43,20 +47,24 @@ namespace RecordDetail {
 template <SchemaRecord R>
 constexpr auto StorageRanks() {
   std::array<int, FieldCount<R>> ranks{};
-  std::apply([&](const auto&... f) {
-    std::size_t i = 0;
-    ((ranks[i++] = f.StorageRank), ...);
-  }, R::SchemaFields());
+  std::apply(
+      [&](const auto&... f) {
+        std::size_t i = 0;
+        ((ranks[i++] = f.StorageRank), ...);
+      },
+      R::SchemaFields());
   return ranks;
 }
 
 template <FieldListed R>
 constexpr auto Names() {
   std::array<std::string_view, FieldCount<R>> names{};
-  std::apply([&](const auto&... f) {
-    std::size_t i = 0;
-    ((names[i++] = f.Name), ...);
-  }, R::SchemaFields());
+  std::apply(
+      [&](const auto&... f) {
+        std::size_t i = 0;
+        ((names[i++] = f.Name), ...);
+      },
+      R::SchemaFields());
   return names;
 }
 
@@ -108,7 +116,7 @@ constexpr void VisitPermuted(Rec& record, Visitor&& visit, std::index_sequence<K
 
 // visit(name, value&) for each field in declaration order.
 template <class Rec, class Visitor>
-  requires FieldListed<std::remove_const_t<Rec>>
+requires FieldListed<std::remove_const_t<Rec>>
 constexpr void VisitDeclared(Rec& record, Visitor&& visit) {
   using R = std::remove_const_t<Rec>;
   RecordDetail::VisitInOrder(record, visit, std::make_index_sequence<FieldCount<R>>{});
@@ -116,16 +124,17 @@ constexpr void VisitDeclared(Rec& record, Visitor&& visit) {
 
 // visit(name, value&) for each field in storage order.
 template <class Rec, class Visitor>
-  requires SchemaRecord<std::remove_const_t<Rec>>
+requires SchemaRecord<std::remove_const_t<Rec>>
 constexpr void VisitStored(Rec& record, Visitor&& visit) {
   using R = std::remove_const_t<Rec>;
   static_assert(RecordDetail::RanksArePermutation<R>(), "storage ranks must be 0..N-1, each once");
-  RecordDetail::VisitPermuted<RecordDetail::StorageOrderOf<R>>(record, visit, std::make_index_sequence<FieldCount<R>>{});
+  RecordDetail::VisitPermuted<RecordDetail::StorageOrderOf<R>>(record, visit,
+                                                               std::make_index_sequence<FieldCount<R>>{});
 }
 
 // visit(name, value&) for each field in the ordinal order of the names.
 template <class Rec, class Visitor>
-  requires FieldListed<std::remove_const_t<Rec>>
+requires FieldListed<std::remove_const_t<Rec>>
 constexpr void VisitByName(Rec& record, Visitor&& visit) {
   using R = std::remove_const_t<Rec>;
   RecordDetail::VisitPermuted<RecordDetail::NameOrderOf<R>>(record, visit, std::make_index_sequence<FieldCount<R>>{});
@@ -138,26 +147,26 @@ constexpr void VisitByName(Rec& record, Visitor&& visit) {
 
 // Declares the members of a record from its field list, its hash seed and its
 // field descriptors. Use inside the struct body.
-#define SIM_RECORD(Record, Seed, List)                                 \
-  List(SIM_RECORD_MEMBER_) using SchemaSelf = Record;                        \
-  static constexpr std::int32_t SchemaSeed = Seed;                       \
-  static constexpr std::string_view SchemaName = #Record;                \
+#define SIM_RECORD(Record, Seed, List)                    \
+  List(SIM_RECORD_MEMBER_) using SchemaSelf = Record;     \
+  static constexpr std::int32_t SchemaSeed = Seed;        \
+  static constexpr std::string_view SchemaName = #Record; \
   static constexpr auto SchemaFields() { return std::tuple{List(SIM_RECORD_FIELD_)}; }
 
 // A value record inside config assets: fields in declaration order, no seed.
 #define SIM_VALUE_FIELD_(Type, Name) ::Sim::Field<SchemaSelf, ::Sim::Type>{#Name, &SchemaSelf::Name, -1},
 #define SIM_VALUE_MEMBER_(Type, Name) ::Sim::Type Name{};
-#define SIM_VALUE_RECORD(Record, List)                                 \
-  List(SIM_VALUE_MEMBER_) using SchemaSelf = Record;                   \
-  static constexpr std::string_view SchemaName = #Record;              \
+#define SIM_VALUE_RECORD(Record, List)                    \
+  List(SIM_VALUE_MEMBER_) using SchemaSelf = Record;      \
+  static constexpr std::string_view SchemaName = #Record; \
   static constexpr auto SchemaFields() { return std::tuple{List(SIM_VALUE_FIELD_)}; }
 
 // A field list without fields.
 #define SIM_NO_FIELDS(F)
 
 // A record without fields (its hash is its seed, it serialises nothing).
-#define SIM_EMPTY_RECORD(Record, Seed)                                 \
-  using SchemaSelf = Record;                                                 \
-  static constexpr std::int32_t SchemaSeed = Seed;                       \
-  static constexpr std::string_view SchemaName = #Record;                \
+#define SIM_EMPTY_RECORD(Record, Seed)                    \
+  using SchemaSelf = Record;                              \
+  static constexpr std::int32_t SchemaSeed = Seed;        \
+  static constexpr std::string_view SchemaName = #Record; \
   static constexpr auto SchemaFields() { return std::tuple<>{}; }

@@ -57,7 +57,8 @@ template <int Words>
 constexpr std::int32_t HashOf(const BitSet<Words>& bits) {
   std::int32_t hash = 0;
   for (std::uint64_t word : bits.Words) hash = Hash::Combine(hash, Hash::Of(word));
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(hash) + 31u * static_cast<std::uint32_t>(BitSetSeed<Words>));
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(hash) +
+                                   31u * static_cast<std::uint32_t>(BitSetSeed<Words>));
 }
 
 template <class T>
@@ -79,7 +80,10 @@ constexpr std::int32_t FieldHash(const T& value) {
     return Hash::Of(EntityHandle{value.Index, value.Version});  // the reference, not the content
   } else if constexpr (SchemaRecord<T>) {
     return RecordHash(value);
-  } else if constexpr (requires { std::tuple_size<T>::value; typename T::value_type; }) {
+  } else if constexpr (requires {
+                         std::tuple_size<T>::value;
+                         typename T::value_type;
+                       }) {
     return FoldHash(value);
   } else if constexpr (std::is_same_v<T, FixedVector2>) {
     return Hash::Combine(Hash::Of(value.X), Hash::Of(value.Y));

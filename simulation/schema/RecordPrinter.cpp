@@ -7,7 +7,8 @@ namespace Sim {
 std::string PrintFixed(Fixed value) {
   const bool negative = value.Raw < 0;
   // Magnitude without overflow for the most negative raw value.
-  const std::uint64_t magnitude = negative ? ~static_cast<std::uint64_t>(value.Raw) + 1 : static_cast<std::uint64_t>(value.Raw);
+  const std::uint64_t magnitude =
+      negative ? ~static_cast<std::uint64_t>(value.Raw) + 1 : static_cast<std::uint64_t>(value.Raw);
   std::string text;
   if (negative) text.push_back('-');
   text.append(std::to_string(magnitude >> Fixed::FractionBits));

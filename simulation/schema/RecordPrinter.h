@@ -103,7 +103,10 @@ void AppendValue(std::string& text, const T& value) {
       AppendHandle(text, "list ", value.Index, value.Version);
   } else if constexpr (FieldListed<T>) {
     AppendRecord(text, value);
-  } else if constexpr (requires { std::tuple_size<T>::value; typename T::value_type; }) {
+  } else if constexpr (requires {
+                         std::tuple_size<T>::value;
+                         typename T::value_type;
+                       }) {
     text += '[';
     if (value.size() > PrintedArrayLimit) {
       text += std::to_string(value.size());

@@ -27,7 +27,10 @@ void SerializeField(FrameSerializer& s, T& value) {
     s.SerializeList(value);
   } else if constexpr (SchemaRecord<T>) {
     SerializeRecord(s, value);
-  } else if constexpr (requires { std::tuple_size<T>::value; typename T::value_type; }) {
+  } else if constexpr (requires {
+                         std::tuple_size<T>::value;
+                         typename T::value_type;
+                       }) {
     for (auto& item : value) SerializeField(s, item);
   } else {
     s.Serialize(value);

@@ -14,15 +14,18 @@ namespace Sim {
 class AttrEffectDataConfig;
 class HeathCompConfig;
 
-#define SIM_CONFIG_FIELDS_RuntimeConfig(F)                                                                       \
-  F(byte, Mode) F(FixedVector3, EnemyBasePos) F(FixedVector3, HumanBasePos) F(AssetRefGameDataConfig, GameDataConfig) \
-  F(AssetRefFountainDataConfig, WallConfig) F(AssetRefCounterConfig, CounterConfig)                              \
-  F(AssetRefPhaseDataConfig, PhaseConfig) F(AssetRefMapEnemyConfig, MapEnemyConfig)                              \
-  F(AssetRefConstructStatDataConfig, ConstructStat) F(List<AssetRefConstructorDataConfig>, Constructors)         \
-  F(List<AssetRefDeployConfig>, DeployConfigs) F(AssetRefTroopStatsDataConfig, BossConfig)                       \
-  F(List<AssetRefSkillDataConfig>, BossSkillConfig) F(List<AssetRefAttrEffectDataConfig>, AttrEffectConfig)      \
-  F(List<AssetRefHeathCompConfig>, HealthConfigs) F(AssetRefTutorialConfig, TutorialConfig)                      \
-  F(AssetRefHFSMRoot, HFSMRoot) F(AssetRefHFSMRoot, HFSMRootEnemy) F(AssetRefHFSMRoot, HFSMRootBoss)
+#define SIM_CONFIG_FIELDS_RuntimeConfig(F)                                                                           \
+  F(byte, Mode)                                                                                                      \
+  F(FixedVector3, EnemyBasePos) F(FixedVector3, HumanBasePos) F(AssetRefGameDataConfig, GameDataConfig)              \
+      F(AssetRefFountainDataConfig, WallConfig) F(AssetRefCounterConfig, CounterConfig)                              \
+          F(AssetRefPhaseDataConfig, PhaseConfig) F(AssetRefMapEnemyConfig, MapEnemyConfig)                          \
+              F(AssetRefConstructStatDataConfig, ConstructStat) F(List<AssetRefConstructorDataConfig>, Constructors) \
+                  F(List<AssetRefDeployConfig>, DeployConfigs) F(AssetRefTroopStatsDataConfig, BossConfig)           \
+                      F(List<AssetRefSkillDataConfig>, BossSkillConfig)                                              \
+                          F(List<AssetRefAttrEffectDataConfig>, AttrEffectConfig)                                    \
+                              F(List<AssetRefHeathCompConfig>, HealthConfigs)                                        \
+                                  F(AssetRefTutorialConfig, TutorialConfig) F(AssetRefHFSMRoot, HFSMRoot)            \
+                                      F(AssetRefHFSMRoot, HFSMRootEnemy) F(AssetRefHFSMRoot, HFSMRootBoss)
 
 class RuntimeConfig : public RuntimeConfigBase {
  public:

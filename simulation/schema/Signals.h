@@ -37,8 +37,8 @@ class ISignalOnDeath {
 class ISignalOnAttackCompCastSkill {
  public:
   virtual ~ISignalOnAttackCompCastSkill() = default;
-  virtual void OnAttackCompCastSkill(Frame& f, EntityHandle troop, const SkillDataConfig& skilldata, EntityHandle target,
-                                     Fixed Damage, bool32 IsPassive, PassiveType type) = 0;
+  virtual void OnAttackCompCastSkill(Frame& f, EntityHandle troop, const SkillDataConfig& skilldata,
+                                     EntityHandle target, Fixed Damage, bool32 IsPassive, PassiveType type) = 0;
 };
 
 class ISignalOnPlayerCastSkill {

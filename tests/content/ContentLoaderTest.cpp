@@ -32,7 +32,8 @@ TEST(ContentLoader, RepositoryContentLoads) {
   ASSERT_EQ(orc->Troop.size(), 1u);
   EXPECT_NE(content.Find<Sim::EntityPrototype>("battle/test/templates/Orc"), nullptr);
   EXPECT_EQ(orc->Troop[0].Id, content.IdOf("battle/test/templates/Orc"));
-  EXPECT_EQ(content.Find<Sim::EntityPrototype>("battle/test/templates/Orc")->Components.size(), 13u);  // with its state-machine agent
+  EXPECT_EQ(content.Find<Sim::EntityPrototype>("battle/test/templates/Orc")->Components.size(),
+            13u);  // with its state-machine agent
 
   const auto* match = content.Find<MatchSetup>("battle/test/Match");
   ASSERT_NE(match, nullptr);
@@ -92,21 +93,25 @@ TEST_F(BrokenContent, EachBrokenFileGivesOneClearError) {
       {"bad JSON", "units/Health", R"({"class": "HeathCompConfigTroop", )", "", "is not valid JSON"},
       {"not an object", "units/Health", R"([1, 2])", "", "expected an object"},
       {"no class", "units/Health", R"({"fields": {}})", "class", "missing field"},
-      {"unknown class", "units/Health", R"({"class": "HealthThing", "fields": {}})", "class", "no asset class is named"},
+      {"unknown class", "units/Health", R"({"class": "HealthThing", "fields": {}})", "class",
+       "no asset class is named"},
       {"missing field", "units/Health", R"({"class": "HeathCompConfigTroop", "fields": {"type": "TROOP"}})", "Force",
        "missing field"},
       {"unknown field", "units/Health",
-       R"({"class": "HeathCompConfigTroop", "fields": {"type": "TROOP", "Force": 1, "Armour": 2}})", "Armour", "unknown field"},
+       R"({"class": "HeathCompConfigTroop", "fields": {"type": "TROOP", "Force": 1, "Armour": 2}})", "Armour",
+       "unknown field"},
       {"mistyped field", "units/Barracks",
        R"({"class": "SimpleConstructorConfig", "fields": {"HealthConfig": "units/Health", "posSpawn": [[1, true, 2]]}})",
        "posSpawn[0][1]", "expected a number"},
-      {"bad decimal", "units/Health", R"({"class": "HeathCompConfigTroop", "fields": {"type": "TROOP", "Force": "1.2.3"}})",
-       "Force", "is not a fixed-point number"},
-      {"unknown enum value", "units/Health", R"({"class": "HeathCompConfigTroop", "fields": {"type": "HERO", "Force": 1}})",
-       "type", "is not a HealthCompConfig value"},
+      {"bad decimal", "units/Health",
+       R"({"class": "HeathCompConfigTroop", "fields": {"type": "TROOP", "Force": "1.2.3"}})", "Force",
+       "is not a fixed-point number"},
+      {"unknown enum value", "units/Health",
+       R"({"class": "HeathCompConfigTroop", "fields": {"type": "HERO", "Force": 1}})", "type",
+       "is not a HealthCompConfig value"},
       {"dangling reference", "units/Barracks",
-       R"({"class": "SimpleConstructorConfig", "fields": {"HealthConfig": "units/Missing", "posSpawn": []}})", "HealthConfig",
-       "which no content file defines"},
+       R"({"class": "SimpleConstructorConfig", "fields": {"HealthConfig": "units/Missing", "posSpawn": []}})",
+       "HealthConfig", "which no content file defines"},
       {"reference of the wrong kind", "units/Barracks",
        R"({"class": "SimpleConstructorConfig", "fields": {"HealthConfig": "units/Template", "posSpawn": []}})",
        "HealthConfig", "where a HeathCompConfig is needed"},
@@ -124,10 +129,10 @@ TEST_F(BrokenContent, EachBrokenFileGivesOneClearError) {
       {"too many array entries", "units/Template",
        R"({"class": "EntityPrototype", "components": {"SkillTrackingHitComp": {"EntityHit": [1,1,1,1,1,1,1,1,1,1,1]}}})",
        "components.SkillTrackingHitComp.EntityHit", "more than the 10"},
-      {"body under the wrong key", "units/Health", R"({"class": "HeathCompConfigTroop", "components": {}})", "components",
-       "unknown field"},
-      {"zero id", "units/Health", R"({"class": "HeathCompConfigTroop", "id": 0, "fields": {"type": "TROOP", "Force": 1}})",
-       "id", "positive"},
+      {"body under the wrong key", "units/Health", R"({"class": "HeathCompConfigTroop", "components": {}})",
+       "components", "unknown field"},
+      {"zero id", "units/Health",
+       R"({"class": "HeathCompConfigTroop", "id": 0, "fields": {"type": "TROOP", "Force": 1}})", "id", "positive"},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -161,8 +166,10 @@ TEST_F(BrokenContent, DuplicateIdsNameBothFiles) {
 }
 
 TEST_F(BrokenContent, UnsoundStateMachineGraphIsRefused) {
-  files["ai/Root"] = R"({"class": "HFSMRoot", "fields": {"InitialState": "ai/Child", "StatesLinks": ["ai/Top", "ai/Child"]}})";
-  files["ai/Top"] = R"({"class": "HFSMState", "fields": {"Parent": null, "ChildrenLinks": ["ai/Child"], "OnEnterLinks": [],
+  files["ai/Root"] =
+      R"({"class": "HFSMRoot", "fields": {"InitialState": "ai/Child", "StatesLinks": ["ai/Top", "ai/Child"]}})";
+  files["ai/Top"] =
+      R"({"class": "HFSMState", "fields": {"Parent": null, "ChildrenLinks": ["ai/Child"], "OnEnterLinks": [],
                         "OnUpdateLinks": [], "OnExitLinks": [], "Transitions": []}})";
   files["ai/Child"] = R"({"class": "HFSMState", "fields": {"Parent": "ai/Top", "ChildrenLinks": [], "OnEnterLinks": [],
                           "OnUpdateLinks": [], "OnExitLinks": [], "Transitions": []}})";

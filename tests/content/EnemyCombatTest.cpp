@@ -83,7 +83,8 @@ class Arena {
   EntityHandle SpawnFighter(FixedVector3 position) {
     EntityHandle e = SpawnDummy(position);
     Frame& f = F();
-    f.Get<AttackComp>(e)->AttackConfig = Shipped().Find<TroopStatsDataConfig>("battle/campaign/troops/sword")->AttackConfig;
+    f.Get<AttackComp>(e)->AttackConfig =
+        Shipped().Find<TroopStatsDataConfig>("battle/campaign/troops/sword")->AttackConfig;
     HFSMHelper::SetupHFSM(f, e, Match(f).HFSMRoot);
     return e;
   }
@@ -154,11 +155,11 @@ TEST(EnemyCombat, ChainShotsReachASecondFoeOnlyWithinTheirJump) {
     int ShooterZ10, SecondX10;  // the second troop stands beside the first, at this x
     bool SecondHit;
   };
-  for (const Case& c : std::vector<Case>{{"spark", 75, 280, true},     // 3 m: within the 4 m arc
-                                         {"spark", 75, 310, false},    // 6 m: beyond it
-                                         {"axethrower", 60, 270, true},  // 2 m: within the 3 m bounce
-                                         {"axethrower", 60, 295, false}, // 4.5 m: beyond it
-                                         {"crossbow", 70, 270, false}}) { // bolts stop at the first foe
+  for (const Case& c : std::vector<Case>{{"spark", 75, 280, true},         // 3 m: within the 4 m arc
+                                         {"spark", 75, 310, false},        // 6 m: beyond it
+                                         {"axethrower", 60, 270, true},    // 2 m: within the 3 m bounce
+                                         {"axethrower", 60, 295, false},   // 4.5 m: beyond it
+                                         {"crossbow", 70, 270, false}}) {  // bolts stop at the first foe
     SCOPED_TRACE(c.Kind + " second at x " + std::to_string(c.SecondX10));
     Arena arena;
     arena.SpawnEnemy(c.Kind, At(250, c.ShooterZ10));
@@ -181,8 +182,8 @@ TEST(EnemyCombat, AGruntRagesOnlyWhenBadlyHurt) {
     EntityHandle grunt = arena.SpawnEnemy("grunt", At(250, 15));
     HealthComp& health = *arena.F().Get<HealthComp>(grunt);
     health.HealthValue = health.MaxHealth * Fixed::FromRatio(c.HealthPercent, 100);
-    EntityHandle target = arena.SpawnDummy(At(250, 3));   // 1.2 m from the grunt: its target
-    EntityHandle beside = arena.SpawnDummy(At(262, 8));   // 1.4 m from it, beside the target
+    EntityHandle target = arena.SpawnDummy(At(250, 3));  // 1.2 m from the grunt: its target
+    EntityHandle beside = arena.SpawnDummy(At(262, 8));  // 1.4 m from it, beside the target
     arena.RunSeconds(4);
     EXPECT_TRUE(arena.Hurt(target));
     EXPECT_EQ(arena.Hurt(beside), c.Whirls);

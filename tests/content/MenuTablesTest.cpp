@@ -15,75 +15,90 @@ namespace {
 const fs::path Shipped = fs::path(FORTLINE_SOURCE_DIR) / "content";
 
 TEST(MenuTables, TheGameContentLoads) {
-    const MenuTables t = MenuTables::Load(MenuTables::Under(Shipped.string()));
-    EXPECT_EQ(t.CoreGameConfig.MaxStamina, 300);
-    EXPECT_EQ(t.CoreGameConfig.MaxLevelTroop, 29);
-    EXPECT_EQ(t.SkillConfig.Skills.size(), 6u);
-    ASSERT_EQ(t.TroopUpgradeDriven.StatUpgrades.size(), static_cast<size_t>(t.CoreGameConfig.AmountTroop));
-    EXPECT_EQ(t.TroopUpgradeDriven.StatUpgrades[0].CoinUpgrade.size(), 29u);
-    ASSERT_NE(t.SkillConfig.GetSkillByName(UltiName::EARTH_QUAKE), nullptr);
-    EXPECT_EQ(t.SkillConfig.GetSkillByName(UltiName::EARTH_QUAKE), &t.SkillConfig.Skills[5]);
-    EXPECT_EQ(t.MapModeDriven.MapModes.size(), 40u);
-    EXPECT_EQ(t.MapConfig.Maps.size(), 6u);
-    EXPECT_EQ(t.TroopNameConfig.TroopInfos.size(), 5u);
-    EXPECT_FALSE(t.FountainDriven.Fountains.empty());
-    EXPECT_FALSE(t.EnemyPassiveDriven.EnemyStats.empty());
+  const MenuTables t = MenuTables::Load(MenuTables::Under(Shipped.string()));
+  EXPECT_EQ(t.CoreGameConfig.MaxStamina, 300);
+  EXPECT_EQ(t.CoreGameConfig.MaxLevelTroop, 29);
+  EXPECT_EQ(t.SkillConfig.Skills.size(), 6u);
+  ASSERT_EQ(t.TroopUpgradeDriven.StatUpgrades.size(), static_cast<size_t>(t.CoreGameConfig.AmountTroop));
+  EXPECT_EQ(t.TroopUpgradeDriven.StatUpgrades[0].CoinUpgrade.size(), 29u);
+  ASSERT_NE(t.SkillConfig.GetSkillByName(UltiName::EARTH_QUAKE), nullptr);
+  EXPECT_EQ(t.SkillConfig.GetSkillByName(UltiName::EARTH_QUAKE), &t.SkillConfig.Skills[5]);
+  EXPECT_EQ(t.MapModeDriven.MapModes.size(), 40u);
+  EXPECT_EQ(t.MapConfig.Maps.size(), 6u);
+  EXPECT_EQ(t.TroopNameConfig.TroopInfos.size(), 5u);
+  EXPECT_FALSE(t.FountainDriven.Fountains.empty());
+  EXPECT_FALSE(t.EnemyPassiveDriven.EnemyStats.empty());
 }
 
 // Each case rewrites one field of one shipped table file; the load must fail naming file, row and reason.
 TEST(MenuTables, ABrokenTableNamesFileRowAndReason) {
-    const fs::path root = fs::temp_directory_path() / ("fortline-tables-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
-    fs::copy(Shipped / "tables", root / "tables");
-    using json = nlohmann::json;
-    struct Case {
-        const char* file;
-        std::function<void(json&)> edit;
-        const char* error;
-    };
-    const Case cases[] = {
-        {"CoreGameConfig.json", [](json& d) { d.erase("MaxLevelTroop"); }, "CoreGameConfig.json: missing MaxLevelTroop"},
-        {"CoreGameConfig.json", [](json& d) { d["MaxStamina"] = -1; }, "MaxStamina must be a whole number from 0"},
-        {"CoreGameConfig.json", [](json& d) { d["StandardSpeed"] = 0; }, "StandardSpeed divides"},
-        {"CoreGameConfig.json", [](json& d) { d["MaxLevelGetStar"] = {5, 4, 15, 20, 25}; }, "MaxLevelGetStar must ascend"},
-        {"SkillConfig.json", [](json& d) { d["Skills"][2]["NameSkill"] = "FIRE"; }, "SkillConfig.json: unknown skill FIRE"},
-        {"SkillConfig.json", [](json& d) { d["RateRandomSkill"][1]["RateRandomSkillType"] = {30, 30, 30}; },
-         "RateRandomSkill[1]: RateRandomSkillType adds up to 90, not 100"},
-        {"TroopUpgradeDriven.json", [](json& d) { d["StatUpgrades"][0]["CoinUpgrade"][1] = -5; },
-         "CoinUpgrade must hold whole numbers"},
-        {"TroopUpgradeDriven.json", [](json& d) { d["StatUpgrades"][2]["GemUpgrade"][3] = 0; d["StatUpgrades"][2]["GemUpgrade"][4] = 0; },
-         "troop kind 2: the step from level 4 is a star step but costs no gems"},
-        {"TroopUpgradeDriven.json", [](json& d) { d["StatUpgrades"][1]["GemUpgrade"][7] = 10; },
-         "troop kind 1: the step from level 7 is no star step but costs gems"},
-        {"MaxStatConfig.json", [](json& d) { d["StatLimit"][2]["Stats"][1] = 10; }, "StatLimit[2]: stat 1: limits must ascend"},
-        {"MaxStatConfig.json", [](json& d) { d["StatLimit"][0]["Stats"][3] = 0; }, "StatLimit[0]: stat 3: a limit divides its bar"},
-        {"MapModeDriven.json", [](json& d) { d["MapModes"].erase(39); }, "needs 40 levels, has 39"},
-        {"MapModeDriven.json", [](json& d) { d["MapModes"][7]["Map"] = 6; }, "MapModes[7]: Map 6 is outside 0..5"},
-        {"MapModeDriven.json", [](json& d) { d["MapModes"][3]["IndexMap"] = 2; }, "MapModes[3]: IndexMap 2 is outside 0..1"},
-        {"MapModeDriven.json", [](json& d) { d["MapModes"][9]["Boss"] = 99; }, "MapModes[9]: Boss 99 is outside"},
-        {"FountainDriven.json", [](json& d) { d["Fountains"].back()["BaseHP"] = 0; }, "divide the base bars"},
-        {"TroopNameConfig.json", [](json& d) { d["TroopInfos"][1]["TroopStatEntity"]["AttackSpeed"] = 0; },
-         "TroopInfos[1]: Ranger: AttackSpeed divides"},
-        {"MapConfig.json", [](json& d) { d["Maps"][4]["MapSpawn"].erase(1); }, "Maps[4]: map, Grid, MapSpawn"},
-    };
-    for (const Case& c : cases) {
-        const fs::path file = root / "tables" / c.file;
-        const fs::path saved = root / "saved.json";
-        fs::copy_file(file, saved, fs::copy_options::overwrite_existing);
-        json doc = json::parse(std::ifstream(file));
-        c.edit(doc);
-        std::ofstream(file) << doc.dump();
-        try {
-            MenuTables::Load(MenuTables::Under(root.string()));
-            ADD_FAILURE() << c.file << " loaded; expected " << c.error;
-        } catch (const TableError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();
-        }
-        fs::copy_file(saved, file, fs::copy_options::overwrite_existing);
+  const fs::path root = fs::temp_directory_path() / ("fortline-tables-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root);
+  fs::copy(Shipped / "tables", root / "tables");
+  using json = nlohmann::json;
+  struct Case {
+    const char* file;
+    std::function<void(json&)> edit;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"CoreGameConfig.json", [](json& d) { d.erase("MaxLevelTroop"); }, "CoreGameConfig.json: missing MaxLevelTroop"},
+      {"CoreGameConfig.json", [](json& d) { d["MaxStamina"] = -1; }, "MaxStamina must be a whole number from 0"},
+      {"CoreGameConfig.json", [](json& d) { d["StandardSpeed"] = 0; }, "StandardSpeed divides"},
+      {"CoreGameConfig.json",
+       [](json& d) {
+         d["MaxLevelGetStar"] = {5, 4, 15, 20, 25};
+       },
+       "MaxLevelGetStar must ascend"},
+      {"SkillConfig.json", [](json& d) { d["Skills"][2]["NameSkill"] = "FIRE"; },
+       "SkillConfig.json: unknown skill FIRE"},
+      {"SkillConfig.json",
+       [](json& d) {
+         d["RateRandomSkill"][1]["RateRandomSkillType"] = {30, 30, 30};
+       },
+       "RateRandomSkill[1]: RateRandomSkillType adds up to 90, not 100"},
+      {"TroopUpgradeDriven.json", [](json& d) { d["StatUpgrades"][0]["CoinUpgrade"][1] = -5; },
+       "CoinUpgrade must hold whole numbers"},
+      {"TroopUpgradeDriven.json",
+       [](json& d) {
+         d["StatUpgrades"][2]["GemUpgrade"][3] = 0;
+         d["StatUpgrades"][2]["GemUpgrade"][4] = 0;
+       },
+       "troop kind 2: the step from level 4 is a star step but costs no gems"},
+      {"TroopUpgradeDriven.json", [](json& d) { d["StatUpgrades"][1]["GemUpgrade"][7] = 10; },
+       "troop kind 1: the step from level 7 is no star step but costs gems"},
+      {"MaxStatConfig.json", [](json& d) { d["StatLimit"][2]["Stats"][1] = 10; },
+       "StatLimit[2]: stat 1: limits must ascend"},
+      {"MaxStatConfig.json", [](json& d) { d["StatLimit"][0]["Stats"][3] = 0; },
+       "StatLimit[0]: stat 3: a limit divides its bar"},
+      {"MapModeDriven.json", [](json& d) { d["MapModes"].erase(39); }, "needs 40 levels, has 39"},
+      {"MapModeDriven.json", [](json& d) { d["MapModes"][7]["Map"] = 6; }, "MapModes[7]: Map 6 is outside 0..5"},
+      {"MapModeDriven.json", [](json& d) { d["MapModes"][3]["IndexMap"] = 2; },
+       "MapModes[3]: IndexMap 2 is outside 0..1"},
+      {"MapModeDriven.json", [](json& d) { d["MapModes"][9]["Boss"] = 99; }, "MapModes[9]: Boss 99 is outside"},
+      {"FountainDriven.json", [](json& d) { d["Fountains"].back()["BaseHP"] = 0; }, "divide the base bars"},
+      {"TroopNameConfig.json", [](json& d) { d["TroopInfos"][1]["TroopStatEntity"]["AttackSpeed"] = 0; },
+       "TroopInfos[1]: Ranger: AttackSpeed divides"},
+      {"MapConfig.json", [](json& d) { d["Maps"][4]["MapSpawn"].erase(1); }, "Maps[4]: map, Grid, MapSpawn"},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = root / "tables" / c.file;
+    const fs::path saved = root / "saved.json";
+    fs::copy_file(file, saved, fs::copy_options::overwrite_existing);
+    json doc = json::parse(std::ifstream(file));
+    c.edit(doc);
+    std::ofstream(file) << doc.dump();
+    try {
+      MenuTables::Load(MenuTables::Under(root.string()));
+      ADD_FAILURE() << c.file << " loaded; expected " << c.error;
+    } catch (const TableError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();
     }
-    fs::remove_all(root);
+    fs::copy_file(saved, file, fs::copy_options::overwrite_existing);
+  }
+  fs::remove_all(root);
 }
 
 }  // namespace

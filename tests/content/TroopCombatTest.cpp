@@ -44,9 +44,8 @@ class Field {
     config->PhaseConfig = {};
     battle_ = Content::MakeBattle(content_, config, match->MakePlayer());
     battle_.Start();
-    battle_.Runner->Events().Subscribe<EventOnDoPassiveSkill>(this, [this](const EventOnDoPassiveSkill& e) {
-      ++passives_[e.troop.Index];
-    });
+    battle_.Runner->Events().Subscribe<EventOnDoPassiveSkill>(
+        this, [this](const EventOnDoPassiveSkill& e) { ++passives_[e.troop.Index]; });
     GameStateCommand play;
     play.State = static_cast<byte>(GameState::PLAY);
     battle_.Runner->SendCommand(0, play);
@@ -193,7 +192,8 @@ TEST(TroopCombat, ArrowsHomeInOnAFoeThatWalksAcross) {
   field.Wait(60);
   const Fixed damage = field.DamageOf("ranger");
   ASSERT_GE(arrows.size(), 3u);
-  EXPECT_EQ(field.Lost(foe), (damage + damage * Fixed::Parse("0.25")) * Fixed::FromInt(static_cast<int64_t>(arrows.size())));
+  EXPECT_EQ(field.Lost(foe),
+            (damage + damage * Fixed::Parse("0.25")) * Fixed::FromInt(static_cast<int64_t>(arrows.size())));
 }
 
 TEST(TroopCombat, VolleysAddArrowsAtHigherStarsAndAnnounceThePassive) {
@@ -223,7 +223,8 @@ TEST(TroopCombat, ABoulderBurstsOverSeveralFoesAndHitsBuildingsTwiceAsHard) {
   EntityHandle catapult = field.Steady("catapult", 0, At(0, -4));
   EntityHandle target = field.Foe("sword", At(0, 8), 10);
   EntityHandle beside = field.Foe("sword", At(1, 9), 10);
-  EntityHandle camp = field.Building({Fixed::FromRaw(-9 * 32768), Fixed::Zero(), Fixed::FromInt(8)});  // its box reaches to x = -1.5
+  EntityHandle camp =
+      field.Building({Fixed::FromRaw(-9 * 32768), Fixed::Zero(), Fixed::FromInt(8)});  // its box reaches to x = -1.5
   EntityHandle far = field.Foe("sword", At(8, 8), 10);
   bool boulderFlew = false;
   field.Fight(catapult, target, 150, [&] { boulderFlew |= !field.Flying(Combat("catapult", "Boulder0")).empty(); });
@@ -237,8 +238,8 @@ TEST(TroopCombat, ABoulderBurstsOverSeveralFoesAndHitsBuildingsTwiceAsHard) {
 
 TEST(TroopCombat, HigherStarsThrowWiderBlastsAndEveryThirdBoulderDemolishes) {
   struct Throws {
-    bool SideHit;   // by the first boulder
-    Fixed Lost;     // by the target after three boulders
+    bool SideHit;  // by the first boulder
+    Fixed Lost;    // by the target after three boulders
     Fixed MaxHealth;
     int Passives;
   };
@@ -250,7 +251,8 @@ TEST(TroopCombat, HigherStarsThrowWiderBlastsAndEveryThirdBoulderDemolishes) {
     field.Fight(catapult, target, 150);
     const bool sideHit = field.Lost(side) > Fixed::Zero();
     field.Fight(catapult, target, 330);
-    return Throws{sideHit, field.Lost(target), field.F().Get<HealthComp>(target)->MaxHealth, field.PassivesOf(catapult)};
+    return Throws{sideHit, field.Lost(target), field.F().Get<HealthComp>(target)->MaxHealth,
+                  field.PassivesOf(catapult)};
   };
   const Throws sling = hurl(0), titan = hurl(5);
   const Fixed boulder = Field().DamageOf("catapult");
@@ -294,7 +296,7 @@ TEST(TroopCombat, SwordsmenGainTheShieldWallOfEveryStarTheyHold) {
   const HealthComp& shield = *field.F().Get<HealthComp>(veteran);
   EXPECT_EQ(plain.BlockDamageChance, Fixed::Zero());
   EXPECT_EQ(field.PassivesOf(recruit), 0);
-  EXPECT_EQ(field.PassivesOf(veteran), 3);  // the spawn passives of stars 1, 2 and 3
+  EXPECT_EQ(field.PassivesOf(veteran), 3);                    // the spawn passives of stars 1, 2 and 3
   EXPECT_EQ(shield.BlockDamageChance, Fixed::Parse("0.25"));  // 15% + 5% + 5%
   EXPECT_EQ(shield.RateBlockDmg, Fixed::Parse("0.5"));
   EXPECT_GT(shield.MaxHealth, plain.MaxHealth + plain.MaxHealth * Fixed::Parse("0.15"));  // above +15%

@@ -54,7 +54,8 @@ Shape ShapeOf(const nlohmann::json& r, int w, int h) {
     return [=](float x, float y) { return std::abs(std::hypot(x - cx, y - cy) - (radius - t / 2 - 0.5f)) - t / 2; };
   }
   if (shape == "diamond") {
-    return [=](float x, float y) { return (std::abs(x - cx) / cx + std::abs(y - cy) / cy - 1) * std::min(cx, cy) * 0.7f; };
+    return
+        [=](float x, float y) { return (std::abs(x - cx) / cx + std::abs(y - cy) / cy - 1) * std::min(cx, cy) * 0.7f; };
   }
   if (shape == "arc") {  // a three-quarter ring (busy indicator)
     const float t = r.value("thickness", radius / 4);

@@ -12,13 +12,13 @@ namespace Bake {
 
 // What the bakers learn from one another's sheets.
 struct Campaign {
-    std::filesystem::path Root;  // the content folder
-    Output Files;
-    MenuTables Tables;           // the tables the sheets fill
-    std::vector<std::string> TroopKeys;
-    std::map<std::string, int> EnemyIndex;  // enemy key -> its kind index
-    std::vector<std::string> MapKeys;       // in map-table order
-    std::vector<int> MapEnemyKinds;         // by map: the enemy kinds of its wave table
+  std::filesystem::path Root;  // the content folder
+  Output Files;
+  MenuTables Tables;  // the tables the sheets fill
+  std::vector<std::string> TroopKeys;
+  std::map<std::string, int> EnemyIndex;  // enemy key -> its kind index
+  std::vector<std::string> MapKeys;       // in map-table order
+  std::vector<int> MapEnemyKinds;         // by map: the enemy kinds of its wave table
 };
 
 inline constexpr const char* BakedBattle = "battle/campaign";

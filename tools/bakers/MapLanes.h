@@ -19,15 +19,15 @@ namespace Bake {
 inline constexpr int HomeSlot = 10;
 
 struct LaneStage {
-    std::string Name;  // "Rows[r][s]", for errors
-    Sim::FixedVector3 Position;
+  std::string Name;  // "Rows[r][s]", for errors
+  Sim::FixedVector3 Position;
 };
 
 struct VariantLanes {
-    nlohmann::json Deploy;                 // the variant's formation config file
-    std::vector<nlohmann::json> Zones;     // one marker per zone, in the form of the variant's Markers
-    std::vector<std::pair<std::string, nlohmann::json>> Templates;  // address -> ground-marker template
-    std::vector<LaneStage> Stages;
+  nlohmann::json Deploy;              // the variant's formation config file
+  std::vector<nlohmann::json> Zones;  // one marker per zone, in the form of the variant's Markers
+  std::vector<std::pair<std::string, nlohmann::json>> Templates;  // address -> ground-marker template
+  std::vector<LaneStage> Stages;
 };
 
 // Reads and checks the variant's lanes, with the map's Formation; `folder` is where the variant's baked files go and

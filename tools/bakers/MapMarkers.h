@@ -10,11 +10,11 @@
 namespace Bake {
 
 struct MapMarkers {
-    std::string File;
-    nlohmann::json Doc;
+  std::string File;
+  nlohmann::json Doc;
 
-    const nlohmann::json& Field(const nlohmann::json& node, const char* key) const;
-    [[noreturn]] void Fail(const std::string& reason) const { throw BakeError(File, 0, reason); }
+  const nlohmann::json& Field(const nlohmann::json& node, const char* key) const;
+  [[noreturn]] void Fail(const std::string& reason) const { throw BakeError(File, 0, reason); }
 };
 
 MapMarkers ReadMapMarkers(const Campaign& c, const std::string& key);

@@ -6,17 +6,17 @@
 #include "tools/bakers/Bakers.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: fortline-bake CONTENT\n";
-        return 2;
-    }
-    try {
-        const Bake::Campaign c = Bake::BakeAll(argv[1]);
-        c.Files.WriteTo(argv[1], Bake::BakedFolders);
-        std::cout << "fortline-bake: " << c.Files.Files().size() << " files baked\n";
-    } catch (const std::exception& e) {
-        std::cerr << "fortline-bake: " << argv[1] << "/" << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+  if (argc != 2) {
+    std::cerr << "usage: fortline-bake CONTENT\n";
+    return 2;
+  }
+  try {
+    const Bake::Campaign c = Bake::BakeAll(argv[1]);
+    c.Files.WriteTo(argv[1], Bake::BakedFolders);
+    std::cout << "fortline-bake: " << c.Files.Files().size() << " files baked\n";
+  } catch (const std::exception& e) {
+    std::cerr << "fortline-bake: " << argv[1] << "/" << e.what() << "\n";
+    return 1;
+  }
+  return 0;
 }

@@ -86,7 +86,8 @@ Parsed ParseOptions(const std::vector<std::string>& arguments, std::string defau
       options.Player = *kind;
     } else if (a == "--without") {
       const std::string* key = value();
-      if (!key || key->empty()) return {std::nullopt, "--without needs a troop kind or a player skill\n" + std::string(Usage)};
+      if (!key || key->empty())
+        return {std::nullopt, "--without needs a troop kind or a player skill\n" + std::string(Usage)};
       options.Without.push_back(*key);
     } else if (a == "--jobs") {
       const std::string* n = value();

@@ -16,11 +16,11 @@ struct Options {
   bool Dump = false;                        // print the whole last frame
   // Campaign play: the levels to play (0-based; empty: none) with a scripted player.
   std::vector<int> Levels;
-  std::string Player = "bot";               // idle or bot
+  std::string Player = "bot";  // idle or bot
   // What the player's loadout lacks: troop kinds (troops.csv keys) and player skills (SkillConfig names).
   std::vector<std::string> Without;
-  bool Timeline = false;                    // campaign levels: the state every ten seconds, orders and casts
-  int Jobs = 1;                             // levels played at once, each in its own process
+  bool Timeline = false;  // campaign levels: the state every ten seconds, orders and casts
+  int Jobs = 1;           // levels played at once, each in its own process
 };
 
 // The options, or the text to print (usage or the problem) when they are not usable.

@@ -37,8 +37,8 @@ void PrintState(Sim::Frame& f) {
   std::printf("gold %d of %d, gold-mine level %d, troops %d of %d, enemies %d\n", record.CurrentGold, record.MaxGold,
               record.LevelGoldMine, record.TotalTroops, record.MaxTroops, record.TotalEnemies);
   std::printf("wave phase %d, spawning %s, repeat %s, mode timer %s s, entities %d\n", record.CurPhase,
-              record.IsSpawn ? "yes" : "no", record.IsRepeat ? "yes" : "no", Sim::PrintFixed(record.TimeMapMode).c_str(),
-              f.EntityCount());
+              record.IsSpawn ? "yes" : "no", record.IsRepeat ? "yes" : "no",
+              Sim::PrintFixed(record.TimeMapMode).c_str(), f.EntityCount());
 }
 
 int RunCampaign(const Battle::Options& options) {

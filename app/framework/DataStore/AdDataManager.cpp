@@ -1,11 +1,11 @@
 #include "app/framework/DataStore/AdDataManager.h"
 
 void AdDataManager::OnInitData() {
-    dataModel = AdsData{};
-    linkData = "Ads.dat";
+  dataModel = AdsData{};
+  linkData = "Ads.dat";
 }
 
 void AdDataManager::SetRemoveAds(bool isRemove) {
-    dataModel.IsRemoveAds = isRemove;
-    Save();
+  dataModel.IsRemoveAds = isRemove;
+  Save();
 }

@@ -5,9 +5,9 @@
 
 // The remove-ads flag store ("Ads.dat").
 class AdDataManager : public BaseDataManager<AdDataManager, AdsData> {
-public:
-    void SetRemoveAds(bool isRemove);
+ public:
+  void SetRemoveAds(bool isRemove);
 
-protected:
-    void OnInitData() override;
+ protected:
+  void OnInitData() override;
 };

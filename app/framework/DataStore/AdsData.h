@@ -4,13 +4,13 @@
 
 // The remove-ads flag ("Ads.dat").
 struct AdsData : BaseDataModel {
-    static constexpr const char* ClassName = "AdsData";
-    bool IsRemoveAds = false;
+  static constexpr const char* ClassName = "AdsData";
+  bool IsRemoveAds = false;
 
-    template <class A, class Self>
-    static void Fields(A& a, Self& m) {
-        a.Field("IsRemoveAds", m.IsRemoveAds);
-    }
+  template <class A, class Self>
+  static void Fields(A& a, Self& m) {
+    a.Field("IsRemoveAds", m.IsRemoveAds);
+  }
 
-    void OnInit() { IsRemoveAds = false; }
+  void OnInit() { IsRemoveAds = false; }
 };

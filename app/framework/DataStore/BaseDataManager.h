@@ -19,80 +19,83 @@
 // FitModel(U&) (sizes after a load), and ModelLoaded() to learn of a new model.
 template <class T, SaveModel U>
 class BaseDataManager : public Singleton<T> {
-public:
-    U& DataModel() { return dataModel; }
-    const U& DataModel() const { return dataModel; }
-    bool IsGetDataDone() const { return isGetDataDone; }
-    bool IsHaveData() const { return isHaveData; }
+ public:
+  U& DataModel() { return dataModel; }
+  const U& DataModel() const { return dataModel; }
+  bool IsGetDataDone() const { return isGetDataDone; }
+  bool IsHaveData() const { return isHaveData; }
 
-    std::string LinkData() const { return Engine::Application::PersistentDataPath() + "/" + linkData; }
+  std::string LinkData() const { return Engine::Application::PersistentDataPath() + "/" + linkData; }
 
-    virtual void Save() {
-        if (linkData.empty()) return;
-        if (SaveFile::Write(LinkData(), Nrbf::Serialize(dataModel, SaveLibrary))) isHaveData = true;
-        isGetDataDone = true;
-    }
+  virtual void Save() {
+    if (linkData.empty()) return;
+    if (SaveFile::Write(LinkData(), Nrbf::Serialize(dataModel, SaveLibrary))) isHaveData = true;
+    isGetDataDone = true;
+  }
 
-    virtual void ResetData() {
-        OnInitData();
-        Self().InitModel(dataModel);
-        Self().ModelLoaded();
-        Save();
-    }
+  virtual void ResetData() {
+    OnInitData();
+    Self().InitModel(dataModel);
+    Self().ModelLoaded();
+    Save();
+  }
 
-    void InitModel(U& model) { model.OnInit(); }
-    void FitModel(U& model) {
-        if constexpr (requires { model.Fit(); }) model.Fit();
-    }
-    void ModelLoaded() {}
+  void InitModel(U& model) { model.OnInit(); }
+  void FitModel(U& model) {
+    if constexpr (requires { model.Fit(); }) model.Fit();
+  }
+  void ModelLoaded() {}
 
-protected:
-    void OnCreate() override {
-        isHaveData = false;
-        Singleton<T>::OnCreate();
-        if (!this->IsRegisteredInstance()) return;
-        OnInitData();
-        Load();
-    }
+ protected:
+  void OnCreate() override {
+    isHaveData = false;
+    Singleton<T>::OnCreate();
+    if (!this->IsRegisteredInstance()) return;
+    OnInitData();
+    Load();
+  }
 
-    // A fresh model and the file name.
-    virtual void OnInitData() = 0;
-    // Runs after defaults were created.
-    virtual void OnCreateData() {}
+  // A fresh model and the file name.
+  virtual void OnInitData() = 0;
+  // Runs after defaults were created.
+  virtual void OnCreateData() {}
 
-    void Load() {
-        OnInitData();
-        const std::string path = LinkData();
-        std::vector<uint8_t> bytes;
-        switch (SaveFile::Read(path, bytes)) {
-            case SaveFile::ReadResult::Missing: break;
-            case SaveFile::ReadResult::Unreadable: SaveFile::KeepAside(path, "cannot be opened"); break;
-            case SaveFile::ReadResult::Read:
-                try {
-                    U loaded = Nrbf::Deserialize<U>(bytes);
-                    Self().FitModel(loaded);
-                    dataModel = std::move(loaded);
-                    isHaveData = true;
-                    isGetDataDone = true;
-                    Self().ModelLoaded();
-                    return;
-                } catch (const Nrbf::Error& e) {
-                    SaveFile::KeepAside(path, e.what());
-                }
-                break;
+  void Load() {
+    OnInitData();
+    const std::string path = LinkData();
+    std::vector<uint8_t> bytes;
+    switch (SaveFile::Read(path, bytes)) {
+      case SaveFile::ReadResult::Missing:
+        break;
+      case SaveFile::ReadResult::Unreadable:
+        SaveFile::KeepAside(path, "cannot be opened");
+        break;
+      case SaveFile::ReadResult::Read:
+        try {
+          U loaded = Nrbf::Deserialize<U>(bytes);
+          Self().FitModel(loaded);
+          dataModel = std::move(loaded);
+          isHaveData = true;
+          isGetDataDone = true;
+          Self().ModelLoaded();
+          return;
+        } catch (const Nrbf::Error& e) {
+          SaveFile::KeepAside(path, e.what());
         }
-        isGetDataDone = true;
-        Self().InitModel(dataModel);
-        Self().ModelLoaded();
-        OnCreateData();
-        Save();
+        break;
     }
+    isGetDataDone = true;
+    Self().InitModel(dataModel);
+    Self().ModelLoaded();
+    OnCreateData();
+    Save();
+  }
 
-    U dataModel;
-    bool isHaveData = false;
-    bool isGetDataDone = false;
-    std::string linkData;
+  U dataModel;
+  bool isHaveData = false;
+  bool isGetDataDone = false;
+  std::string linkData;
 
-private:
-    T& Self() { return static_cast<T&>(*this); }
+ private:
+  T& Self() { return static_cast<T&>(*this); }
 };

@@ -13,19 +13,19 @@
 namespace {
 
 const CoreGameConfig* Config() {
-    return GameManager::InstanceExists() ? &GameManager::Instance()->CoreGameConfig : nullptr;
+  return GameManager::InstanceExists() ? &GameManager::Instance()->CoreGameConfig : nullptr;
 }
 
 }  // namespace
 
 void CoreGameDataManager::OnInitData() {
-    dataModel = CoreGameData{};
-    linkData = "NewCoreGame.dat";
+  dataModel = CoreGameData{};
+  linkData = "NewCoreGame.dat";
 }
 
 size_t CoreGameDataManager::SkillCount() {
-    return GameManager::InstanceExists() ? GameManager::Instance()->SkillConfig.Skills.size()
-                                         : CoreGameData::DefaultSkillCount;
+  return GameManager::InstanceExists() ? GameManager::Instance()->SkillConfig.Skills.size()
+                                       : CoreGameData::DefaultSkillCount;
 }
 
 void CoreGameDataManager::InitModel(CoreGameData& model) { model.OnInit(SkillCount()); }
@@ -36,223 +36,223 @@ TroopStat& CoreGameDataManager::Troop(int index) { return CheckedAt(dataModel.Tr
 UltiStat& CoreGameDataManager::Skill(int index) { return CheckedAt(dataModel.UltiStat, index, "UltiStat"); }
 
 void CoreGameDataManager::WriteTimeRestore(int64_t seconds) {
-    timeRestoreSeconds = seconds;
-    dataModel.TimeRestoreStamina = static_cast<float>(seconds);
+  timeRestoreSeconds = seconds;
+  dataModel.TimeRestoreStamina = static_cast<float>(seconds);
 }
 
 // ---- currencies and stamina
 
 void CoreGameDataManager::ChangeCoin(int32_t amount, TypeChangeCoin type, SourceCoin source) {
-    dataModel.Coin = std::max(AddClamped(dataModel.Coin, amount), 0);
-    if (AnalyticManager::InstanceExists()) AnalyticManager::Instance()->LogCoinChange(source, type, AbsClamped(amount));
-    Save();
+  dataModel.Coin = std::max(AddClamped(dataModel.Coin, amount), 0);
+  if (AnalyticManager::InstanceExists()) AnalyticManager::Instance()->LogCoinChange(source, type, AbsClamped(amount));
+  Save();
 }
 
 void CoreGameDataManager::ChangeGem(int32_t amount) {
-    dataModel.Gem = std::max(AddClamped(dataModel.Gem, amount), 0);
-    Save();
+  dataModel.Gem = std::max(AddClamped(dataModel.Gem, amount), 0);
+  Save();
 }
 
 void CoreGameDataManager::ChangeStamina(int32_t amount) {
-    const CoreGameConfig* config = Config();
-    if (!config) return;
-    const int32_t old = dataModel.Stamina;
-    const int32_t next = AddClamped(old, amount);
-    // Falling from the cap starts the refill clock.
-    if (old >= config->MaxStamina && next < config->MaxStamina)
-        WriteTimeRestore(Clock::NowSeconds() + StaminaRefillSeconds);
-    dataModel.Stamina = std::max(next, 0);
-    Save();
+  const CoreGameConfig* config = Config();
+  if (!config) return;
+  const int32_t old = dataModel.Stamina;
+  const int32_t next = AddClamped(old, amount);
+  // Falling from the cap starts the refill clock.
+  if (old >= config->MaxStamina && next < config->MaxStamina)
+    WriteTimeRestore(Clock::NowSeconds() + StaminaRefillSeconds);
+  dataModel.Stamina = std::max(next, 0);
+  Save();
 }
 
 bool CoreGameDataManager::CheckStamina() const { return dataModel.Stamina >= StaminaForPlay; }
 
 void CoreGameDataManager::SetTimeRestore(int64_t seconds) {
-    WriteTimeRestore(seconds);
-    Save();
+  WriteTimeRestore(seconds);
+  Save();
 }
 
 void CoreGameDataManager::ChangeTimeRestore(int64_t seconds) {
-    WriteTimeRestore(timeRestoreSeconds + seconds);
-    Save();
+  WriteTimeRestore(timeRestoreSeconds + seconds);
+  Save();
 }
 
 // ---- troops and base
 
 void CoreGameDataManager::PurchaseTroop(int index) {
-    Troop(index).IsPurchase = true;
-    Save();
+  Troop(index).IsPurchase = true;
+  Save();
 }
 
 void CoreGameDataManager::ApplyStarRule(TroopStat& troop, int level) const {
-    const auto& stars = Config()->MaxLevelGetStar;
-    for (size_t s = stars.size(); s-- > 0;) {
-        if (level >= stars[s]) {
-            troop.Star = static_cast<uint8_t>(s + 1);
-            return;
-        }
+  const auto& stars = Config()->MaxLevelGetStar;
+  for (size_t s = stars.size(); s-- > 0;) {
+    if (level >= stars[s]) {
+      troop.Star = static_cast<uint8_t>(s + 1);
+      return;
     }
+  }
 }
 
 void CoreGameDataManager::UpgradeLevel(int index) {
-    const CoreGameConfig* config = Config();
-    if (!config) return;
-    TroopStat& troop = Troop(index);
-    if (troop.Level >= config->MaxLevelTroop) return;
-    ++troop.Level;
-    ApplyStarRule(troop, troop.Level);
-    Save();
+  const CoreGameConfig* config = Config();
+  if (!config) return;
+  TroopStat& troop = Troop(index);
+  if (troop.Level >= config->MaxLevelTroop) return;
+  ++troop.Level;
+  ApplyStarRule(troop, troop.Level);
+  Save();
 }
 
 void CoreGameDataManager::SetLevel(int index, uint8_t level) {
-    const CoreGameConfig* config = Config();
-    if (!config) return;
-    TroopStat& troop = Troop(index);
-    troop.Level = std::min(level, config->MaxLevelTroop);
-    // The star follows the level the troop really has.
-    ApplyStarRule(troop, troop.Level);
-    Save();
+  const CoreGameConfig* config = Config();
+  if (!config) return;
+  TroopStat& troop = Troop(index);
+  troop.Level = std::min(level, config->MaxLevelTroop);
+  // The star follows the level the troop really has.
+  ApplyStarRule(troop, troop.Level);
+  Save();
 }
 
 void CoreGameDataManager::UpgradeBase() {
-    dataModel.LevelBase = AddClamped(dataModel.LevelBase, 1);
-    Save();
+  dataModel.LevelBase = AddClamped(dataModel.LevelBase, 1);
+  Save();
 }
 
 void CoreGameDataManager::SetDeck(int index, int value) {
-    auto& deck = dataModel.Deck;
-    int32_t& slot = CheckedAt(deck, index, "Deck");
-    auto same = std::find(deck.begin(), deck.end(), value);
-    if (same != deck.end()) *same = slot;
-    slot = value;
-    Save();
+  auto& deck = dataModel.Deck;
+  int32_t& slot = CheckedAt(deck, index, "Deck");
+  auto same = std::find(deck.begin(), deck.end(), value);
+  if (same != deck.end()) *same = slot;
+  slot = value;
+  Save();
 }
 
 int CoreGameDataManager::HaveArmyUnlock() const {
-    if (!GameManager::InstanceExists()) return -1;
-    const auto& rows = GameManager::Instance()->TroopUpgradeDriven.StatUpgrades;
-    const int level = MapModeDataManager::InstanceExists() ? MapModeDataManager::Instance()->DataModel().CurLevel : 0;
-    const size_t n = std::min(rows.size(), dataModel.TroopStats.size());
-    for (size_t i = 0; i < n; ++i) {
-        const StatUpgrade& row = rows[i];
-        if (level >= row.UnlockAtLevel && !dataModel.TroopStats[i].IsPurchase && !row.GemUpgrade.empty() &&
-            dataModel.Coin >= row.PurchaseCost)
-            return static_cast<int>(i);
-    }
-    return -1;
+  if (!GameManager::InstanceExists()) return -1;
+  const auto& rows = GameManager::Instance()->TroopUpgradeDriven.StatUpgrades;
+  const int level = MapModeDataManager::InstanceExists() ? MapModeDataManager::Instance()->DataModel().CurLevel : 0;
+  const size_t n = std::min(rows.size(), dataModel.TroopStats.size());
+  for (size_t i = 0; i < n; ++i) {
+    const StatUpgrade& row = rows[i];
+    if (level >= row.UnlockAtLevel && !dataModel.TroopStats[i].IsPurchase && !row.GemUpgrade.empty() &&
+        dataModel.Coin >= row.PurchaseCost)
+      return static_cast<int>(i);
+  }
+  return -1;
 }
 
 int CoreGameDataManager::HaveArmyUpgrade() const {
-    const CoreGameConfig* config = Config();
-    if (!config) return -1;
-    const auto& rows = GameManager::Instance()->TroopUpgradeDriven.StatUpgrades;
-    const auto& stars = config->MaxLevelGetStar;
-    const size_t n = std::min(rows.size(), dataModel.TroopStats.size());
-    for (size_t i = 0; i < n; ++i) {
-        const TroopStat& troop = dataModel.TroopStats[i];
-        const StatUpgrade& row = rows[i];
-        if (!troop.IsPurchase || troop.Level >= config->MaxLevelTroop || troop.Level >= row.CoinUpgrade.size() ||
-            dataModel.Coin < row.CoinUpgrade[troop.Level])
-            continue;
-        if (stars.empty()) return static_cast<int>(i);
-        const size_t s = std::min<size_t>(troop.Star, stars.size() - 1);
-        const bool reachesStar = stars[s] == troop.Level + 1;
-        if (!reachesStar || (s < row.GemUpgrade.size() && dataModel.Gem >= row.GemUpgrade[s])) return static_cast<int>(i);
-    }
-    return -1;
+  const CoreGameConfig* config = Config();
+  if (!config) return -1;
+  const auto& rows = GameManager::Instance()->TroopUpgradeDriven.StatUpgrades;
+  const auto& stars = config->MaxLevelGetStar;
+  const size_t n = std::min(rows.size(), dataModel.TroopStats.size());
+  for (size_t i = 0; i < n; ++i) {
+    const TroopStat& troop = dataModel.TroopStats[i];
+    const StatUpgrade& row = rows[i];
+    if (!troop.IsPurchase || troop.Level >= config->MaxLevelTroop || troop.Level >= row.CoinUpgrade.size() ||
+        dataModel.Coin < row.CoinUpgrade[troop.Level])
+      continue;
+    if (stars.empty()) return static_cast<int>(i);
+    const size_t s = std::min<size_t>(troop.Star, stars.size() - 1);
+    const bool reachesStar = stars[s] == troop.Level + 1;
+    if (!reachesStar || (s < row.GemUpgrade.size() && dataModel.Gem >= row.GemUpgrade[s])) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 // ---- skills
 
 void CoreGameDataManager::ChangeAmountSkill(int index, int32_t amount) {
-    UltiStat& skill = Skill(index);
-    skill.IsUnlock = true;
-    skill.Amount = std::max(AddClamped(skill.Amount, amount), 0);
-    Save();
+  UltiStat& skill = Skill(index);
+  skill.IsUnlock = true;
+  skill.Amount = std::max(AddClamped(skill.Amount, amount), 0);
+  Save();
 }
 
 void CoreGameDataManager::SetSkillExra(int index) {
-    Skill(index).IsExtraWhenUnlock = true;
-    Save();
+  Skill(index).IsExtraWhenUnlock = true;
+  Save();
 }
 
 void CoreGameDataManager::AddSelectSkill(int index) {
-    dataModel.SelectSkill.push_back(index);
-    Save();
+  dataModel.SelectSkill.push_back(index);
+  Save();
 }
 
 void CoreGameDataManager::SetupSkillToSlot(int index, int skill) {
-    auto& select = dataModel.SelectSkill;
-    int32_t& slot = CheckedAt(select, std::max(index, 0), "SelectSkill");
-    auto same = std::find(select.begin(), select.end(), skill);
-    if (same != select.end()) *same = slot;
-    slot = skill;
-    Save();
+  auto& select = dataModel.SelectSkill;
+  int32_t& slot = CheckedAt(select, std::max(index, 0), "SelectSkill");
+  auto same = std::find(select.begin(), select.end(), skill);
+  if (same != select.end()) *same = slot;
+  slot = skill;
+  Save();
 }
 
 int CoreGameDataManager::GetIndexSkillWhenSelect(int value) const {
-    const auto& select = dataModel.SelectSkill;
-    auto it = std::find(select.begin(), select.end(), value);
-    return it == select.end() ? -1 : static_cast<int>(it - select.begin());
+  const auto& select = dataModel.SelectSkill;
+  auto it = std::find(select.begin(), select.end(), value);
+  return it == select.end() ? -1 : static_cast<int>(it - select.begin());
 }
 
 void CoreGameDataManager::SetTimeGetSkillType() {
-    dataModel.TimeGetSkillType = AddClamped(dataModel.TimeGetSkillType, 1);
-    Save();
+  dataModel.TimeGetSkillType = AddClamped(dataModel.TimeGetSkillType, 1);
+  Save();
 }
 
 void CoreGameDataManager::SetTimeGetSkillRarity() {
-    dataModel.TimeGetSkillRarity = AddClamped(dataModel.TimeGetSkillRarity, 1);
-    Save();
+  dataModel.TimeGetSkillRarity = AddClamped(dataModel.TimeGetSkillRarity, 1);
+  Save();
 }
 
 void CoreGameDataManager::ResetTimeGetSkillType() {
-    dataModel.TimeGetSkillType = 0;
-    Save();
+  dataModel.TimeGetSkillType = 0;
+  Save();
 }
 
 void CoreGameDataManager::ResetTimeGetSkillRarity() {
-    dataModel.TimeGetSkillRarity = 0;
-    Save();
+  dataModel.TimeGetSkillRarity = 0;
+  Save();
 }
 
 // ---- progress counters and start
 
 bool CoreGameDataManager::SetFirstOpen(const std::function<void()>& callback) {
-    const CoreGameConfig* config = Config();
-    if (!config) return false;
-    if (dataModel.IsFirstOpen) return true;
-    if (dataModel.CurDay != 0) return false;
-    dataModel.CurDay = Clock::Today();
-    dataModel.IsFirstOpen = true;
-    dataModel.Stamina = config->MaxStamina;
-    WriteTimeRestore(Clock::NowSeconds());  // the first refill is due at once
-    if (callback) callback();
-    Save();
-    return true;
+  const CoreGameConfig* config = Config();
+  if (!config) return false;
+  if (dataModel.IsFirstOpen) return true;
+  if (dataModel.CurDay != 0) return false;
+  dataModel.CurDay = Clock::Today();
+  dataModel.IsFirstOpen = true;
+  dataModel.Stamina = config->MaxStamina;
+  WriteTimeRestore(Clock::NowSeconds());  // the first refill is due at once
+  if (callback) callback();
+  Save();
+  return true;
 }
 
 void CoreGameDataManager::ChangeFirstOpen() {
-    dataModel.IsFirstOpen = false;
-    Save();
+  dataModel.IsFirstOpen = false;
+  Save();
 }
 
 void CoreGameDataManager::SetCurday() {
-    dataModel.CurDay = Clock::Today();
-    Save();
+  dataModel.CurDay = Clock::Today();
+  Save();
 }
 
 void CoreGameDataManager::SetMatchNumber() {
-    dataModel.MatchNumber = AddClamped(dataModel.MatchNumber, 1);
-    Save();
+  dataModel.MatchNumber = AddClamped(dataModel.MatchNumber, 1);
+  Save();
 }
 
 void CoreGameDataManager::SetOnboarding() {
-    dataModel.IndexOnBoarding = AddClamped(dataModel.IndexOnBoarding, 1);
-    Save();
+  dataModel.IndexOnBoarding = AddClamped(dataModel.IndexOnBoarding, 1);
+  Save();
 }
 
 void CoreGameDataManager::ChangeTutorialDefault() {
-    dataModel.IndexTutorialMenu = AddClamped(dataModel.IndexTutorialMenu, 1);
-    Save();
+  dataModel.IndexTutorialMenu = AddClamped(dataModel.IndexTutorialMenu, 1);
+  Save();
 }

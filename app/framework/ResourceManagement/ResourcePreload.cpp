@@ -14,13 +14,22 @@ Tasks::Task<> ResourcePreload::Preload() {
   for (const auto& row : rows) {
     for (const auto& address : row.AssetsPreload) {
       switch (row.Type) {
-        case TypeAddress::AudioClip: co_await CatalogLoadManager::GetAssetAsync<Engine::AudioClip>(address); break;
-        case TypeAddress::Sprite: co_await CatalogLoadManager::GetAssetAsync<Engine::Sprite>(address); break;
-        case TypeAddress::SceneObject: co_await CatalogLoadManager::GetAssetAsync<Engine::Template>(address); break;
+        case TypeAddress::AudioClip:
+          co_await CatalogLoadManager::GetAssetAsync<Engine::AudioClip>(address);
+          break;
+        case TypeAddress::Sprite:
+          co_await CatalogLoadManager::GetAssetAsync<Engine::Sprite>(address);
+          break;
+        case TypeAddress::SceneObject:
+          co_await CatalogLoadManager::GetAssetAsync<Engine::Template>(address);
+          break;
         case TypeAddress::AssetScriptable:
         case TypeAddress::Font:
-        case TypeAddress::TextFontAsset: co_await CatalogLoadManager::GetAssetAsync<Engine::Asset>(address); break;
-        case TypeAddress::None: break;
+        case TypeAddress::TextFontAsset:
+          co_await CatalogLoadManager::GetAssetAsync<Engine::Asset>(address);
+          break;
+        case TypeAddress::None:
+          break;
       }
     }
   }

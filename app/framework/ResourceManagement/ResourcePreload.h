@@ -7,7 +7,15 @@
 #include "platform/tasks/Task.h"
 
 // Kinds of preloaded assets (stable values).
-enum class TypeAddress { None = 0, AudioClip = 1, AssetScriptable = 2, Font = 10, TextFontAsset = 11, Sprite = 20, SceneObject = 30 };
+enum class TypeAddress {
+  None = 0,
+  AudioClip = 1,
+  AssetScriptable = 2,
+  Font = 10,
+  TextFontAsset = 11,
+  Sprite = 20,
+  SceneObject = 30
+};
 
 struct PreloadConfig {
   std::vector<AssetAddress> AssetsPreload;

@@ -39,8 +39,9 @@ void ScaleCanvasNotchManager::AddRect(Engine::RectTransform& inRect) {
 
 void ScaleCanvasNotchManager::OnUpdate() {
   const auto* own = GetComponent<Engine::RectTransform>();
-  const Engine::Vector2 size = own ? own->CanvasRect().Size()
-                                   : Engine::Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+  const Engine::Vector2 size =
+      own ? own->CanvasRect().Size()
+          : Engine::Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
   if (size == lastSize_) return;
   const bool first = lastSize_.x < 0;
   lastSize_ = size;
@@ -51,5 +52,6 @@ void ScaleCanvasNotchManager::OnUpdate() {
 }
 
 void ScaleCanvasNotchElem::OnFirstFrame() {
-  if (rectParent && ScaleCanvasNotchManager::InstanceExists()) ScaleCanvasNotchManager::Instance()->AddRect(*rectParent);
+  if (rectParent && ScaleCanvasNotchManager::InstanceExists())
+    ScaleCanvasNotchManager::Instance()->AddRect(*rectParent);
 }

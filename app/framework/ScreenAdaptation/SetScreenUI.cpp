@@ -18,7 +18,8 @@ void SetScreenUI::OnFirstFrame() {
   const bool wide = IsWide(scaler);
   if (canvasUi) canvasUi->matchWidthOrHeight = wide ? 1.0f : 0.0f;
   if (scaleModel) scaleModel->orthographicSize = wide ? 5.0f : 6.0f;
-  const int scaled = static_cast<int>(Engine::Screen::Dpi() * static_cast<float>(Engine::EventSystem::pixelDragThreshold) / 160.0f);
+  const int scaled =
+      static_cast<int>(Engine::Screen::Dpi() * static_cast<float>(Engine::EventSystem::pixelDragThreshold) / 160.0f);
   if (scaled > Engine::EventSystem::pixelDragThreshold) Engine::EventSystem::pixelDragThreshold = scaled;
 }
 

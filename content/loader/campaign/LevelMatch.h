@@ -10,8 +10,8 @@
 namespace Content {
 
 struct LevelMatch {
-    std::shared_ptr<Sim::RuntimeConfig> Config;
-    std::shared_ptr<Sim::RuntimePlayer> Player;
+  std::shared_ptr<Sim::RuntimeConfig> Config;
+  std::shared_ptr<Sim::RuntimePlayer> Player;
 };
 
 // The authored part of every campaign match.

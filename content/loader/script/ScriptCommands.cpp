@@ -71,11 +71,11 @@ std::unique_ptr<CommandBase> MakeCommand(const ScriptLine& line, const ScriptWor
   }
   if (verb == "order") {
     auto command = std::make_unique<SupperCommand>();
-    command->CommandType = static_cast<byte>(Named<SuperCommandType>(
-        line, {{"attack", SuperCommandType::Attack},
-               {"back", SuperCommandType::BackToConstruct},
-               {"defend", SuperCommandType::Defend},
-               {"upgrade", SuperCommandType::UpgradeGoldMine}}));
+    command->CommandType =
+        static_cast<byte>(Named<SuperCommandType>(line, {{"attack", SuperCommandType::Attack},
+                                                         {"back", SuperCommandType::BackToConstruct},
+                                                         {"defend", SuperCommandType::Defend},
+                                                         {"upgrade", SuperCommandType::UpgradeGoldMine}}));
     return command;
   }
   if (verb == "demolish") {

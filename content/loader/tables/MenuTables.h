@@ -17,25 +17,25 @@
 
 // The progression tables the menus, the stores and the match set-up read.
 struct MenuTables {
-    ::CoreGameConfig CoreGameConfig;
-    ::TroopUpgradeDriven TroopUpgradeDriven;
-    ::TroopNameConfig TroopNameConfig;
-    ::MaxStatConfig MaxStatConfig;
-    ::MapModeDriven MapModeDriven;
-    ::MapConfig MapConfig;
-    ::FountainDriven FountainDriven;
-    ::EnemyPassiveDriven EnemyPassiveDriven;
-    ::SkillConfig SkillConfig;
-    ::TroopIngameConfig TroopIngameConfig;
+  ::CoreGameConfig CoreGameConfig;
+  ::TroopUpgradeDriven TroopUpgradeDriven;
+  ::TroopNameConfig TroopNameConfig;
+  ::MaxStatConfig MaxStatConfig;
+  ::MapModeDriven MapModeDriven;
+  ::MapConfig MapConfig;
+  ::FountainDriven FountainDriven;
+  ::EnemyPassiveDriven EnemyPassiveDriven;
+  ::SkillConfig SkillConfig;
+  ::TroopIngameConfig TroopIngameConfig;
 
-    // Where a content file lives: "tables/NAME.json" -> a path (e.g. the asset system's resolver).
-    using Resolve = std::function<std::string(const std::string& relative)>;
+  // Where a content file lives: "tables/NAME.json" -> a path (e.g. the asset system's resolver).
+  using Resolve = std::function<std::string(const std::string& relative)>;
 
-    // Reads tables/*.json and checks the rules the game relies on; throws TableError naming
-    // file, row and reason.
-    static MenuTables Load(const Resolve& resolve);
-    // The files under one content folder.
-    static Resolve Under(std::string contentRoot);
+  // Reads tables/*.json and checks the rules the game relies on; throws TableError naming
+  // file, row and reason.
+  static MenuTables Load(const Resolve& resolve);
+  // The files under one content folder.
+  static Resolve Under(std::string contentRoot);
 };
 
 // The authored constants alone (the baker checks its cost sheet against them).

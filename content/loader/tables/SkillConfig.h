@@ -18,39 +18,39 @@ bool ParseSkillRarity(std::string_view text, SkillRarity& rarity);
 bool ParseTypeUsingSkill(std::string_view text, TypeUsingSkill& use);
 
 struct SkillContain {
-    std::string Icon;
-    std::string Skill;  // address of the simulation skill cast in battle
-    std::string IconType;
-    UltiName NameSkill = UltiName::ATTACK_POWER_UP;
-    SkillType Type = SkillType::SUPPORT;
-    SkillRarity Rarity = SkillRarity::COMMON;
-    TypeUsingSkill TypeUsing = TypeUsingSkill::PRESS;
-    std::string StringType;
-    std::string Description;
-    std::string DescriptionInGame;
-    float RangeDetect = 0;  // targeting radius in battle
-    std::string Duration;
-    std::string Name;
-    int LevelUnlock = 0;  // campaign level index from which the skill unlocks
-    int IndexUIFxSkill = 0;
-    bool IsExtraWhenUnlock = false;
+  std::string Icon;
+  std::string Skill;  // address of the simulation skill cast in battle
+  std::string IconType;
+  UltiName NameSkill = UltiName::ATTACK_POWER_UP;
+  SkillType Type = SkillType::SUPPORT;
+  SkillRarity Rarity = SkillRarity::COMMON;
+  TypeUsingSkill TypeUsing = TypeUsingSkill::PRESS;
+  std::string StringType;
+  std::string Description;
+  std::string DescriptionInGame;
+  float RangeDetect = 0;  // targeting radius in battle
+  std::string Duration;
+  std::string Name;
+  int LevelUnlock = 0;  // campaign level index from which the skill unlocks
+  int IndexUIFxSkill = 0;
+  bool IsExtraWhenUnlock = false;
 };
 
 // One weight row of the skill draw, in percent, parallel to RateRDType / RateRDRarity.
 struct RateRandomSkill {
-    std::vector<int> RateRandomSkillType;
-    std::vector<int> RateRandomSkillRarity;
+  std::vector<int> RateRandomSkillType;
+  std::vector<int> RateRandomSkillRarity;
 };
 
 // The player-skill catalogue (content/tables/SkillConfig.json), in the order
 // of the profile's skill records, with the draw's weight rows.
 struct SkillConfig {
-    std::vector<SkillContain> Skills;
-    std::vector<std::string> ColorRarity;  // "#rrggbb" by SkillRarity
-    std::vector<::RateRandomSkill> RateRandomSkill;
-    std::vector<SkillType> RateRDType;
-    std::vector<SkillRarity> RateRDRarity;
+  std::vector<SkillContain> Skills;
+  std::vector<std::string> ColorRarity;  // "#rrggbb" by SkillRarity
+  std::vector<::RateRandomSkill> RateRandomSkill;
+  std::vector<SkillType> RateRDType;
+  std::vector<SkillRarity> RateRDRarity;
 
-    // The first entry with that name, or null.
-    const SkillContain* GetSkillByName(UltiName name) const;
+  // The first entry with that name, or null.
+  const SkillContain* GetSkillByName(UltiName name) const;
 };

@@ -17,9 +17,9 @@
 
 // A broken rule: the row of the table's list it was met in (-1 for the table as a whole).
 class TableRuleError : public std::runtime_error {
-public:
-    TableRuleError(int row, const std::string& reason) : std::runtime_error(reason), Row(row) {}
-    int Row;
+ public:
+  TableRuleError(int row, const std::string& reason) : std::runtime_error(reason), Row(row) {}
+  int Row;
 };
 
 namespace TableChecks {

@@ -10,39 +10,39 @@
 #include "simulation/schema/Enum.h"
 
 class TableFile {
-public:
-    using json = nlohmann::json;
+ public:
+  using json = nlohmann::json;
 
-    // path: the file as the content's resolver answers it for "tables/NAME.json".
-    explicit TableFile(std::string path);
+  // path: the file as the content's resolver answers it for "tables/NAME.json".
+  explicit TableFile(std::string path);
 
-    const json& Root() const { return doc_; }
-    const std::string& Path() const { return path_; }
+  const json& Root() const { return doc_; }
+  const std::string& Path() const { return path_; }
 
-    int Int(const json& node, const char* key, int lo = std::numeric_limits<int>::min(),
-            int hi = std::numeric_limits<int>::max()) const;
-    float Float(const json& node, const char* key) const;
-    bool Bool(const json& node, const char* key) const;
-    std::string Text(const json& node, const char* key) const;
-    // An asset address; empty when the field is null.
-    std::string Address(const json& node, const char* key) const;
-    std::vector<int> Ints(const json& node, const char* key) const;
-    std::vector<float> Floats(const json& node, const char* key) const;
-    std::vector<std::string> Addresses(const json& node, const char* key) const;
-    const json& Array(const json& node, const char* key) const;
+  int Int(const json& node, const char* key, int lo = std::numeric_limits<int>::min(),
+          int hi = std::numeric_limits<int>::max()) const;
+  float Float(const json& node, const char* key) const;
+  bool Bool(const json& node, const char* key) const;
+  std::string Text(const json& node, const char* key) const;
+  // An asset address; empty when the field is null.
+  std::string Address(const json& node, const char* key) const;
+  std::vector<int> Ints(const json& node, const char* key) const;
+  std::vector<float> Floats(const json& node, const char* key) const;
+  std::vector<std::string> Addresses(const json& node, const char* key) const;
+  const json& Array(const json& node, const char* key) const;
 
-    template <class E>
-    E Enum(const json& node, const char* key) const {
-        const std::string name = Text(node, key);
-        if (auto v = Sim::EnumFromName<E>(name)) return *v;
-        Fail(std::string(key) + ": unknown value " + name);
-    }
+  template <class E>
+  E Enum(const json& node, const char* key) const {
+    const std::string name = Text(node, key);
+    if (auto v = Sim::EnumFromName<E>(name)) return *v;
+    Fail(std::string(key) + ": unknown value " + name);
+  }
 
-    [[noreturn]] void Fail(const std::string& what) const { throw TableError(path_ + ": " + what); }
+  [[noreturn]] void Fail(const std::string& what) const { throw TableError(path_ + ": " + what); }
 
-private:
-    const json& Field(const json& node, const char* key) const;
+ private:
+  const json& Field(const json& node, const char* key) const;
 
-    std::string path_;
-    json doc_;
+  std::string path_;
+  json doc_;
 };

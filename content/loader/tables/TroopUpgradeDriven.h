@@ -4,13 +4,13 @@
 
 // Costs of one troop kind.
 struct StatUpgrade {
-    std::vector<int> CoinUpgrade;  // coins for the step from each level
-    std::vector<int> GemUpgrade;   // gems for each star step
-    int PurchaseCost = 0;
-    int UnlockAtLevel = 0;  // campaign level index from which it can be bought
+  std::vector<int> CoinUpgrade;  // coins for the step from each level
+  std::vector<int> GemUpgrade;   // gems for each star step
+  int PurchaseCost = 0;
+  int UnlockAtLevel = 0;  // campaign level index from which it can be bought
 };
 
 // Troop costs by troop index (content/tables/TroopUpgradeDriven.json).
 struct TroopUpgradeDriven {
-    std::vector<StatUpgrade> StatUpgrades;
+  std::vector<StatUpgrade> StatUpgrades;
 };

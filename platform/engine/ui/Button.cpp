@@ -22,8 +22,9 @@ void Button::Click() {
 void Button::OnPointerDown(const PointerEvent& e) {
   if (!IsInteractable()) return;
   pressed_ = true;
-  if (targetGraphic) targetGraphic->color = Color(targetGraphic->color.r * 0.8f, targetGraphic->color.g * 0.8f,
-                                                   targetGraphic->color.b * 0.8f, targetGraphic->color.a);
+  if (targetGraphic)
+    targetGraphic->color = Color(targetGraphic->color.r * 0.8f, targetGraphic->color.g * 0.8f,
+                                 targetGraphic->color.b * 0.8f, targetGraphic->color.a);
   const auto callbacks = onPressDown;
   for (const auto& c : callbacks) c(e.position);
 }
@@ -31,8 +32,9 @@ void Button::OnPointerDown(const PointerEvent& e) {
 void Button::OnPointerUp(const PointerEvent&) {
   if (!pressed_) return;
   pressed_ = false;
-  if (targetGraphic) targetGraphic->color = Color(targetGraphic->color.r / 0.8f, targetGraphic->color.g / 0.8f,
-                                                   targetGraphic->color.b / 0.8f, targetGraphic->color.a);
+  if (targetGraphic)
+    targetGraphic->color = Color(targetGraphic->color.r / 0.8f, targetGraphic->color.g / 0.8f,
+                                 targetGraphic->color.b / 0.8f, targetGraphic->color.a);
   const auto callbacks = onPressRelease;
   for (const auto& c : callbacks) c();
 }

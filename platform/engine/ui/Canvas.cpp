@@ -35,7 +35,8 @@ void RectTransform::Stretch() {
 
 Rect RectTransform::LocalRect() const {
   UiLayout l;
-  return LayoutOf(Object(), l) ? l.local : Rect(-pivot.x * sizeDelta.x, -pivot.y * sizeDelta.y, sizeDelta.x, sizeDelta.y);
+  return LayoutOf(Object(), l) ? l.local
+                               : Rect(-pivot.x * sizeDelta.x, -pivot.y * sizeDelta.y, sizeDelta.x, sizeDelta.y);
 }
 
 Rect RectTransform::CanvasRect() const {

@@ -54,7 +54,7 @@ class Canvas : public Component {
   int sortingOrder = 0;
 
   float ScaleFactor() const;
-  Vector2 Size() const;  // in canvas units
+  Vector2 Size() const;                          // in canvas units
   static std::vector<Canvas*> ActiveCanvases();  // in drawing order
 
  protected:

@@ -12,7 +12,7 @@ class Graphic;
 
 struct PointerEvent {
   int fingerId = 0;
-  Vector2 position;      // pixels, y up
+  Vector2 position;  // pixels, y up
   Vector2 pressPosition;
   Vector2 delta;
 };

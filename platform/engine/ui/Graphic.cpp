@@ -14,9 +14,7 @@ namespace Engine {
 namespace {
 
 // y-up pixels to the renderer's y-down rectangle.
-SDL_FRect ToSdl(Rect r) {
-  return {r.x, static_cast<float>(Screen::Height()) - r.y - r.height, r.width, r.height};
-}
+SDL_FRect ToSdl(Rect r) { return {r.x, static_cast<float>(Screen::Height()) - r.y - r.height, r.width, r.height}; }
 
 SDL_Color Tint(Color c, float alpha) {
   Color t = c;
@@ -78,8 +76,8 @@ void DrawRadial(SDL_Renderer* r, SDL_Texture* tex, Rect dst, SDL_Color c, float 
     const float deg = startAngle + (clockwise ? -1.0f : 1.0f) * 360.0f * amount * static_cast<float>(i) / steps;
     const float rad = deg * 3.14159265f / 180.0f;
     const Vector2 d{std::cos(rad), std::sin(rad)};
-    const float s = std::min(std::abs(d.x) > 1e-6f ? hw / std::abs(d.x) : 1e9f,
-                             std::abs(d.y) > 1e-6f ? hh / std::abs(d.y) : 1e9f);
+    const float s =
+        std::min(std::abs(d.x) > 1e-6f ? hw / std::abs(d.x) : 1e9f, std::abs(d.y) > 1e-6f ? hh / std::abs(d.y) : 1e9f);
     verts.push_back(vertex(centre + d * s));
   }
   std::vector<int> indices;

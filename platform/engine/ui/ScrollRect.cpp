@@ -128,8 +128,8 @@ void ScrollRect::OnLateUpdate() {
     for (int axis = 0; axis < 2; ++axis) {
       if (movementType == MovementType::Elastic && off[axis] != 0) {
         float speed = *vel[axis];
-        *pos[axis] = SmoothDamp(now[axis], now[axis] + off[axis], speed, elasticity,
-                                std::numeric_limits<float>::infinity(), dt);
+        *pos[axis] =
+            SmoothDamp(now[axis], now[axis] + off[axis], speed, elasticity, std::numeric_limits<float>::infinity(), dt);
         *vel[axis] = std::abs(speed) < 1 ? 0 : speed;
       } else if (inertia) {
         *vel[axis] *= std::pow(decelerationRate, dt);

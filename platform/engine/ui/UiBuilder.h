@@ -18,7 +18,9 @@ struct UiBox {
   Vector2 pivot{0.5f, 0.5f};
 
   static UiBox Fill() { return {{0, 0}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f}}; }
-  static UiBox At(Vector2 anchor, Vector2 size, Vector2 position = {}) { return {anchor, anchor, size, position, {0.5f, 0.5f}}; }
+  static UiBox At(Vector2 anchor, Vector2 size, Vector2 position = {}) {
+    return {anchor, anchor, size, position, {0.5f, 0.5f}};
+  }
 };
 
 // A canvas root scaled to a reference resolution.

@@ -10,8 +10,8 @@ namespace Engine {
 struct UiNode {
   GameObject* object = nullptr;
   UiLayout layout;
-  Rect pixelRect;        // y up
-  float alpha = 1;       // product of the canvas groups above
+  Rect pixelRect;   // y up
+  float alpha = 1;  // product of the canvas groups above
   bool blocksRaycasts = true;
   bool hasClip = false;  // a rectangle mask above clips it
   Rect clip;             // pixels, y up

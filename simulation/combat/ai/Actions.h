@@ -24,8 +24,9 @@ SIM_AGENT_ACTION(ChangeToDefaultTarget)
 #undef SIM_AGENT_ACTION
 
 // Every action class of the game, for the content loader: X(Class).
-#define SIM_AGENT_ACTION_CLASSES(X)                                                                          \
-  X(FindTarget) X(EnemyFindTarget) X(OrderAttack) X(SetTargetNavMeshAction) X(AttackAction) X(SetPositionNavMeshAction) \
-  X(ResetMoveState) X(ChangeToDefaultTarget)
+#define SIM_AGENT_ACTION_CLASSES(X)                                                                       \
+  X(FindTarget)                                                                                           \
+  X(EnemyFindTarget) X(OrderAttack) X(SetTargetNavMeshAction) X(AttackAction) X(SetPositionNavMeshAction) \
+      X(ResetMoveState) X(ChangeToDefaultTarget)
 
 }  // namespace Sim

@@ -49,7 +49,8 @@ bool InRangeAttackDecision::Decide(Frame& f, EntityHandle agent) const {
 bool HealthBelow::Decide(Frame&, EntityHandle) const { return false; }
 
 bool IsAttackByGroup::Decide(Frame& f, EntityHandle agent) const {
-  return FlagOf<AttackComp>(f, agent, [](const AttackComp& a) { return HasFlag(a.StateAttack, StateAttack::AttackGroup); });
+  return FlagOf<AttackComp>(f, agent,
+                            [](const AttackComp& a) { return HasFlag(a.StateAttack, StateAttack::AttackGroup); });
 }
 
 bool IsTroopOrderAttack::Decide(Frame& f, EntityHandle agent) const {

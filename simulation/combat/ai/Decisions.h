@@ -46,9 +46,11 @@ class HealthBelow : public HFSMDecision {
 };
 
 // Every decision class of the game, for the content loader: X(Class).
-#define SIM_AGENT_DECISION_CLASSES(X)                                                                                     \
-  X(TargetExist) X(ConstructorExist) X(InRangeAttackDecision) X(IsAttackByGroup) X(IsTroopOrderAttack) X(IsOrderAttack)   \
-  X(IsAttacking) X(IsCanAttack) X(IsHaveTargetPosition) X(IsCastingSkill) X(IsCanMove) X(IsDeploy) X(IsHavePosition)     \
-  X(IsMoving) X(IsOrderPostion) X(IsSetPosition) X(IsStartMoving) X(IsRepeat) X(LastPhase) X(HealthBelow)
+#define SIM_AGENT_DECISION_CLASSES(X)                                                                                \
+  X(TargetExist)                                                                                                     \
+  X(ConstructorExist) X(InRangeAttackDecision) X(IsAttackByGroup) X(IsTroopOrderAttack) X(IsOrderAttack)             \
+      X(IsAttacking) X(IsCanAttack) X(IsHaveTargetPosition) X(IsCastingSkill) X(IsCanMove) X(IsDeploy)               \
+          X(IsHavePosition) X(IsMoving) X(IsOrderPostion) X(IsSetPosition) X(IsStartMoving) X(IsRepeat) X(LastPhase) \
+              X(HealthBelow)
 
 }  // namespace Sim

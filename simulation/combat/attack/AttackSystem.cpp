@@ -21,7 +21,8 @@ void AttackSystem::Update(Frame& f) {
       continue;
     }
     // A target that left the range is dropped, yet this tick's timer may still fire at none.
-    if (f.Has<Transform3D>(attack->Target) && MyMathUtility::RealDistance(f, attack->Target, e) > attack->attack.AttackRange)
+    if (f.Has<Transform3D>(attack->Target) &&
+        MyMathUtility::RealDistance(f, attack->Target, e) > attack->attack.AttackRange)
       attack->Target = EntityHandle::None();
     AttackComp::UpdateAttackComp(f, e, *casting);
   }

@@ -52,7 +52,8 @@ bool IsDeniedWall(Frame& f, EntityHandle entity, ModeState denyFlag, bool32 Wall
 }  // namespace
 
 bool AttackComp::TroopCheckWall(Frame& f, EntityHandle entity) {
-  return IsDeniedWall(f, entity, ModeState::ENEMYWALLDENY, &WallBaseComp::IsEnemyWall, &WallBaseComp::IsEnemyWallAttack);
+  return IsDeniedWall(f, entity, ModeState::ENEMYWALLDENY, &WallBaseComp::IsEnemyWall,
+                      &WallBaseComp::IsEnemyWallAttack);
 }
 
 bool AttackComp::EnemyCheckWall(Frame& f, EntityHandle entity) {

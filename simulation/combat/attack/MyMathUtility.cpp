@@ -14,9 +14,12 @@ std::optional<Fixed> ColliderRadius(Frame& f, EntityHandle e) {
   const PhysicsCollider3D* collider = f.Get<PhysicsCollider3D>(e);
   if (!collider) return std::nullopt;
   switch (collider->Shape.Type) {
-    case Shape3DType::Sphere: return collider->Shape.Radius;
-    case Shape3DType::Box: return collider->Shape.Extents.Z;
-    default: return std::nullopt;
+    case Shape3DType::Sphere:
+      return collider->Shape.Radius;
+    case Shape3DType::Box:
+      return collider->Shape.Extents.Z;
+    default:
+      return std::nullopt;
   }
 }
 

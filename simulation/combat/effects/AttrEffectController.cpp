@@ -11,8 +11,9 @@
 
 namespace Sim {
 
-bool AttrEffectController::CheckApplyEffectByIndexByValue(Frame& f, EntityHandle entity, const AttrEffectDataConfig& Attrconfig,
-                                                           const SkillEffectDataConfig& effect) {
+bool AttrEffectController::CheckApplyEffectByIndexByValue(Frame& f, EntityHandle entity,
+                                                          const AttrEffectDataConfig& Attrconfig,
+                                                          const SkillEffectDataConfig& effect) {
   const AttrEffectController* controller = f.Get<AttrEffectController>(entity);
   if (!controller) return false;
   for (EntityHandle running : f.ResolveList(controller->EffectEntity)) {
@@ -69,7 +70,8 @@ void UpdateCanAttack(Frame& f, EntityHandle e, Effects flags) {
 
 void UpdateCanMove(Frame& f, EntityHandle e, Effects flags) {
   if (MoveComp* move = f.Get<MoveComp>(e))
-    move->IsCanMove = !HasFlag(flags, Effects::IsEfStun | Effects::IsEfSleep | Effects::IsEfCastingNormal | Effects::IsEfExhaust);
+    move->IsCanMove =
+        !HasFlag(flags, Effects::IsEfStun | Effects::IsEfSleep | Effects::IsEfCastingNormal | Effects::IsEfExhaust);
 }
 
 // Sets or clears one state flag; a stun also switches attacks, the casting state only movement.
@@ -86,7 +88,11 @@ void ChangeState(Frame& f, EntityHandle e, Effects flag, bool on) {
 
 void AttrEffectController::SetStunEffect(Frame& f, EntityHandle e) { ChangeState(f, e, Effects::IsEfStun, true); }
 void AttrEffectController::RemoveStunEffect(Frame& f, EntityHandle e) { ChangeState(f, e, Effects::IsEfStun, false); }
-void AttrEffectController::SetCastingNormad(Frame& f, EntityHandle e) { ChangeState(f, e, Effects::IsEfCastingNormal, true); }
-void AttrEffectController::RemoveCastingNormad(Frame& f, EntityHandle e) { ChangeState(f, e, Effects::IsEfCastingNormal, false); }
+void AttrEffectController::SetCastingNormad(Frame& f, EntityHandle e) {
+  ChangeState(f, e, Effects::IsEfCastingNormal, true);
+}
+void AttrEffectController::RemoveCastingNormad(Frame& f, EntityHandle e) {
+  ChangeState(f, e, Effects::IsEfCastingNormal, false);
+}
 
 }  // namespace Sim

@@ -8,8 +8,8 @@
 
 namespace Sim {
 
-void AttrEffectFieldsComp::ActiveRealValue(Frame& f, EntityHandle effect, EntityHandle entityGive, EntityHandle entityTake,
-                                           Fixed value) {
+void AttrEffectFieldsComp::ActiveRealValue(Frame& f, EntityHandle effect, EntityHandle entityGive,
+                                           EntityHandle entityTake, Fixed value) {
   const AttrEffectFieldsComp* fields = f.Get<AttrEffectFieldsComp>(effect);
   if (!fields) return;
   if (const auto* config = f.FindAsset(fields->AttrEffectDataConfig))
@@ -33,7 +33,8 @@ void AttrEffectFieldsComp::Update(Frame& f, EntityHandle EffectEntityRef) {
     // Taken back before it is applied again, so that a timed stat effect holds one application
     // (damage and kept effects take nothing back, so they add up as authored).
     const AttrEffectFieldsComp running = *fields;
-    if (const auto* config = f.FindAsset(running.AttrEffectDataConfig)) config->RemoveEffectForOwner(f, taker, running.Value);
+    if (const auto* config = f.FindAsset(running.AttrEffectDataConfig))
+      config->RemoveEffectForOwner(f, taker, running.Value);
     ActiveRealValue(f, EffectEntityRef, running.EntityRefGiveAttrEffect, taker, running.Value);
     return;
   }

@@ -16,10 +16,10 @@ using namespace EffectStats;
 
 // The common shapes: a share of one of the taker's stats as the value, adding the value to a
 // stat, and subtracting it again at the end.
-#define SIM_SHARE_OF_TAKER(Class, Stat)                                                                                   \
-  Fixed Class::GetRealValue(Frame& f, const SkillEffectDataConfig& entry, EntityHandle, EntityHandle take, EntityHandle) \
-      const {                                                                                                             \
-    return Share(Stat(f, take), entry.amount);                                                                            \
+#define SIM_SHARE_OF_TAKER(Class, Stat)                                                                    \
+  Fixed Class::GetRealValue(Frame& f, const SkillEffectDataConfig& entry, EntityHandle, EntityHandle take, \
+                            EntityHandle) const {                                                          \
+    return Share(Stat(f, take), entry.amount);                                                             \
   }
 #define SIM_APPLY_ADDS(Class, Stat) \
   void Class::ApplyEffectForPlayer(Frame& f, EntityHandle, EntityHandle take, Fixed v) const { Add(Stat(f, take), v); }
@@ -28,11 +28,15 @@ using namespace EffectStats;
 
 // --- damage: all damage of the battle starts here and goes through the taker's intake ------------
 namespace {
-void Deal(Frame& f, EntityHandle giver, EntityHandle taker, Fixed damage) { GameSignals::OnDamaged(f, damage, taker, giver); }
+void Deal(Frame& f, EntityHandle giver, EntityHandle taker, Fixed damage) {
+  GameSignals::OnDamaged(f, damage, taker, giver);
+}
 }  // namespace
 
-#define SIM_APPLY_DEALS_DAMAGE(Class) \
-  void Class::ApplyEffectForPlayer(Frame& f, EntityHandle give, EntityHandle take, Fixed v) const { Deal(f, give, take, v); }
+#define SIM_APPLY_DEALS_DAMAGE(Class)                                                               \
+  void Class::ApplyEffectForPlayer(Frame& f, EntityHandle give, EntityHandle take, Fixed v) const { \
+    Deal(f, give, take, v);                                                                         \
+  }
 SIM_APPLY_DEALS_DAMAGE(DamagedAmoutEffect)
 SIM_APPLY_DEALS_DAMAGE(DamagedPercentEffect)
 SIM_APPLY_DEALS_DAMAGE(DamagedBaseToGiveEffect)
@@ -49,7 +53,8 @@ Fixed DamagedBaseToGiveEffect::GetRealValue(Frame& f, const SkillEffectDataConfi
   return Share(Damage(f, give), entry.amount);
 }
 SIM_SHARE_OF_TAKER(DamagedBaseToTakerMaxHealthEffect, MaxHealth)
-Fixed DamagedOneHitEffect::GetRealValue(Frame&, const SkillEffectDataConfig&, EntityHandle, EntityHandle, EntityHandle) const {
+Fixed DamagedOneHitEffect::GetRealValue(Frame&, const SkillEffectDataConfig&, EntityHandle, EntityHandle,
+                                        EntityHandle) const {
   return Fixed::FromInt(50000);
 }
 
@@ -64,15 +69,20 @@ void SlowEffect::ApplyEffectForPlayer(Frame& f, EntityHandle, EntityHandle take,
 void SlowEffect::RemoveEffectForOwner(Frame& f, EntityHandle take, Fixed v) const { Add(MaxSpeed(f, take), v); }
 
 SIM_SHARE_OF_TAKER(DecreaseATKSpeedEffect, AttackSpeed)
-void DecreaseATKSpeedEffect::ApplyEffectForPlayer(Frame& f, EntityHandle, EntityHandle take, Fixed v) const { Add(AttackSpeed(f, take), -v); }
-void DecreaseATKSpeedEffect::RemoveEffectForOwner(Frame& f, EntityHandle take, Fixed v) const { Add(AttackSpeed(f, take), v); }
+void DecreaseATKSpeedEffect::ApplyEffectForPlayer(Frame& f, EntityHandle, EntityHandle take, Fixed v) const {
+  Add(AttackSpeed(f, take), -v);
+}
+void DecreaseATKSpeedEffect::RemoveEffectForOwner(Frame& f, EntityHandle take, Fixed v) const {
+  Add(AttackSpeed(f, take), v);
+}
 
 SIM_SHARE_OF_TAKER(BuffATKSpeedPercentEffect, AttackSpeed)
 SIM_APPLY_ADDS(BuffATKSpeedPercentEffect, AttackSpeed)
 SIM_TAKE_BACK_SUBTRACTS(BuffATKSpeedPercentEffect, AttackSpeed)
 
 SIM_SHARE_OF_TAKER(BuffATKSPEEDPercentWithoutRemoveEffect, AttackSpeed)
-void BuffATKSPEEDPercentWithoutRemoveEffect::ApplyEffectForPlayer(Frame& f, EntityHandle, EntityHandle take, Fixed v) const {
+void BuffATKSPEEDPercentWithoutRemoveEffect::ApplyEffectForPlayer(Frame& f, EntityHandle, EntityHandle take,
+                                                                  Fixed v) const {
   Add(MaxAttackSpeed(f, take), v);
   Add(AttackSpeed(f, take), v);
 }
@@ -85,8 +95,12 @@ SIM_SHARE_OF_TAKER(BuffSpeedUpPercentWithoutRemoveEffect, MaxSpeed)
 SIM_APPLY_ADDS(BuffSpeedUpPercentWithoutRemoveEffect, MaxSpeed)
 
 // --- effect states --------------------------------------------------------------------------------
-void StunEffect::ApplyEffectForPlayer(Frame& f, EntityHandle, EntityHandle take, Fixed) const { AttrEffectController::SetStunEffect(f, take); }
-void StunEffect::RemoveEffectForOwner(Frame& f, EntityHandle take, Fixed) const { AttrEffectController::RemoveStunEffect(f, take); }
+void StunEffect::ApplyEffectForPlayer(Frame& f, EntityHandle, EntityHandle take, Fixed) const {
+  AttrEffectController::SetStunEffect(f, take);
+}
+void StunEffect::RemoveEffectForOwner(Frame& f, EntityHandle take, Fixed) const {
+  AttrEffectController::RemoveStunEffect(f, take);
+}
 void CastingNormadEffect::ApplyEffectForPlayer(Frame& f, EntityHandle, EntityHandle take, Fixed) const {
   AttrEffectController::SetCastingNormad(f, take);
 }
@@ -140,7 +154,8 @@ void BuffMaxHealthUpPercentEffect::RemoveEffectForOwner(Frame& f, EntityHandle t
 }
 
 SIM_SHARE_OF_TAKER(BuffMaxHealthPercentWithoutRemoveEffect, MaxHealth)
-void BuffMaxHealthPercentWithoutRemoveEffect::ApplyEffectForPlayer(Frame& f, EntityHandle, EntityHandle take, Fixed v) const {
+void BuffMaxHealthPercentWithoutRemoveEffect::ApplyEffectForPlayer(Frame& f, EntityHandle, EntityHandle take,
+                                                                   Fixed v) const {
   if (HealthComp* health = f.Get<HealthComp>(take)) {
     health->MaxHealth += v;
     health->HealthValue = health->MaxHealth;
@@ -148,7 +163,8 @@ void BuffMaxHealthPercentWithoutRemoveEffect::ApplyEffectForPlayer(Frame& f, Ent
 }
 
 // --- gold -------------------------------------------------------------------------------------------
-Fixed ExtraCoin::GetRealValue(Frame& f, const SkillEffectDataConfig& entry, EntityHandle, EntityHandle take, EntityHandle) const {
+Fixed ExtraCoin::GetRealValue(Frame& f, const SkillEffectDataConfig& entry, EntityHandle, EntityHandle take,
+                              EntityHandle) const {
   const TroopStats* stats = f.Get<TroopStats>(take);
   const TroopStatsDataConfig* troop = stats ? f.FindAsset(stats->TroopConfig) : nullptr;
   return troop ? Fixed::FromInt(troop->Cost) * troop->PercentCostDie * entry.amount : Fixed::Zero();
@@ -159,7 +175,8 @@ void ExtraCoin::ApplyEffectForPlayer(Frame& f, EntityHandle, EntityHandle, Fixed
   const GameDataConfig* rules = f.FindAsset(game.GameData);
   if (!rules) return;
   game.CurrentGold += static_cast<i32>(v.FloorToInt());
-  if (const std::optional<int32_t> limit = GoldLimit(rules->GoldConfig, game.LevelGoldMine); limit && game.CurrentGold >= *limit)
+  if (const std::optional<int32_t> limit = GoldLimit(rules->GoldConfig, game.LevelGoldMine);
+      limit && game.CurrentGold >= *limit)
     game.CurrentGold = *limit;
 }
 

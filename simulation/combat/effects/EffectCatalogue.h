@@ -25,9 +25,11 @@ class BaseOneTimeEffectDataConfig : public AttrEffectDataConfig {
   SIM_CONFIG(BaseOneTimeEffectDataConfig, AttrEffectDataConfig, SIM_NO_FIELDS)
 };
 
-#define SIM_EFFECT_VALUE \
-  Fixed GetRealValue(Frame& f, const SkillEffectDataConfig& entry, EntityHandle skill, EntityHandle take, EntityHandle give) const override;
-#define SIM_EFFECT_APPLY void ApplyEffectForPlayer(Frame& f, EntityHandle give, EntityHandle take, Fixed value) const override;
+#define SIM_EFFECT_VALUE                                                                                  \
+  Fixed GetRealValue(Frame& f, const SkillEffectDataConfig& entry, EntityHandle skill, EntityHandle take, \
+                     EntityHandle give) const override;
+#define SIM_EFFECT_APPLY \
+  void ApplyEffectForPlayer(Frame& f, EntityHandle give, EntityHandle take, Fixed value) const override;
 #define SIM_EFFECT_TAKE_BACK void RemoveEffectForOwner(Frame& f, EntityHandle take, Fixed value) const override;
 
 class DamagedAmoutEffect : public AdverseEffectDataConfig {
@@ -190,32 +192,32 @@ class BuffSpeedUpPercentWithoutRemoveEffect : public BuffEffectDataConfig {
 #undef SIM_EFFECT_TAKE_BACK
 
 // Every concrete effect class, for the content loader: X(Class).
-#define SIM_EFFECT_CLASSES(X) \
-  X(DamagedAmoutEffect) \
-  X(DamagedPercentEffect) \
-  X(DamagedBaseToGiveEffect) \
-  X(DamagedBaseToTakerMaxHealthEffect) \
-  X(DamagedOneHitEffect) \
-  X(SlowEffect) \
-  X(DecreaseATKSpeedEffect) \
-  X(StunEffect) \
-  X(CastingNormadEffect) \
-  X(DamagedEffectDataConfig) \
-  X(HealingPercentEffect) \
-  X(ExtraCoin) \
-  X(BuffATKSpeedPercentEffect) \
-  X(BuffATKSPEEDPercentWithoutRemoveEffect) \
-  X(BuffATKRANGEPercentWithoutRemoveEffect) \
-  X(BuffDamageUpPercentEffect) \
-  X(BuffDamageUpPercentWithoutRemoveEffect) \
+#define SIM_EFFECT_CLASSES(X)                       \
+  X(DamagedAmoutEffect)                             \
+  X(DamagedPercentEffect)                           \
+  X(DamagedBaseToGiveEffect)                        \
+  X(DamagedBaseToTakerMaxHealthEffect)              \
+  X(DamagedOneHitEffect)                            \
+  X(SlowEffect)                                     \
+  X(DecreaseATKSpeedEffect)                         \
+  X(StunEffect)                                     \
+  X(CastingNormadEffect)                            \
+  X(DamagedEffectDataConfig)                        \
+  X(HealingPercentEffect)                           \
+  X(ExtraCoin)                                      \
+  X(BuffATKSpeedPercentEffect)                      \
+  X(BuffATKSPEEDPercentWithoutRemoveEffect)         \
+  X(BuffATKRANGEPercentWithoutRemoveEffect)         \
+  X(BuffDamageUpPercentEffect)                      \
+  X(BuffDamageUpPercentWithoutRemoveEffect)         \
   X(BuffDamageBuildingUpPercentWithoutRemoveEffect) \
-  X(BuffCritChanceWithoutRemoveAmountEffect) \
-  X(BuffBlockChanceWithoutRemoveAmountEffect) \
-  X(BuffBlockDamageChance) \
-  X(BuffBlockDamageRate) \
-  X(BuffMaxHealthUpPercentEffect) \
-  X(BuffMaxHealthPercentWithoutRemoveEffect) \
-  X(BuffSpeedUpPercentEffect) \
+  X(BuffCritChanceWithoutRemoveAmountEffect)        \
+  X(BuffBlockChanceWithoutRemoveAmountEffect)       \
+  X(BuffBlockDamageChance)                          \
+  X(BuffBlockDamageRate)                            \
+  X(BuffMaxHealthUpPercentEffect)                   \
+  X(BuffMaxHealthPercentWithoutRemoveEffect)        \
+  X(BuffSpeedUpPercentEffect)                       \
   X(BuffSpeedUpPercentWithoutRemoveEffect)
 
 }  // namespace Sim

@@ -22,7 +22,8 @@ class ThunderstormPlayerSkill : public SkillDataConfig {
 // Shocks of Radius at the cast point every TimeInterVal for ActivationTime seconds; walls and
 // the player's own units get their own effect.
 #define SIM_CONFIG_FIELDS_EarthQuakePlayerSkill(F) \
-  F(Fixed, Radius) F(Fixed, TimeInterVal) F(SkillEffectDataConfig, EffectForWall) F(SkillEffectDataConfig, EffectForAlly)
+  F(Fixed, Radius)                                 \
+  F(Fixed, TimeInterVal) F(SkillEffectDataConfig, EffectForWall) F(SkillEffectDataConfig, EffectForAlly)
 class EarthQuakePlayerSkill : public SkillDataConfig {
  public:
   SIM_CONFIG(EarthQuakePlayerSkill, SkillDataConfig, SIM_CONFIG_FIELDS_EarthQuakePlayerSkill)

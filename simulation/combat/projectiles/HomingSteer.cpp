@@ -10,7 +10,8 @@ bool Advance(Transform3D& transform, FixedVector3 target, Fixed speed, Fixed rot
   transform.LookAt(target);
   FixedQuaternion facingTarget = transform.Rotation;
   Fixed distance = FixedVector3::Distance(transform.Position, target);
-  transform.Rotation = FixedQuaternion::RotateTowards(before, facingTarget, rotationSpeed * deltaTime * Constant::FULL_ANGLE);
+  transform.Rotation =
+      FixedQuaternion::RotateTowards(before, facingTarget, rotationSpeed * deltaTime * Constant::FULL_ANGLE);
   transform.Position += transform.Forward() * FixedMath::Min(speed * deltaTime, distance);
   FixedVector3 gap = transform.Position - target;
   return gap.X * gap.X + gap.Y * gap.Y + gap.Z * gap.Z <= distanceHit;

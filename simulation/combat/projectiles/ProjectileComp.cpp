@@ -44,8 +44,9 @@ void ProjectileComp::RayCast(Frame& f, EntityHandle projectile, Fixed DistanceRa
   if (!transform || !comp) return;
   SkillFieldsInfoComp* skill = f.Get<SkillFieldsInfoComp>(comp->SkillEntity);
   if (!skill) return;
-  std::optional<Hit3D> hit = f.Physics().Raycast(transform->Position, transform->Forward(), DistanceRayCast, skill->Layer,
-                                                 QueryOptions::HitAll | QueryOptions::ComputeDetailedInfo);
+  std::optional<Hit3D> hit =
+      f.Physics().Raycast(transform->Position, transform->Forward(), DistanceRayCast, skill->Layer,
+                          QueryOptions::HitAll | QueryOptions::ComputeDetailedInfo);
   if (!hit) return;
   if (f.Has<HealthComp>(hit->Entity)) {
     skill->Target = hit->Entity;
@@ -54,7 +55,8 @@ void ProjectileComp::RayCast(Frame& f, EntityHandle projectile, Fixed DistanceRa
   // The hit's effects may have destroyed the projectile already.
   comp = f.Get<ProjectileComp>(projectile);
   if (!comp) return;
-  if (const ProjectileDataConfig* config = f.FindAsset(comp->ProjectileDataRef)) config->DeactiveProjectile(f, projectile);
+  if (const ProjectileDataConfig* config = f.FindAsset(comp->ProjectileDataRef))
+    config->DeactiveProjectile(f, projectile);
 }
 
 void ProjectileComp::CoolDown(Frame& f, EntityHandle projectile, Fixed TimeCoolDown) {

@@ -17,7 +17,8 @@ EntityHandle ProjectileDataConfig::Spawn(Frame& f, EntityHandle skillEntity) con
   return projectile;
 }
 
-const Transform3D* ProjectileDataConfig::SpawnAtTarget(Frame& f, EntityHandle skillEntity, EntityHandle& projectile) const {
+const Transform3D* ProjectileDataConfig::SpawnAtTarget(Frame& f, EntityHandle skillEntity,
+                                                       EntityHandle& projectile) const {
   projectile = Spawn(f, skillEntity);
   if (projectile.IsNone()) return nullptr;
   const SkillFieldsInfoComp* skill = f.Get<SkillFieldsInfoComp>(skillEntity);

@@ -44,12 +44,14 @@ void ProjectileOverlapDataConfig::DamageArea(Frame& f, EntityHandle projectile) 
   std::vector<Hit3D> blast = f.Physics().OverlapSphere(centre, RadiusExplode, layer, QueryOptions::HitAll);
   for (size_t i = 0; i < blast.size(); ++i) {
     // Earlier takers' effects may have ended this one.
-    if (f.Has<Transform3D>(blast[i].Entity)) OnHit(f, projectile, shot->SkillEntity, blast[i].Entity, static_cast<int>(i));
+    if (f.Has<Transform3D>(blast[i].Entity))
+      OnHit(f, projectile, shot->SkillEntity, blast[i].Entity, static_cast<int>(i));
   }
   DeactiveProjectile(f, projectile);
 }
 
-void ProjectileOverlapDataConfig::OnHit(Frame& f, EntityHandle projectile, EntityHandle, EntityHandle taker, int) const {
+void ProjectileOverlapDataConfig::OnHit(Frame& f, EntityHandle projectile, EntityHandle, EntityHandle taker,
+                                        int) const {
   std::optional<ShotContext> shot = ShotContext::Of(f, projectile);
   if (!shot) return;
   shot->Skill->ApplyEffectForEnemy(f, taker, shot->Owner, shot->SkillEntity);

@@ -45,6 +45,7 @@ class PierceLanceSkill : public SkillDataConfig {
 
 // The concrete skill classes of this family declared here, for the content loader: X(Class).
 #define SIM_AREA_SKILL_CLASSES(X) \
-  X(DamageOverlapChainSkill) X(LowArmorExplodeSkill) X(PercentActiveOverlapSkill) X(MeleeOverlapPercentDmgPassiveSkill) X(PierceLanceSkill)
+  X(DamageOverlapChainSkill)      \
+  X(LowArmorExplodeSkill) X(PercentActiveOverlapSkill) X(MeleeOverlapPercentDmgPassiveSkill) X(PierceLanceSkill)
 
 }  // namespace Sim

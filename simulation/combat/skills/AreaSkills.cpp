@@ -28,13 +28,15 @@ void ResetPassive(Frame& f, EntityHandle owner) {
 
 // --- the head of the family: one strike around the owner after a further cast time ---------------
 
-void DamageOverlapActiveSkill::ActiveSkill(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp& skillComp) const {
+void DamageOverlapActiveSkill::ActiveSkill(Frame& f, EntityHandle skillEntityRef,
+                                           SkillFieldsInfoComp& skillComp) const {
   skillComp.AmountTarget = AmountTarget;
   SkillDataConfig::ActiveSkill(f, skillEntityRef, skillComp);
   f.Add(skillEntityRef, SkillTrackingHitComp{});
 }
 
-void DamageOverlapActiveSkill::UpdateSkill(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp& skillComp) const {
+void DamageOverlapActiveSkill::UpdateSkill(Frame& f, EntityHandle skillEntityRef,
+                                           SkillFieldsInfoComp& skillComp) const {
   if (!f.Exists(skillComp.Owner))
     DeActiveSkill(f, skillEntityRef, skillComp);
   else if (skillComp.StepSkill == StepSkill::END_SKILL)
@@ -43,7 +45,8 @@ void DamageOverlapActiveSkill::UpdateSkill(Frame& f, EntityHandle skillEntityRef
     UpdateActiveTime(f, skillEntityRef, skillComp);
 }
 
-void DamageOverlapActiveSkill::UpdateActiveTime(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp& skillComp) const {
+void DamageOverlapActiveSkill::UpdateActiveTime(Frame& f, EntityHandle skillEntityRef,
+                                                SkillFieldsInfoComp& skillComp) const {
   if (skillComp.TimeInterval < CastSkillTime) {
     skillComp.TimeInterval += f.DeltaTime();
     return;
@@ -57,11 +60,13 @@ void DamageOverlapActiveSkill::UpdateActiveTime(Frame& f, EntityHandle skillEnti
     --fields->AmountTarget;
     ApplyEffectForEnemy(f, hit.Entity, owner, skillEntityRef);
   }
-  if (SkillFieldsInfoComp* fields = f.Get<SkillFieldsInfoComp>(skillEntityRef)) fields->StepSkill = StepSkill::END_SKILL;
+  if (SkillFieldsInfoComp* fields = f.Get<SkillFieldsInfoComp>(skillEntityRef))
+    fields->StepSkill = StepSkill::END_SKILL;
 }
 
 // The config's ActivationTime is the cool-down before the owner's limited passive can fire again.
-void DamageOverlapActiveSkill::UpdateEndTime(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp& skillComp) const {
+void DamageOverlapActiveSkill::UpdateEndTime(Frame& f, EntityHandle skillEntityRef,
+                                             SkillFieldsInfoComp& skillComp) const {
   if (skillComp.ActivationTime < ActivationTime) {
     skillComp.ActivationTime += f.DeltaTime();
     return;
@@ -72,7 +77,8 @@ void DamageOverlapActiveSkill::UpdateEndTime(Frame& f, EntityHandle skillEntityR
 
 // --- chain: one link every IntervalChain, each around the last struck entity ---------------------
 
-void DamageOverlapChainSkill::UpdateActiveTime(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp& skillComp) const {
+void DamageOverlapChainSkill::UpdateActiveTime(Frame& f, EntityHandle skillEntityRef,
+                                               SkillFieldsInfoComp& skillComp) const {
   if (skillComp.TimeInterval > Fixed::Zero()) {
     skillComp.TimeInterval -= f.DeltaTime();
     return;
@@ -85,7 +91,8 @@ void DamageOverlapChainSkill::UpdateActiveTime(Frame& f, EntityHandle skillEntit
   }
   // The record holds nine entities, so a longer chain ends after its ninth link.
   const i32 links = std::min<i32>(AmountTarget, static_cast<i32>(record->EntityHit.size()) - 1);
-  const EntityHandle start = record->CurIndex > 0 ? record->EntityHit[static_cast<size_t>(record->CurIndex - 1)] : skillComp.Target;
+  const EntityHandle start =
+      record->CurIndex > 0 ? record->EntityHit[static_cast<size_t>(record->CurIndex - 1)] : skillComp.Target;
   // A link start that is gone would leave the chain waiting for ever: it ends instead.
   if (record->CurIndex >= links || !f.Has<Transform3D>(start)) {
     skillComp.StepSkill = StepSkill::END_SKILL;
@@ -118,12 +125,14 @@ void LowArmorExplodeSkill::ActiveSkill(Frame& f, EntityHandle skillEntityRef, Sk
 
 // --- pulses at the skill's place for its lifetime ---------------------------------------------------
 
-void DamageUpdateOverLapSkill::ActiveSkill(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp& skillComp) const {
+void DamageUpdateOverLapSkill::ActiveSkill(Frame& f, EntityHandle skillEntityRef,
+                                           SkillFieldsInfoComp& skillComp) const {
   skillComp.AmountTarget = 0;
   SkillDataConfig::ActiveSkill(f, skillEntityRef, skillComp);
 }
 
-void DamageUpdateOverLapSkill::UpdateSkill(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp& skillComp) const {
+void DamageUpdateOverLapSkill::UpdateSkill(Frame& f, EntityHandle skillEntityRef,
+                                           SkillFieldsInfoComp& skillComp) const {
   if (skillComp.StepSkill == StepSkill::END_SKILL) {
     if (skillComp.TimeInterval < Interval) {
       skillComp.TimeInterval += f.DeltaTime();
@@ -139,14 +148,17 @@ void DamageUpdateOverLapSkill::UpdateSkill(Frame& f, EntityHandle skillEntityRef
       ++fields->AmountTarget;
       ApplyEffectForEnemy(f, hit.Entity, owner, skillEntityRef);
     }
-    if (SkillFieldsInfoComp* fields = f.Get<SkillFieldsInfoComp>(skillEntityRef)) fields->StepSkill = StepSkill::END_SKILL;
+    if (SkillFieldsInfoComp* fields = f.Get<SkillFieldsInfoComp>(skillEntityRef))
+      fields->StepSkill = StepSkill::END_SKILL;
   }
-  if (SkillFieldsInfoComp* fields = f.Get<SkillFieldsInfoComp>(skillEntityRef)) fields->CoolDown(f, skillEntityRef, ActivationTime);
+  if (SkillFieldsInfoComp* fields = f.Get<SkillFieldsInfoComp>(skillEntityRef))
+    fields->CoolDown(f, skillEntityRef, ActivationTime);
 }
 
 // --- one strike at activation, then a cool-down ------------------------------------------------------
 
-void PercentActiveOverlapSkill::ActiveSkill(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp& skillComp) const {
+void PercentActiveOverlapSkill::ActiveSkill(Frame& f, EntityHandle skillEntityRef,
+                                            SkillFieldsInfoComp& skillComp) const {
   if (!f.Has<TroopStats>(skillComp.Owner)) return;
   skillComp.ActivationTime = ActivationTime;
   skillComp.AmountTarget = 0;
@@ -158,10 +170,12 @@ void PercentActiveOverlapSkill::ActiveSkill(Frame& f, EntityHandle skillEntityRe
     ++fields->AmountTarget;
     ApplyEffectForEnemy(f, hit.Entity, owner, skillEntityRef);
   }
-  if (SkillFieldsInfoComp* fields = f.Get<SkillFieldsInfoComp>(skillEntityRef)) fields->StepSkill = StepSkill::END_SKILL;
+  if (SkillFieldsInfoComp* fields = f.Get<SkillFieldsInfoComp>(skillEntityRef))
+    fields->StepSkill = StepSkill::END_SKILL;
 }
 
-void PercentActiveOverlapSkill::UpdateSkill(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp& skillComp) const {
+void PercentActiveOverlapSkill::UpdateSkill(Frame& f, EntityHandle skillEntityRef,
+                                            SkillFieldsInfoComp& skillComp) const {
   if (skillComp.StepSkill != StepSkill::END_SKILL) return;
   skillComp.ActivationTime -= f.DeltaTime();
   if (skillComp.ActivationTime > Fixed::Zero()) return;
@@ -172,12 +186,14 @@ void PercentActiveOverlapSkill::UpdateSkill(Frame& f, EntityHandle skillEntityRe
 // --- one strike with the owner's star effects ------------------------------------------------------
 
 // Nothing reads the entity after its strike, so it is removed rather than left in the frame.
-void MeleeOverlapPercentDmgPassiveSkill::ActiveSkill(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp& skillComp) const {
+void MeleeOverlapPercentDmgPassiveSkill::ActiveSkill(Frame& f, EntityHandle skillEntityRef,
+                                                     SkillFieldsInfoComp& skillComp) const {
   SkillDataConfig::ActiveSkill(f, skillEntityRef, skillComp);
   const EntityHandle owner = skillComp.Owner;
   if (f.Has<TroopStats>(owner))
     for (const Hit3D& hit : Around(f, skillEntityRef, Radius, skillComp.Layer))
-      if (!IsWall(f, hit.Entity) && f.Has<Transform3D>(hit.Entity)) ApplyEffectUpgrade(f, hit.Entity, owner, skillEntityRef);
+      if (!IsWall(f, hit.Entity) && f.Has<Transform3D>(hit.Entity))
+        ApplyEffectUpgrade(f, hit.Entity, owner, skillEntityRef);
   f.Destroy(skillEntityRef);
 }
 

@@ -8,18 +8,24 @@
 
 namespace Sim {
 
-void SkillDataConfig::ActiveSkill(Frame&, EntityHandle, SkillFieldsInfoComp& skillComp) const { skillComp.StepSkill = StepSkill::ACTIVE_SKILL; }
+void SkillDataConfig::ActiveSkill(Frame&, EntityHandle, SkillFieldsInfoComp& skillComp) const {
+  skillComp.StepSkill = StepSkill::ACTIVE_SKILL;
+}
 void SkillDataConfig::UpdateSkill(Frame&, EntityHandle, SkillFieldsInfoComp&) const {}
-void SkillDataConfig::DeActiveSkill(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp&) const { f.Destroy(skillEntityRef); }
+void SkillDataConfig::DeActiveSkill(Frame& f, EntityHandle skillEntityRef, SkillFieldsInfoComp&) const {
+  f.Destroy(skillEntityRef);
+}
 
 void SkillDataConfig::ApplyCastingEffect(Frame& f, EntityHandle EntityTake, EntityHandle skillEntityRef) const {
   if (CastingEffect.type == AttrEffectType::NONE || CastingEffect.expireTime <= Fixed::Zero()) return;
   ApplyEffectByConfig(f, EntityTake, EntityTake, skillEntityRef, CastingEffect);
 }
 
-void SkillDataConfig::ApplyEffectByConfig(Frame& f, EntityHandle EntityTake, EntityHandle EntityGive, EntityHandle skillEntityRef,
+void SkillDataConfig::ApplyEffectByConfig(Frame& f, EntityHandle EntityTake, EntityHandle EntityGive,
+                                          EntityHandle skillEntityRef,
                                           const SkillEffectDataConfig& effectConfig) const {
-  if (f.Has<AttrEffectController>(EntityTake)) AttrEffectController::ApplyEffect(f, EntityTake, EntityGive, effectConfig, skillEntityRef);
+  if (f.Has<AttrEffectController>(EntityTake))
+    AttrEffectController::ApplyEffect(f, EntityTake, EntityGive, effectConfig, skillEntityRef);
 }
 
 namespace {
@@ -29,15 +35,18 @@ void ApplyAll(const SkillDataConfig& skill, Frame& f, EntityHandle take, EntityH
 }
 }  // namespace
 
-void SkillDataConfig::ApplyEffectForEnemy(Frame& f, EntityHandle EntityTake, EntityHandle EntityGive, EntityHandle skillEntityRef) const {
+void SkillDataConfig::ApplyEffectForEnemy(Frame& f, EntityHandle EntityTake, EntityHandle EntityGive,
+                                          EntityHandle skillEntityRef) const {
   ApplyAll(*this, f, EntityTake, EntityGive, skillEntityRef, effectDataForEnemy);
 }
 
-void SkillDataConfig::ApplyEffectForAlly(Frame& f, EntityHandle EntityTake, EntityHandle EntityGive, EntityHandle skillEntityRef) const {
+void SkillDataConfig::ApplyEffectForAlly(Frame& f, EntityHandle EntityTake, EntityHandle EntityGive,
+                                         EntityHandle skillEntityRef) const {
   ApplyAll(*this, f, EntityTake, EntityGive, skillEntityRef, effectDataForMine);
 }
 
-void SkillDataConfig::ApplyEffectUpgrade(Frame& f, EntityHandle EntityTake, EntityHandle EntityGive, EntityHandle SkillEntityRef) const {
+void SkillDataConfig::ApplyEffectUpgrade(Frame& f, EntityHandle EntityTake, EntityHandle EntityGive,
+                                         EntityHandle SkillEntityRef) const {
   const TroopStats* stats = f.Get<TroopStats>(EntityGive);
   if (!stats || stats->Star >= EffectDataUpgrade.size()) return;
   ApplyAll(*this, f, EntityTake, EntityGive, SkillEntityRef, EffectDataUpgrade[stats->Star].EffectByIndex);

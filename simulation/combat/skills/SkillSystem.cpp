@@ -33,8 +33,8 @@ void Activate(Frame& f, const SkillDataConfig& skilldata, EntityHandle skill) {
 
 }  // namespace
 
-void SkillSystem::OnAttackCompCastSkill(Frame& f, EntityHandle owner, const SkillDataConfig& skilldata, EntityHandle target,
-                                        Fixed Damage, bool32 IsPassive, PassiveType type) {
+void SkillSystem::OnAttackCompCastSkill(Frame& f, EntityHandle owner, const SkillDataConfig& skilldata,
+                                        EntityHandle target, Fixed Damage, bool32 IsPassive, PassiveType type) {
   if (nestedCasts >= MaxNestedCasts) return;
   NestedCast nested;
   const EntityHandle skill = f.Create(skilldata.SkillEntityPrototype.Id);

@@ -16,8 +16,8 @@ class SkillSystem : public TickSystem,
   static constexpr int MaxNestedCasts = 8;
 
   void Update(Frame& f) override;
-  void OnAttackCompCastSkill(Frame& f, EntityHandle owner, const SkillDataConfig& skilldata, EntityHandle target, Fixed Damage,
-                             bool32 IsPassive, PassiveType type) override;
+  void OnAttackCompCastSkill(Frame& f, EntityHandle owner, const SkillDataConfig& skilldata, EntityHandle target,
+                             Fixed Damage, bool32 IsPassive, PassiveType type) override;
   void OnDoneCastSkill(Frame& f, EntityHandle troop, EntityHandle skillEntityref, bool32 IsPassive) override;
   void OnPlayerCastSkill(Frame& f, const SkillDataConfig& skilldata, FixedVector3 FirePos, Fixed Damage) override;
 };

@@ -30,7 +30,8 @@ void GameDataConfig::OnStartGame(Frame& f) const {
   game.GameState = GameState::START_GAME;
   game.GameData = RefTo(this);
   const auto* map = f.FindAsset<MapAsset>(f.Globals().Map);
-  if (const auto* grid = map ? f.FindAsset<FlowFieldsData>(map->FlowFieldsData.Id) : nullptr) LoadFlowFieldGrid(game, *grid);
+  if (const auto* grid = map ? f.FindAsset<FlowFieldsData>(map->FlowFieldsData.Id) : nullptr)
+    LoadFlowFieldGrid(game, *grid);
   FlowFieldsHelper::InitTempFields(f);
 }
 

@@ -21,8 +21,6 @@ void UtilmateCommand::Execute(Frame& f) const {
 
 void BeforeSpawnConstructorCommand::Execute(Frame& f) const { PayGold(Game(f), Cost); }
 
-void TutorialPauseGameCommand::Execute(Frame& f) const {
-  SetGameSystemEnabled(f, !IsPause);
-}
+void TutorialPauseGameCommand::Execute(Frame& f) const { SetGameSystemEnabled(f, !IsPause); }
 
 }  // namespace Sim

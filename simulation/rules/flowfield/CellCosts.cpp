@@ -12,9 +12,9 @@ constexpr int ByteLimit = 255;
 constexpr int MaxTrueCost = ByteLimit + std::numeric_limits<uint16_t>::max();
 
 void SetTrueCost(FlowField& grid, int cell, int cost) {
-    const int clamped = std::clamp(cost, 0, MaxTrueCost);
-    grid.BaseFlowFields[cell].Cost = static_cast<uint8_t>(std::min(clamped, ByteLimit));
-    grid.CostOverflow[cell] = static_cast<uint16_t>(clamped - grid.BaseFlowFields[cell].Cost);
+  const int clamped = std::clamp(cost, 0, MaxTrueCost);
+  grid.BaseFlowFields[cell].Cost = static_cast<uint8_t>(std::min(clamped, ByteLimit));
+  grid.CostOverflow[cell] = static_cast<uint16_t>(clamped - grid.BaseFlowFields[cell].Cost);
 }
 
 }  // namespace

@@ -9,9 +9,9 @@ namespace Sim {
 
 // The up to eight grid neighbours of a cell with the direction from the cell to each.
 struct NeighbourList {
-    std::array<int16_t, 8> Cells{};
-    std::array<WordDir, 8> Dirs{};
-    int Count = 0;
+  std::array<int16_t, 8> Cells{};
+  std::array<WordDir, 8> Dirs{};
+  int Count = 0;
 };
 
 NeighbourList TakeNeigborCell(int cell);

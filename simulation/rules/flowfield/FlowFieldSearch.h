@@ -12,11 +12,11 @@ namespace Sim {
 // Scratch of one search, shared by every search of the process (nothing in it
 // outlives the search that fills it).
 struct SearchWork {
-    static constexpr int MaxDequeues = 10000;
+  static constexpr int MaxDequeues = 10000;
 
-    std::array<uint8_t, FlowGrid::FlowFieldLenght> BestCost{};
-    std::array<bool, FlowGrid::FlowFieldLenght> Reached{};
-    MyQueue<int16_t> NeighborArray{FlowGrid::FlowFieldLenght};
+  std::array<uint8_t, FlowGrid::FlowFieldLenght> BestCost{};
+  std::array<bool, FlowGrid::FlowFieldLenght> Reached{};
+  MyQueue<int16_t> NeighborArray{FlowGrid::FlowFieldLenght};
 };
 
 // Label-correcting wavefront from target over the base costs into work.BestCost;

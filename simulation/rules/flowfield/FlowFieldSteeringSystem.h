@@ -14,14 +14,14 @@ namespace Sim {
 // heavier neighbours. It only writes body velocity and drag and turns the transform;
 // the next physics step moves the body.
 class FlowFieldSteeringSystem : public TickSystem {
-public:
-    void Update(Frame& f) override;
+ public:
+  void Update(Frame& f) override;
 
-    // Sets the body's velocity along the mover's field (straight to its move position in
-    // its target cell), ends the movement on arrival or when the way turns straight back,
-    // blends in same-team neighbours while chasing, and faces the way it goes.
-    static void MoveAgent(Frame& f, MoveComp& move, const FlowFieldPathFinderComp& finder, Transform3D& transform,
-                          PhysicsBody3D& body, const AttackComp& attack, EntityHandle entity);
+  // Sets the body's velocity along the mover's field (straight to its move position in
+  // its target cell), ends the movement on arrival or when the way turns straight back,
+  // blends in same-team neighbours while chasing, and faces the way it goes.
+  static void MoveAgent(Frame& f, MoveComp& move, const FlowFieldPathFinderComp& finder, Transform3D& transform,
+                        PhysicsBody3D& body, const AttackComp& attack, EntityHandle entity);
 };
 
 }  // namespace Sim

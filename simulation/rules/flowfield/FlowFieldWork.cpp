@@ -3,8 +3,8 @@
 namespace Sim {
 
 FlowFieldWork& SharedFlowFieldWork() {
-    static FlowFieldWork work;
-    return work;
+  static FlowFieldWork work;
+  return work;
 }
 
 }  // namespace Sim

@@ -9,9 +9,9 @@ namespace Sim {
 // The process-wide buffers of the flow-field algorithms, created on first use. Only the
 // request queue carries anything from one tick to the next.
 struct FlowFieldWork {
-    SearchWork Search;
-    CorrectionWork Correction;
-    MyQueue<SearchOrder> Requests{100};
+  SearchWork Search;
+  CorrectionWork Correction;
+  MyQueue<SearchOrder> Requests{100};
 };
 
 FlowFieldWork& SharedFlowFieldWork();

@@ -15,34 +15,35 @@ class Frame;
 // the path-request queue behind them are process-wide, outside the frame: two
 // simulations must not run at once in one process.
 struct FlowFieldsHelper {
-    static constexpr int16_t MaxFlowFieldsCurrentSearchPerFrame = 2;
+  static constexpr int16_t MaxFlowFieldsCurrentSearchPerFrame = 2;
 
-    // Diagnostic for the front end: set when a request or search gives up, never cleared.
-    static bool Trapped;
-    static std::string_view S_Trapped;
+  // Diagnostic for the front end: set when a request or search gives up, never cleared.
+  static bool Trapped;
+  static std::string_view S_Trapped;
 
-    // The cell under a world position; positions off the grid give the nearest edge cell.
-    static int GetCellIndexByPos(FixedVector3 pos);
+  // The cell under a world position; positions off the grid give the nearest edge cell.
+  static int GetCellIndexByPos(FixedVector3 pos);
 
-    // Battle start: drops every path request still pending from an earlier battle.
-    static void InitTempFields(Frame& f);
+  // Battle start: drops every path request still pending from an earlier battle.
+  static void InitTempFields(Frame& f);
 
-    // Raise and take back the construction cost on the base cells under the entity's
-    // collider box (axis-aligned) placed at the transform's position; nothing without a collider.
-    static void IncreaseCost(Frame& f, EntityHandle entity, const Transform3D& wallTransform);
-    static void DecreaseCost(Frame& f, EntityHandle entity, const Transform3D& wallTransform);
+  // Raise and take back the construction cost on the base cells under the entity's
+  // collider box (axis-aligned) placed at the transform's position; nothing without a collider.
+  static void IncreaseCost(Frame& f, EntityHandle entity, const Transform3D& wallTransform);
+  static void DecreaseCost(Frame& f, EntityHandle entity, const Transform3D& wallTransform);
 
-    // The one way to send a mover somewhere: a blocked target is corrected to the nearest
-    // passable cell, the mover's held cell is given back and a search is queued.
-    static void OrderSearchAutoCorrectTarget(Frame& f, FixedVector3 StartPos, FixedVector3 TargetPos, EntityHandle Entity);
+  // The one way to send a mover somewhere: a blocked target is corrected to the nearest
+  // passable cell, the mover's held cell is given back and a search is queued.
+  static void OrderSearchAutoCorrectTarget(Frame& f, FixedVector3 StartPos, FixedVector3 TargetPos,
+                                           EntityHandle Entity);
 
-    // Gives the cell the mover holds back (a mover sent elsewhere or dead); nothing when it holds none.
-    static void ReleaseHeldCell(Frame& f, EntityHandle entity);
+  // Gives the cell the mover holds back (a mover sent elsewhere or dead); nothing when it holds none.
+  static void ReleaseHeldCell(Frame& f, EntityHandle entity);
 
-    // Runs the oldest queued searches, at most MaxFlowFieldsCurrentSearchPerFrame, and sets those movers moving.
-    static void RunQueuedSearches(Frame& f);
+  // Runs the oldest queued searches, at most MaxFlowFieldsCurrentSearchPerFrame, and sets those movers moving.
+  static void RunQueuedSearches(Frame& f);
 
-    static int32_t PendingSearches();
+  static int32_t PendingSearches();
 };
 
 }  // namespace Sim

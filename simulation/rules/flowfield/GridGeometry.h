@@ -33,7 +33,7 @@ int CellIndexByPos(FixedVector3 pos);
 // The rows and columns under an axis-aligned box on the ground plane (empty when the
 // extents are negative); a box of zero extents covers the one cell under its centre.
 struct CellRange {
-    int FirstRow, LastRow, FirstColumn, LastColumn;
+  int FirstRow, LastRow, FirstColumn, LastColumn;
 };
 CellRange BoxCells(FixedVector3 centre, FixedVector3 extents);
 

@@ -8,8 +8,8 @@ namespace Sim {
 // (troops within DETECT_RANGE) and each attacker's target query (its detection range,
 // its own layer mask). Steering and the attack logic read the answers later in the tick.
 class OverlapFlowFieldsSystemQuery : public TickSystem {
-public:
-    void Update(Frame& f) override;
+ public:
+  void Update(Frame& f) override;
 };
 
 }  // namespace Sim

@@ -18,34 +18,34 @@ namespace {
 constexpr Fixed TimeBackToFlagOnRequest = Fixed::FromRaw(0x8000);
 
 void OderSearch(Frame& f, int16_t target, EntityHandle entity) {
-    MoveComp* move = f.Get<MoveComp>(entity);
-    if (!move) return;
-    move->TimeBackToFlag = TimeBackToFlagOnRequest;
-    if (FlowFieldPathFinderComp* finder = f.Get<FlowFieldPathFinderComp>(entity)) {
-        // Until the new search runs, the old target cell no longer holds the mover there.
-        if (FlowGrid::IsCell(finder->TargetIndex)) finder->Fields.VectorMove[finder->TargetIndex] = Vector2Int::Right;
-        if (FlowGrid::CellIndexByPos(move->MovePosition) != target && move->MoveState != MoveState::MoveToAttackEnemy) {
-            move->MovePosition = FlowGrid::CellCentre(target);
-        }
-        finder->TargetIndex = target;
-        FlowFieldsHelper::ReleaseHeldCell(f, entity);
+  MoveComp* move = f.Get<MoveComp>(entity);
+  if (!move) return;
+  move->TimeBackToFlag = TimeBackToFlagOnRequest;
+  if (FlowFieldPathFinderComp* finder = f.Get<FlowFieldPathFinderComp>(entity)) {
+    // Until the new search runs, the old target cell no longer holds the mover there.
+    if (FlowGrid::IsCell(finder->TargetIndex)) finder->Fields.VectorMove[finder->TargetIndex] = Vector2Int::Right;
+    if (FlowGrid::CellIndexByPos(move->MovePosition) != target && move->MoveState != MoveState::MoveToAttackEnemy) {
+      move->MovePosition = FlowGrid::CellCentre(target);
     }
-    move->IsOdered = true;
+    finder->TargetIndex = target;
+    FlowFieldsHelper::ReleaseHeldCell(f, entity);
+  }
+  move->IsOdered = true;
 
-    MyQueue<SearchOrder>& requests = SharedFlowFieldWork().Requests;
-    const bool queued = requests.Any([&](const SearchOrder& o) { return o.Entity == entity && o.TargetIndex == target; });
-    if (!queued) requests.Enqueue(SearchOrder{entity, target});
+  MyQueue<SearchOrder>& requests = SharedFlowFieldWork().Requests;
+  const bool queued = requests.Any([&](const SearchOrder& o) { return o.Entity == entity && o.TargetIndex == target; });
+  if (!queued) requests.Enqueue(SearchOrder{entity, target});
 }
 
 }  // namespace
 
 void FlowFieldsHelper::ReleaseHeldCell(Frame& f, EntityHandle entity) {
-    FlowFieldPathFinderComp* finder = f.Get<FlowFieldPathFinderComp>(entity);
-    if (!finder || finder->Fields.IndexCellICreaseCost < 1) return;
-    // A mover holds one cell at most; only the first is given back.
-    if (finder->Fields.IndexCellICreaseCost >= 2) f.Log(LogLevel::Error, "wtf");
-    finder->Fields.IndexCellICreaseCost = 0;
-    GameSignals::DeceaseCostCell(f, finder->Fields.CellICreaseCost[0], entity);
+  FlowFieldPathFinderComp* finder = f.Get<FlowFieldPathFinderComp>(entity);
+  if (!finder || finder->Fields.IndexCellICreaseCost < 1) return;
+  // A mover holds one cell at most; only the first is given back.
+  if (finder->Fields.IndexCellICreaseCost >= 2) f.Log(LogLevel::Error, "wtf");
+  finder->Fields.IndexCellICreaseCost = 0;
+  GameSignals::DeceaseCostCell(f, finder->Fields.CellICreaseCost[0], entity);
 }
 
 int FlowFieldsHelper::GetCellIndexByPos(FixedVector3 pos) { return FlowGrid::CellIndexByPos(pos); }
@@ -56,31 +56,31 @@ int32_t FlowFieldsHelper::PendingSearches() { return SharedFlowFieldWork().Reque
 
 void FlowFieldsHelper::OrderSearchAutoCorrectTarget(Frame& f, FixedVector3 StartPos, FixedVector3 TargetPos,
                                                     EntityHandle Entity) {
-    const FlowField& grid = GlobalGameController(f).FlowFields;
-    const int16_t cell = CorrectTarget(grid, FlowGrid::CellIndexByPos(StartPos), FlowGrid::CellIndexByPos(TargetPos),
-                                       SharedFlowFieldWork().Correction);
-    if (cell < 0) {
-        Trapped = true;
-        S_Trapped = "OrderSearchAutoCorrectTarget";
-        return;
-    }
-    OderSearch(f, cell, Entity);
+  const FlowField& grid = GlobalGameController(f).FlowFields;
+  const int16_t cell = CorrectTarget(grid, FlowGrid::CellIndexByPos(StartPos), FlowGrid::CellIndexByPos(TargetPos),
+                                     SharedFlowFieldWork().Correction);
+  if (cell < 0) {
+    Trapped = true;
+    S_Trapped = "OrderSearchAutoCorrectTarget";
+    return;
+  }
+  OderSearch(f, cell, Entity);
 }
 
 void FlowFieldsHelper::RunQueuedSearches(Frame& f) {
-    FlowFieldWork& work = SharedFlowFieldWork();
-    const FlowField& grid = GlobalGameController(f).FlowFields;
-    for (int searches = 0; searches < MaxFlowFieldsCurrentSearchPerFrame && work.Requests.Count > 0; ++searches) {
-        const SearchOrder order = work.Requests.Dequeue();
-        FlowFieldPathFinderComp* finder = f.Get<FlowFieldPathFinderComp>(order.Entity);
-        if (!finder || !f.Has<MoveComp>(order.Entity)) continue;  // a gone mover still used up its search
-        if (!SearchFlowField(grid, order.TargetIndex, *finder, work.Search)) {
-            Trapped = true;
-            S_Trapped = "ReInitTempFields";
-        }
-        MoveOps::StartMove(f, order.Entity);
-        f.Get<MoveComp>(order.Entity)->CurMoveDir = Vector2Int::Zero;
+  FlowFieldWork& work = SharedFlowFieldWork();
+  const FlowField& grid = GlobalGameController(f).FlowFields;
+  for (int searches = 0; searches < MaxFlowFieldsCurrentSearchPerFrame && work.Requests.Count > 0; ++searches) {
+    const SearchOrder order = work.Requests.Dequeue();
+    FlowFieldPathFinderComp* finder = f.Get<FlowFieldPathFinderComp>(order.Entity);
+    if (!finder || !f.Has<MoveComp>(order.Entity)) continue;  // a gone mover still used up its search
+    if (!SearchFlowField(grid, order.TargetIndex, *finder, work.Search)) {
+      Trapped = true;
+      S_Trapped = "ReInitTempFields";
     }
+    MoveOps::StartMove(f, order.Entity);
+    f.Get<MoveComp>(order.Entity)->CurMoveDir = Vector2Int::Zero;
+  }
 }
 
 }  // namespace Sim

@@ -11,9 +11,9 @@ namespace Sim {
 
 // Scratch of the blocked-target correction, shared by every request of the process.
 struct CorrectionWork {
-    std::vector<IndexWithCost> Openlist;  // sorted by Cost, ties first-come first-served
-    std::array<bool, FlowGrid::FlowFieldLenght> Visited{};
-    std::array<bool, FlowGrid::FlowFieldLenght> Open{};
+  std::vector<IndexWithCost> Openlist;  // sorted by Cost, ties first-come first-served
+  std::array<bool, FlowGrid::FlowFieldLenght> Visited{};
+  std::array<bool, FlowGrid::FlowFieldLenght> Open{};
 };
 
 // The passable cell (base cost below MAX_TARGETVALUE) nearest to the start cell, by

@@ -48,16 +48,21 @@ FixedVector3 CalculatePos(const Frame& f, const SquareDeploy& deploy, byte maxCo
   int64_t half = (column + 1) / 2;
   int64_t side = column % 2 == 0 ? 1 : -1;
   Fixed d = deploy.Distance;
-  Fixed across = d * (side * half);  // the column step in units of Distance
+  Fixed across = d * (side * half);           // the column step in units of Distance
   Fixed plain = Fixed::FromInt(side * half);  // the column step in units of 1
   Fixed back = d * row;
   switch (CalculateIndexDeployByAngle(f, deploy, spawnPos)) {
-    case 0: return {across, Fixed::Zero(), -back};
-    case 1: return {-back, Fixed::Zero(), across};
-    case 2: return {back + across, Fixed::Zero(), -back + plain};
+    case 0:
+      return {across, Fixed::Zero(), -back};
+    case 1:
+      return {-back, Fixed::Zero(), across};
+    case 2:
+      return {back + across, Fixed::Zero(), -back + plain};
     case 3:
-    case 4: return {back + plain, Fixed::Zero(), -back + across};
-    default: return FixedVector3::Zero();
+    case 4:
+      return {back + plain, Fixed::Zero(), -back + across};
+    default:
+      return FixedVector3::Zero();
   }
 }
 
@@ -83,7 +88,8 @@ void StaticPositionDeploy::OnlySetPositionDeploy(Frame& f, byte, FixedVector3 sp
 }
 
 // Wave enemies head for their construction's target position; MaxColumn carries its index.
-void EnemyDeploy::Deploy(Frame& f, byte maxColumn, FixedVector3, EntityHandle troop, int32_t, const ConstructorComp*) const {
+void EnemyDeploy::Deploy(Frame& f, byte maxColumn, FixedVector3, EntityHandle troop, int32_t,
+                         const ConstructorComp*) const {
   const FixedVector3* target = TableAt(TargetPos, maxColumn);
   auto* move = f.Get<MoveComp>(troop);
   if (!target || !move) return;

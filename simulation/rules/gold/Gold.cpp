@@ -19,7 +19,8 @@ Fixed BaseTrigger(const GoldConfig& gold, int64_t levelBase, int64_t levelGoldMi
 
 std::optional<int32_t> GoldLimit(const GoldConfig& gold, int64_t levelGoldMine) {
   if (gold.Limit.empty()) return std::nullopt;
-  return gold.Limit[static_cast<size_t>(std::clamp<int64_t>(levelGoldMine, 0, static_cast<int64_t>(gold.Limit.size()) - 1))];
+  return gold
+      .Limit[static_cast<size_t>(std::clamp<int64_t>(levelGoldMine, 0, static_cast<int64_t>(gold.Limit.size()) - 1))];
 }
 
 void SetUpGold(GameController& game, const GoldConfig& gold) {

@@ -19,7 +19,7 @@ void HeathCompConfigConstruct::OnEntityDie(Frame& f, EntityHandle entity) const 
       if (auto* stats = f.Get<TroopStats>(troop)) stats->ConstructorRef = EntityHandle::None();
       if (auto* attack = f.Get<AttackComp>(troop)) {
         attack->StateAttack = ClearFlag(SetFlag(attack->StateAttack, StateAttack::OrderAttack),
-                                          StateAttack::AttackGroup | StateAttack::AttackByFlag);
+                                        StateAttack::AttackGroup | StateAttack::AttackByFlag);
         attack->attack.DetectedRange = DetectRangeWhenDestroy;
       }
       if (auto* move = f.Get<MoveComp>(troop)) {
@@ -32,7 +32,8 @@ void HeathCompConfigConstruct::OnEntityDie(Frame& f, EntityHandle entity) const 
   ReleaseGround(f, entity);
 }
 
-void HeathCompConfigEnemyConstruct::OnTakeDamage(Frame& f, HealthComp& heath, Fixed realDmg, EntityHandle entityTakeDamage) const {
+void HeathCompConfigEnemyConstruct::OnTakeDamage(Frame& f, HealthComp& heath, Fixed realDmg,
+                                                 EntityHandle entityTakeDamage) const {
   HeathCompConfig::OnTakeDamage(f, heath, realDmg, entityTakeDamage);
   WakeSpawnedEnemies(f, entityTakeDamage);
 }
@@ -44,7 +45,8 @@ void HeathCompConfigEnemyConstruct::OnEntityDie(Frame& f, EntityHandle entity) c
   BossMoveCondition(f);
 }
 
-void HeathCompConfigEnemyBase::OnTakeDamage(Frame& f, HealthComp& heath, Fixed realDmg, EntityHandle entityTakeDamage) const {
+void HeathCompConfigEnemyBase::OnTakeDamage(Frame& f, HealthComp& heath, Fixed realDmg,
+                                            EntityHandle entityTakeDamage) const {
   HeathCompConfig::OnTakeDamage(f, heath, realDmg, entityTakeDamage);
   for (auto [e, spawner] : f.Filter<SpawnEnemy>()) {
     (void)spawner;

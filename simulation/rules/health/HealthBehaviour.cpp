@@ -35,7 +35,8 @@ void HeathCompConfigTroop::OnEntityDie(Frame& f, EntityHandle entity) const {
   }
 }
 
-void HeathCompConfigTroopTutorial::OnTakeDamage(Frame& f, HealthComp& heath, Fixed realDmg, EntityHandle entityTakeDamage) const {
+void HeathCompConfigTroopTutorial::OnTakeDamage(Frame& f, HealthComp& heath, Fixed realDmg,
+                                                EntityHandle entityTakeDamage) const {
   if (heath.TeamID != TeamID::ENEMY && heath.clan != Clan::BUILDING) {
     HeathCompConfig::OnTakeDamage(f, heath, realDmg, entityTakeDamage);
     return;
@@ -52,10 +53,12 @@ void HeathCompConfigTroopTutorial::OnTakeDamage(Frame& f, HealthComp& heath, Fix
 void HeathCompConfigTroopTutorial::OnEntityDie(Frame& f, EntityHandle entity) const {
   HeathCompConfig::OnEntityDie(f, entity);
   FlowFieldsHelper::ReleaseHeldCell(f, entity);
-  if (const auto* tutorial = f.Get<TutorialComp>(Game(f).Tutorial)) f.ResolveList(tutorial->DestroyEntity).Remove(entity);
+  if (const auto* tutorial = f.Get<TutorialComp>(Game(f).Tutorial))
+    f.ResolveList(tutorial->DestroyEntity).Remove(entity);
 }
 
-void HeathCompConfigEnemy::OnTakeDamage(Frame& f, HealthComp& heath, Fixed realDmg, EntityHandle entityTakeDamage) const {
+void HeathCompConfigEnemy::OnTakeDamage(Frame& f, HealthComp& heath, Fixed realDmg,
+                                        EntityHandle entityTakeDamage) const {
   HeathCompConfig::OnTakeDamage(f, heath, realDmg, entityTakeDamage);
   if (auto* move = f.Get<MoveComp>(entityTakeDamage)) move->IsStartMoving = true;
 }
@@ -81,7 +84,8 @@ void HeathCompConfigEnemy::OnEntityDie(Frame& f, EntityHandle entity) const {
   --game.TotalEnemies;
 }
 
-void HeathCompConfigBoss::OnTakeDamage(Frame& f, HealthComp& heath, Fixed realDmg, EntityHandle entityTakeDamage) const {
+void HeathCompConfigBoss::OnTakeDamage(Frame& f, HealthComp& heath, Fixed realDmg,
+                                       EntityHandle entityTakeDamage) const {
   HeathCompConfig::OnTakeDamage(f, heath, realDmg, entityTakeDamage);
   const auto* health = f.Get<HealthComp>(entityTakeDamage);
   if (health && health->MaxHealth.Raw != 0 && health->HealthValue / health->MaxHealth <= HealthBelow)
@@ -94,7 +98,9 @@ void HeathCompConfigBoss::OnEntityDie(Frame& f, EntityHandle entity) const {
   if (Game(f).MapMode == MapMode::Defense) EndBattle(f, GameResuilt::VICTORY);
 }
 
-void HeathCompConfigBossTutorial::OnEntityDie(Frame& f, EntityHandle entity) const { FlowFieldsHelper::ReleaseHeldCell(f, entity); }
+void HeathCompConfigBossTutorial::OnEntityDie(Frame& f, EntityHandle entity) const {
+  FlowFieldsHelper::ReleaseHeldCell(f, entity);
+}
 
 void HeathCompConfigBossTutorial::OnDestroyEntity(Frame& f, EntityHandle entity) const {
   if (auto* health = f.Get<HealthComp>(entity)) health->CantTakeDamage = true;

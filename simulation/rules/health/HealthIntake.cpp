@@ -28,7 +28,8 @@ void HealthComp::OnTakeDamage(Frame& f, Fixed damage, EntityHandle taker, Entity
   }
   // One draw per intake, whatever the block chance: the order of draws is part of the battle.
   if (f.RNG().Next() <= health->BlockDamageChance) damage = damage - damage * health->RateBlockDmg;
-  if (const auto* behaviour = f.FindAsset<HeathCompConfig>(health->HeathConfig.Id)) behaviour->OnTakeDamage(f, *health, damage, taker);
+  if (const auto* behaviour = f.FindAsset<HeathCompConfig>(health->HeathConfig.Id))
+    behaviour->OnTakeDamage(f, *health, damage, taker);
 }
 
 void SubHP(Frame& f, HealthComp& heath, Fixed subHP, EntityHandle entity) {

@@ -18,7 +18,8 @@ void SetHealth(Frame& f, EntityHandle e, const Fixed* value) {
 }
 
 // The attack stats of a building; each missing table entry leaves its stat as it was.
-void SetAttack(Frame& f, EntityHandle e, const Fixed* damage, const Fixed* range, const Fixed* detect, const Fixed* speed) {
+void SetAttack(Frame& f, EntityHandle e, const Fixed* damage, const Fixed* range, const Fixed* detect,
+               const Fixed* speed) {
   auto* attack = f.Get<AttackComp>(e);
   if (!attack) return;
   if (damage) attack->attack.Damage = *damage;

@@ -31,11 +31,20 @@ void GameSystem::Update(Frame& f) {
 void GameSystem::GameStateChange(Frame& f, GameState state) {
   if (const GameDataConfig* game = f.FindAsset(MatchConfig(f).GameDataConfig)) {
     switch (state) {
-      case GameState::READY_FOR_PLAY: game->OnReadyToPlay(f); break;
-      case GameState::PLAY: game->OnPlayGame(f); break;
-      case GameState::GAME_OVER: game->OnGameOver(f); break;
-      case GameState::START_GAME: game->OnStartGame(f); break;
-      default: break;
+      case GameState::READY_FOR_PLAY:
+        game->OnReadyToPlay(f);
+        break;
+      case GameState::PLAY:
+        game->OnPlayGame(f);
+        break;
+      case GameState::GAME_OVER:
+        game->OnGameOver(f);
+        break;
+      case GameState::START_GAME:
+        game->OnStartGame(f);
+        break;
+      default:
+        break;
     }
   }
   const GameController& record = GlobalGameController(f);

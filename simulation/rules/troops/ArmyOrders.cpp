@@ -11,7 +11,8 @@ namespace {
 void SendAlongPath(Frame& f, EntityHandle troop) {
   const auto* transform = f.Get<Transform3D>(troop);
   const auto* move = f.Get<MoveComp>(troop);
-  if (transform && move) FlowFieldsHelper::OrderSearchAutoCorrectTarget(f, transform->Position, move->MovePosition, troop);
+  if (transform && move)
+    FlowFieldsHelper::OrderSearchAutoCorrectTarget(f, transform->Position, move->MovePosition, troop);
 }
 
 void StartAttack(Frame& f, ConstructorComp& construction) {
@@ -24,11 +25,12 @@ void StartAttack(Frame& f, ConstructorComp& construction) {
     }
     if (auto* attack = f.Get<AttackComp>(troop))
       attack->StateAttack = ClearFlag(SetFlag(attack->StateAttack, StateAttack::OrderAttack),
-                                        StateAttack::AttackGroup | StateAttack::AttackByFlag);
+                                      StateAttack::AttackGroup | StateAttack::AttackByFlag);
   }
 }
 
-void OrderBackToConstruct(Frame& f, ConstructorComp& construction, EntityHandle site, const ConstructorDataConfig& config) {
+void OrderBackToConstruct(Frame& f, ConstructorComp& construction, EntityHandle site,
+                          const ConstructorDataConfig& config) {
   construction.State = ConstructState::RETREAT;
   const auto* transform = f.Get<Transform3D>(site);
   if (!transform) return;
@@ -56,7 +58,8 @@ void OrderDefend(Frame& f, ConstructorComp& construction, const DeployConfig* de
     EntityHandle troop = allies[i];
     auto* move = f.Get<MoveComp>(troop);
     if (!move) continue;
-    if (deploy) deploy->OnlySetPositionDeploy(f, construction.MaxColumn, construction.SpawnPos, troop, i, &construction);
+    if (deploy)
+      deploy->OnlySetPositionDeploy(f, construction.MaxColumn, construction.SpawnPos, troop, i, &construction);
     SendAlongPath(f, troop);
     if (auto* attack = f.Get<AttackComp>(troop)) attack->IsHaveTargetPosition = false;
     move->IsDeploy = false;
@@ -74,17 +77,25 @@ void SupperCommand::Execute(Frame& f) const {
   }
   ConstructState state;
   switch (order) {
-    case SuperCommandType::Attack: state = ConstructState::ATTACK; break;
-    case SuperCommandType::BackToConstruct: state = ConstructState::RETREAT; break;
-    case SuperCommandType::Defend: state = ConstructState::HOLD; break;
-    default: return;
+    case SuperCommandType::Attack:
+      state = ConstructState::ATTACK;
+      break;
+    case SuperCommandType::BackToConstruct:
+      state = ConstructState::RETREAT;
+      break;
+    case SuperCommandType::Defend:
+      state = ConstructState::HOLD;
+      break;
+    default:
+      return;
   }
   for (auto [site, construction] : f.Filter<ConstructorComp>()) {
     const auto* config = f.FindAsset<ConstructorDataConfig>(construction->ConstructorConfigData.Id);
     if (!config || construction->State == state) continue;
     if (state == ConstructState::ATTACK) StartAttack(f, *construction);
     if (state == ConstructState::RETREAT) OrderBackToConstruct(f, *construction, site, *config);
-    if (state == ConstructState::HOLD) OrderDefend(f, *construction, f.FindAsset<DeployConfig>(construction->DeployConfigData.Id));
+    if (state == ConstructState::HOLD)
+      OrderDefend(f, *construction, f.FindAsset<DeployConfig>(construction->DeployConfigData.Id));
   }
 }
 
@@ -117,7 +128,8 @@ void FormationPosSet::Execute(Frame& f) const {
       return;
     }
   }
-  for (int32_t i = 0; i < allies.Count(); ++i) deploy->Deploy(f, construction->MaxColumn, Pos, allies[i], i, construction);
+  for (int32_t i = 0; i < allies.Count(); ++i)
+    deploy->Deploy(f, construction->MaxColumn, Pos, allies[i], i, construction);
 }
 
 }  // namespace Sim

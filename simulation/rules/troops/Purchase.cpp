@@ -46,14 +46,17 @@ void SpawnTroopCommand::Execute(Frame& f) const {
     allies.Add(e);
 
     if (construction->State == ConstructState::ATTACK) {
-      if (auto* attack = f.Get<AttackComp>(e)) attack->StateAttack = SetFlag(attack->StateAttack, StateAttack::OrderAttack);
+      if (auto* attack = f.Get<AttackComp>(e))
+        attack->StateAttack = SetFlag(attack->StateAttack, StateAttack::OrderAttack);
       continue;
     }
     // Until the first rally-flag drop the rally point is the construction itself: stay put.
     if (construction->SpawnPos == site->Position) continue;
     if (deploy)
-      deploy->OnlySetPositionDeploy(f, construction->MaxColumn, construction->SpawnPos, e, allies.Count() - 1, construction);
-    if (transform && move) FlowFieldsHelper::OrderSearchAutoCorrectTarget(f, transform->Position, move->MovePosition, e);
+      deploy->OnlySetPositionDeploy(f, construction->MaxColumn, construction->SpawnPos, e, allies.Count() - 1,
+                                    construction);
+    if (transform && move)
+      FlowFieldsHelper::OrderSearchAutoCorrectTarget(f, transform->Position, move->MovePosition, e);
   }
 }
 

@@ -90,7 +90,8 @@ void InitStatBylevel(const TroopStatsDataConfig& config, byte level, AttackComp*
 }
 
 void InitPassvie(Frame& f, const TroopStatsDataConfig& config, EntityHandle owner, EntityHandle target, Fixed value) {
-  if (const auto* logic = f.FindAsset<AttackCompLogicConfig>(config.AttackConfig.Id)) logic->OnSpawn(f, owner, target, value);
+  if (const auto* logic = f.FindAsset<AttackCompLogicConfig>(config.AttackConfig.Id))
+    logic->OnSpawn(f, owner, target, value);
 }
 
 }  // namespace Sim

@@ -57,8 +57,7 @@ void UpdateSpawner(Frame& f, SpawnEnemy& spawner, EntityHandle construct, const 
     move->IsStartMoving = false;  // it waits for the end of its phase
     move->DefaultPosition = waves.RealEndPos;
   }
-  InitEnemy(f, enemyConfig, enemy, Fixed::One(),
-            RefTo(match.GetHealthConfigByType(f, HealthCompConfig::ENEMY)));
+  InitEnemy(f, enemyConfig, enemy, Fixed::One(), RefTo(match.GetHealthConfigByType(f, HealthCompConfig::ENEMY)));
   if (deploy) {
     int32_t formation = std::min(totalEnemyInPhase, 5);
     deploy->Deploy(f, spawner.IndexConstruct, waves.EndPos, enemy, spawner.CurAmountEnemyPerPhase % formation, nullptr);

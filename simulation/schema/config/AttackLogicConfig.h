@@ -5,8 +5,9 @@
 namespace Sim {
 
 // One passive: the skill it casts, the event it fires on, its limit and its chance (0 = always).
-#define SIM_FIELDS_PassiveInfo(F) \
-  F(AssetRefSkillDataConfig, SkillDataPassive) F(PassiveType, PassiveType) F(i32, LimitActive) F(Fixed, PercentActivePassive)
+#define SIM_FIELDS_PassiveInfo(F)              \
+  F(AssetRefSkillDataConfig, SkillDataPassive) \
+  F(PassiveType, PassiveType) F(i32, LimitActive) F(Fixed, PercentActivePassive)
 struct PassiveInfo {
   SIM_VALUE_RECORD(PassiveInfo, SIM_FIELDS_PassiveInfo)
 };
@@ -18,15 +19,15 @@ struct PassiveWithStar {
 };
 
 // The six event hooks turned into passives, and the passive cast (both passive families).
-#define SIM_PASSIVE_HOOKS                                                                                         \
-  void OnBeforeAttack(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const override;              \
-  void OnAfterAttack(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const override;               \
-  void OnFoundTarget(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const override;               \
-  void OnAfterGetHit(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const override;               \
-  void OnSpawn(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const override;                     \
-  void OnAfteHitTarget(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const override;             \
-  virtual void OnDoPassiveSkill(Frame& f, const PassiveInfo& Passive, EntityHandle Owner, EntityHandle Target, Fixed Value, \
-                                PassiveType type) const;
+#define SIM_PASSIVE_HOOKS                                                                                      \
+  void OnBeforeAttack(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const override;          \
+  void OnAfterAttack(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const override;           \
+  void OnFoundTarget(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const override;           \
+  void OnAfterGetHit(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const override;           \
+  void OnSpawn(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const override;                 \
+  void OnAfteHitTarget(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const override;         \
+  virtual void OnDoPassiveSkill(Frame& f, const PassiveInfo& Passive, EntityHandle Owner, EntityHandle Target, \
+                                Fixed Value, PassiveType type) const;
 
 #define SIM_CONFIG_FIELDS_AttackCompLogicConfig(F) F(AssetRefSkillDataConfig, BaseSkillDataTroop)
 class AttackCompLogicConfig : public ConfigAsset {
@@ -54,7 +55,8 @@ class AttackConfigWithPassiveConfig : public AttackCompLogicConfig {
   void DoPassive(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value, PassiveType type) const;
 };
 
-#define SIM_CONFIG_FIELDS_AttackConfigControlByMaxCountAttackConfig(F) F(byte, CountAttack) F(AssetRefSkillDataConfig, SkillToChange)
+#define SIM_CONFIG_FIELDS_AttackConfigControlByMaxCountAttackConfig(F) \
+  F(byte, CountAttack) F(AssetRefSkillDataConfig, SkillToChange)
 class AttackConfigControlByMaxCountAttackConfig : public AttackConfigWithPassiveConfig {
  public:
   SIM_CONFIG(AttackConfigControlByMaxCountAttackConfig, AttackConfigWithPassiveConfig,
@@ -85,7 +87,8 @@ class AttackConfigPercentByPassiveConfig : public AttackConfigWithPassiveConfig 
 #define SIM_CONFIG_FIELDS_AttackConfigWithPassiveByStarConfig(F) F(List<::Sim::PassiveWithStar>, PassiveWithStar)
 class AttackConfigWithPassiveByStarConfig : public AttackCompLogicConfig {
  public:
-  SIM_CONFIG(AttackConfigWithPassiveByStarConfig, AttackCompLogicConfig, SIM_CONFIG_FIELDS_AttackConfigWithPassiveByStarConfig)
+  SIM_CONFIG(AttackConfigWithPassiveByStarConfig, AttackCompLogicConfig,
+             SIM_CONFIG_FIELDS_AttackConfigWithPassiveByStarConfig)
 
   // Defined in simulation/combat/attack/.
   void OnAttack(Frame& f, EntityHandle Owner, EntityHandle Target, Fixed Value) const override;

@@ -4,7 +4,8 @@
 
 namespace Sim {
 
-#define SIM_CONFIG_FIELDS_AttrEffectDataConfig(F) F(EffectApplyType, applyType) F(AttrEffectType, type) F(AttrEffectGroup, group)
+#define SIM_CONFIG_FIELDS_AttrEffectDataConfig(F) \
+  F(EffectApplyType, applyType) F(AttrEffectType, type) F(AttrEffectGroup, group)
 class AttrEffectDataConfig : public ConfigAsset {
  public:
   SIM_CONFIG(AttrEffectDataConfig, ConfigAsset, SIM_CONFIG_FIELDS_AttrEffectDataConfig)
@@ -16,7 +17,8 @@ class AttrEffectDataConfig : public ConfigAsset {
                              EntityHandle /*Taker*/, EntityHandle /*Give*/) const {
     return skillEffectConfig.amount;
   }
-  virtual void ApplyEffectForPlayer(Frame&, EntityHandle /*entityGive*/, EntityHandle /*entityTake*/, Fixed /*value*/) const {}
+  virtual void ApplyEffectForPlayer(Frame&, EntityHandle /*entityGive*/, EntityHandle /*entityTake*/,
+                                    Fixed /*value*/) const {}
   virtual void RemoveEffectForOwner(Frame&, EntityHandle /*entity*/, Fixed /*value*/) const {}
 };
 

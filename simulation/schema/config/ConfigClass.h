@@ -27,7 +27,9 @@ template <class T>
 using List = std::vector<T>;
 
 template <class C>
-concept ConfigClass = std::is_base_of_v<ConfigAsset, C> && FieldListed<C> && requires { typename C::ConfigBase; };
+concept ConfigClass = std::is_base_of_v<ConfigAsset, C> && FieldListed<C> && requires {
+  typename C::ConfigBase;
+};
 
 // visit(name, value&) for every authored field of the config, the root base's first.
 template <ConfigClass C, class Visitor>
@@ -40,8 +42,8 @@ void VisitConfigFields(C& config, Visitor&& visit) {
 
 }  // namespace Sim
 
-#define SIM_CONFIG(Class, Base, List)                          \
-  List(SIM_VALUE_MEMBER_) using SchemaSelf = Class;            \
-  using ConfigBase = Base;                                     \
-  static constexpr std::string_view SchemaName = #Class;       \
+#define SIM_CONFIG(Class, Base, List)                    \
+  List(SIM_VALUE_MEMBER_) using SchemaSelf = Class;      \
+  using ConfigBase = Base;                               \
+  static constexpr std::string_view SchemaName = #Class; \
   static constexpr auto SchemaFields() { return std::tuple{List(SIM_VALUE_FIELD_)}; }

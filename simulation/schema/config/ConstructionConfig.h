@@ -28,7 +28,8 @@ class ConstructStatConfig : public ConfigAsset {
 };
 
 // A construction's health behaviour and the spawn offsets of its troops around it.
-#define SIM_CONFIG_FIELDS_ConstructorDataConfig(F) F(AssetRefHeathCompConfig, HealthConfig) F(List<FixedVector3>, posSpawn)
+#define SIM_CONFIG_FIELDS_ConstructorDataConfig(F) \
+  F(AssetRefHeathCompConfig, HealthConfig) F(List<FixedVector3>, posSpawn)
 class ConstructorDataConfig : public ConfigAsset {
  public:
   SIM_CONFIG(ConstructorDataConfig, ConfigAsset, SIM_CONFIG_FIELDS_ConstructorDataConfig)

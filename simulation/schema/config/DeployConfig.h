@@ -11,9 +11,10 @@ struct OrderAttackDeploy {
   SIM_VALUE_RECORD(OrderAttackDeploy, SIM_FIELDS_OrderAttackDeploy)
 };
 
-#define SIM_CONFIG_FIELDS_DeployConfig(F)                                                        \
-  F(FixedVector3, Rotate) F(Fixed, Distance) F(List<::Sim::OrderAttackDeploy>, OrderAttackDeploy)       \
-  F(List<FixedVector3>, OrderAttackFlagPos) F(List<FixedVector3>, PosFrontWall)
+#define SIM_CONFIG_FIELDS_DeployConfig(F)                                                                           \
+  F(FixedVector3, Rotate)                                                                                           \
+  F(Fixed, Distance) F(List<::Sim::OrderAttackDeploy>, OrderAttackDeploy) F(List<FixedVector3>, OrderAttackFlagPos) \
+      F(List<FixedVector3>, PosFrontWall)
 class DeployConfig : public ConfigAsset {
  public:
   SIM_CONFIG(DeployConfig, ConfigAsset, SIM_CONFIG_FIELDS_DeployConfig)

@@ -24,9 +24,10 @@ struct FeedBackGoldTrigger {
   SIM_VALUE_RECORD(FeedBackGoldTrigger, SIM_FIELDS_FeedBackGoldTrigger)
 };
 
-#define SIM_CONFIG_FIELDS_GameDataConfig(F)                                                  \
-  F(GoldConfig, GoldConfig) F(i32, GoldTutorial) F(Fixed, TimeConquer) F(Fixed, TimeDefense) \
-  F(List<FeedBackGoldTrigger>, PercentFeedBackGoldTriggers)
+#define SIM_CONFIG_FIELDS_GameDataConfig(F)                        \
+  F(GoldConfig, GoldConfig)                                        \
+  F(i32, GoldTutorial) F(Fixed, TimeConquer) F(Fixed, TimeDefense) \
+      F(List<FeedBackGoldTrigger>, PercentFeedBackGoldTriggers)
 class GameDataConfig : public ConfigAsset {
  public:
   SIM_CONFIG(GameDataConfig, ConfigAsset, SIM_CONFIG_FIELDS_GameDataConfig)

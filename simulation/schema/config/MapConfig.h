@@ -15,7 +15,8 @@ class MapAsset : public ConfigAsset {
 };
 
 // The map's base grid as authored: every cell with its cost, then the sizes.
-#define SIM_CONFIG_FIELDS_FlowFieldsData(F) F(byte, CellSize) F(byte, GridSizeX) F(byte, GridSizeZ) F(List<Cell>, CostMap)
+#define SIM_CONFIG_FIELDS_FlowFieldsData(F) \
+  F(byte, CellSize) F(byte, GridSizeX) F(byte, GridSizeZ) F(List<Cell>, CostMap)
 class FlowFieldsData : public ConfigAsset {
  public:
   SIM_CONFIG(FlowFieldsData, ConfigAsset, SIM_CONFIG_FIELDS_FlowFieldsData)
@@ -26,11 +27,12 @@ struct WallPrototype {
   SIM_VALUE_RECORD(WallPrototype, SIM_FIELDS_WallPrototype)
 };
 
-#define SIM_CONFIG_FIELDS_MapEnemyConfig(F)                                                             \
-  F(List<SpawnData>, Data) F(FixedVector3, FirePos) F(FixedVector3, BossSpawnPos) F(FixedVector3, BossTargetPos) \
-  F(Fixed, DetectRangeTutorial) F(Fixed, MultiStatBoss) F(AssetRefFountainEnemyDataConfig, FoutainEnemyConfig)  \
-  F(AssetRefFountainDataConfig, FoutainConfig) F(List<WallPrototype>, WallPrototypes)                   \
-  F(List<AssetRefEntityPrototype>, Construct)
+#define SIM_CONFIG_FIELDS_MapEnemyConfig(F)                                                                           \
+  F(List<SpawnData>, Data)                                                                                            \
+  F(FixedVector3, FirePos) F(FixedVector3, BossSpawnPos) F(FixedVector3, BossTargetPos) F(Fixed, DetectRangeTutorial) \
+      F(Fixed, MultiStatBoss) F(AssetRefFountainEnemyDataConfig, FoutainEnemyConfig)                                  \
+          F(AssetRefFountainDataConfig, FoutainConfig) F(List<WallPrototype>, WallPrototypes)                         \
+              F(List<AssetRefEntityPrototype>, Construct)
 class MapEnemyConfig : public ConfigAsset {
  public:
   SIM_CONFIG(MapEnemyConfig, ConfigAsset, SIM_CONFIG_FIELDS_MapEnemyConfig)
@@ -42,9 +44,10 @@ class SimpleMapEnemyConfig : public MapEnemyConfig {
 };
 
 // Stats of the player's base and walls, each list by the player's base level.
-#define SIM_CONFIG_FIELDS_FountainDataConfig(F)                                                        \
-  F(List<Fixed>, HP) F(List<Fixed>, Damages) F(List<Fixed>, AttackSpeed) F(List<Fixed>, AttackRange)   \
-  F(List<Fixed>, WallHP) F(List<Fixed>, WallDamages) F(List<Fixed>, WallAttackSpeed) F(List<Fixed>, WallAttackRange)
+#define SIM_CONFIG_FIELDS_FountainDataConfig(F)                                                          \
+  F(List<Fixed>, HP)                                                                                     \
+  F(List<Fixed>, Damages) F(List<Fixed>, AttackSpeed) F(List<Fixed>, AttackRange) F(List<Fixed>, WallHP) \
+      F(List<Fixed>, WallDamages) F(List<Fixed>, WallAttackSpeed) F(List<Fixed>, WallAttackRange)
 class FountainDataConfig : public ConfigAsset {
  public:
   SIM_CONFIG(FountainDataConfig, ConfigAsset, SIM_CONFIG_FIELDS_FountainDataConfig)
@@ -68,10 +71,11 @@ struct IndexConstruct {
 };
 
 // Stats of the enemy's base, walls and constructions, each list by campaign level.
-#define SIM_CONFIG_FIELDS_FountainEnemyDataConfig(F)                                                   \
-  F(List<Fixed>, HP) F(List<Fixed>, Damages) F(List<Fixed>, AttackSpeed) F(List<Fixed>, AttackRange)   \
-  F(List<Fixed>, WallHP) F(List<Fixed>, WallDamages) F(List<Fixed>, WallAttackSpeed) F(List<Fixed>, WallAttackRange) \
-  F(List<Fixed>, HPCounstruct) F(List<i32>, WallTriggers) F(List<IndexConstruct>, IndexConstructs)
+#define SIM_CONFIG_FIELDS_FountainEnemyDataConfig(F)                                                     \
+  F(List<Fixed>, HP)                                                                                     \
+  F(List<Fixed>, Damages) F(List<Fixed>, AttackSpeed) F(List<Fixed>, AttackRange) F(List<Fixed>, WallHP) \
+      F(List<Fixed>, WallDamages) F(List<Fixed>, WallAttackSpeed) F(List<Fixed>, WallAttackRange)        \
+          F(List<Fixed>, HPCounstruct) F(List<i32>, WallTriggers) F(List<IndexConstruct>, IndexConstructs)
 class FountainEnemyDataConfig : public ConfigAsset {
  public:
   SIM_CONFIG(FountainEnemyDataConfig, ConfigAsset, SIM_CONFIG_FIELDS_FountainEnemyDataConfig)

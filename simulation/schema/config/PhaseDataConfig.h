@@ -22,11 +22,11 @@ struct LevelPhaseData {
   SIM_VALUE_RECORD(LevelPhaseData, SIM_FIELDS_LevelPhaseData)
 };
 
-#define SIM_CONFIG_FIELDS_PhaseDataConfig(F)                                                          \
-  F(FixedVector3, EnemySpawnPos) F(FixedVector3, EndPos) F(FixedVector3, RealEndPos)                  \
-  F(List<AssetRefDeployConfig>, DeployConfig) F(List<LevelPhaseData>, Phases)                         \
-  F(List<AssetRefTroopStatsDataConfig>, Enemys) F(byte, EnemyCount) F(i32, StartIndex)                \
-  F(Fixed, TimeStartSpawn) F(Fixed, TimeLastPhaseSpawn)
+#define SIM_CONFIG_FIELDS_PhaseDataConfig(F)                                                            \
+  F(FixedVector3, EnemySpawnPos)                                                                        \
+  F(FixedVector3, EndPos) F(FixedVector3, RealEndPos) F(List<AssetRefDeployConfig>, DeployConfig)       \
+      F(List<LevelPhaseData>, Phases) F(List<AssetRefTroopStatsDataConfig>, Enemys) F(byte, EnemyCount) \
+          F(i32, StartIndex) F(Fixed, TimeStartSpawn) F(Fixed, TimeLastPhaseSpawn)
 class PhaseDataConfig : public ConfigAsset {
  public:
   SIM_CONFIG(PhaseDataConfig, ConfigAsset, SIM_CONFIG_FIELDS_PhaseDataConfig)

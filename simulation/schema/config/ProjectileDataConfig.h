@@ -11,7 +11,8 @@
 namespace Sim {
 
 // ProjectileEntityPrototype: the projectile's template; ActivationTime: its life limit in seconds.
-#define SIM_CONFIG_FIELDS_ProjectileDataConfig(F) F(AssetRefEntityPrototype, ProjectileEntityPrototype) F(Fixed, ActivationTime)
+#define SIM_CONFIG_FIELDS_ProjectileDataConfig(F) \
+  F(AssetRefEntityPrototype, ProjectileEntityPrototype) F(Fixed, ActivationTime)
 class ProjectileDataConfig : public ConfigAsset {
  public:
   SIM_CONFIG(ProjectileDataConfig, ConfigAsset, SIM_CONFIG_FIELDS_ProjectileDataConfig)
@@ -97,7 +98,8 @@ class ProjectileOverlapEffect : public ProjectileOverlapDataConfig {
 };
 
 // A volley of Amount projectiles aimed Angle apart along world x, with the follow-up skill.
-#define SIM_CONFIG_FIELDS_ProjectileOverlapWithAngle(F) F(Fixed, Angle) F(byte, Amount) F(AssetRefSkillDataConfig, SkillAfterOnHit)
+#define SIM_CONFIG_FIELDS_ProjectileOverlapWithAngle(F) \
+  F(Fixed, Angle) F(byte, Amount) F(AssetRefSkillDataConfig, SkillAfterOnHit)
 class ProjectileOverlapWithAngle : public ProjectileOverlapDataConfig {
  public:
   SIM_CONFIG(ProjectileOverlapWithAngle, ProjectileOverlapDataConfig, SIM_CONFIG_FIELDS_ProjectileOverlapWithAngle)

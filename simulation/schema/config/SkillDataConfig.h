@@ -7,9 +7,10 @@
 namespace Sim {
 
 // One effect entry inside a skill: which effect, its view kind, duration, value and period.
-#define SIM_FIELDS_SkillEffectDataConfig(F)                                                              \
-  F(AttrEffectType, type) F(FrontFxType, fxType) F(Fixed, expireTime) F(Fixed, amount) F(Fixed, Interval) \
-  F(EffectUpgradeType, upgradeType) F(Bool, IsInterval)
+#define SIM_FIELDS_SkillEffectDataConfig(F)                                                                         \
+  F(AttrEffectType, type)                                                                                           \
+  F(FrontFxType, fxType) F(Fixed, expireTime) F(Fixed, amount) F(Fixed, Interval) F(EffectUpgradeType, upgradeType) \
+      F(Bool, IsInterval)
 struct SkillEffectDataConfig {
   SIM_VALUE_RECORD(SkillEffectDataConfig, SIM_FIELDS_SkillEffectDataConfig)
 };
@@ -20,11 +21,12 @@ struct SkillEffectDataConfigByLEVEL {
   SIM_VALUE_RECORD(SkillEffectDataConfigByLEVEL, SIM_FIELDS_SkillEffectDataConfigByLEVEL)
 };
 
-#define SIM_CONFIG_FIELDS_SkillDataConfig(F)                                                                \
-  F(SkillType, skillType) F(Fixed, ActivationTime) F(SkillEffectDataConfig, CastingEffect) F(Fixed, CastSkillTime) \
-  F(byte, AmountTarget) F(Bool, IsEgnoreCasting) F(Bool, IsCanCancelCasting)                                \
-  F(AssetRefEntityPrototype, SkillEntityPrototype) F(List<SkillEffectDataConfigByLEVEL>, EffectDataUpgrade) \
-  F(List<SkillEffectDataConfig>, effectDataForMine) F(List<SkillEffectDataConfig>, effectDataForEnemy)
+#define SIM_CONFIG_FIELDS_SkillDataConfig(F)                                                                         \
+  F(SkillType, skillType)                                                                                            \
+  F(Fixed, ActivationTime) F(SkillEffectDataConfig, CastingEffect) F(Fixed, CastSkillTime) F(byte, AmountTarget)     \
+      F(Bool, IsEgnoreCasting) F(Bool, IsCanCancelCasting) F(AssetRefEntityPrototype, SkillEntityPrototype)          \
+          F(List<SkillEffectDataConfigByLEVEL>, EffectDataUpgrade) F(List<SkillEffectDataConfig>, effectDataForMine) \
+              F(List<SkillEffectDataConfig>, effectDataForEnemy)
 class SkillDataConfig : public ConfigAsset {
  public:
   SIM_CONFIG(SkillDataConfig, ConfigAsset, SIM_CONFIG_FIELDS_SkillDataConfig)
@@ -41,9 +43,12 @@ class SkillDataConfig : public ConfigAsset {
   void ApplyCastingEffect(Frame& f, EntityHandle EntityTake, EntityHandle skillEntityRef) const;
   void ApplyEffectByConfig(Frame& f, EntityHandle EntityTake, EntityHandle EntityGive, EntityHandle skillEntityRef,
                            const SkillEffectDataConfig& effectConfig) const;
-  void ApplyEffectForEnemy(Frame& f, EntityHandle EntityTake, EntityHandle EntityGive, EntityHandle skillEntityRef) const;
-  void ApplyEffectForAlly(Frame& f, EntityHandle EntityTake, EntityHandle EntityGive, EntityHandle skillEntityRef) const;
-  void ApplyEffectUpgrade(Frame& f, EntityHandle EntityTake, EntityHandle EntityGive, EntityHandle SkillEntityRef) const;
+  void ApplyEffectForEnemy(Frame& f, EntityHandle EntityTake, EntityHandle EntityGive,
+                           EntityHandle skillEntityRef) const;
+  void ApplyEffectForAlly(Frame& f, EntityHandle EntityTake, EntityHandle EntityGive,
+                          EntityHandle skillEntityRef) const;
+  void ApplyEffectUpgrade(Frame& f, EntityHandle EntityTake, EntityHandle EntityGive,
+                          EntityHandle SkillEntityRef) const;
 };
 
 // The skill families the concrete Simple... classes are authored from (the buff and re-cast

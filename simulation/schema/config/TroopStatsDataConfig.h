@@ -4,14 +4,15 @@
 
 namespace Sim {
 
-#define SIM_CONFIG_FIELDS_TroopStatsDataConfig(F)                                                         \
-  F(byte, index) F(Race, race) F(Clan, clan) F(Rarity, rarity) F(String, nameTroop) F(Fixed, MoveSpeed)   \
-  F(Fixed, MaxSpeed) F(Fixed, Accelation) F(Fixed, RotationSpeed) F(Fixed, MaxForce) F(Fixed, DetectedRange) \
-  F(Fixed, AttackRange) F(Fixed, AttackSpeed) F(Fixed, Damage) F(Fixed, PercentDamagePerLevel)            \
-  F(Fixed, CritChance) F(Fixed, AmountDmgCrit) F(Fixed, Heath) F(Fixed, PercentHPPerLevel) F(byte, Population) \
-  F(i32, Cost) F(Fixed, PercentCostDie) F(Fixed, SpawnTime) F(byte, Amount) F(byte, IDDeploy)             \
-  F(FixedVector3, PosFire) F(AssetRefAttackCompLogicConfig, AttackConfig) F(List<AssetRefEntityPrototype>, Troop) \
-  F(AssetRefEntityPrototype, Constructor)
+#define SIM_CONFIG_FIELDS_TroopStatsDataConfig(F)                                                                   \
+  F(byte, index)                                                                                                    \
+  F(Race, race) F(Clan, clan) F(Rarity, rarity) F(String, nameTroop) F(Fixed, MoveSpeed) F(Fixed, MaxSpeed)         \
+      F(Fixed, Accelation) F(Fixed, RotationSpeed) F(Fixed, MaxForce) F(Fixed, DetectedRange) F(Fixed, AttackRange) \
+          F(Fixed, AttackSpeed) F(Fixed, Damage) F(Fixed, PercentDamagePerLevel) F(Fixed, CritChance)               \
+              F(Fixed, AmountDmgCrit) F(Fixed, Heath) F(Fixed, PercentHPPerLevel) F(byte, Population) F(i32, Cost)  \
+                  F(Fixed, PercentCostDie) F(Fixed, SpawnTime) F(byte, Amount) F(byte, IDDeploy)                    \
+                      F(FixedVector3, PosFire) F(AssetRefAttackCompLogicConfig, AttackConfig)                       \
+                          F(List<AssetRefEntityPrototype>, Troop) F(AssetRefEntityPrototype, Constructor)
 class TroopStatsDataConfig : public ConfigAsset {
  public:
   SIM_CONFIG(TroopStatsDataConfig, ConfigAsset, SIM_CONFIG_FIELDS_TroopStatsDataConfig)

@@ -24,7 +24,8 @@ TEST(FrontEndStartTest, LoadingScreenThenTheFirstScene) {
     std::string error;
     ASSERT_TRUE(game.Open(error)) << error;
     StartFrontEnd();
-    for (int f = 0; f < 300 && !(LoadingScene::InstanceExists() && LoadingScene::Instance()->LoadingObject.Exists()); ++f)
+    for (int f = 0; f < 300 && !(LoadingScene::InstanceExists() && LoadingScene::Instance()->LoadingObject.Exists());
+         ++f)
       game.Frame();
     game.RunFrames(20);
     ASSERT_TRUE(LoadingScene::InstanceExists());
@@ -32,8 +33,8 @@ TEST(FrontEndStartTest, LoadingScreenThenTheFirstScene) {
     const Engine::Color loading = game.ReadPixel(320, 20);
     int frames = 0;
     auto* scene = LoadingScene::Instance();
-    while (frames++ < 1200 && !(scene->CurentScene == ESceneType::SCENE_TUTORIAL && !scene->IsLoading &&
-                                !scene->LoadingObject->Fading)) {
+    while (frames++ < 1200 &&
+           !(scene->CurentScene == ESceneType::SCENE_TUTORIAL && !scene->IsLoading && !scene->LoadingObject->Fading)) {
       game.Frame();
     }
     game.Frame();

@@ -10,13 +10,13 @@
 namespace {
 
 TEST(FrontUtilsTest, IntToString) {
-  const std::pair<int, const char*> cases[] = {{0, "0"}, {7, "7"}, {10, "10"}, {INT_MAX, "2147483647"}, {-5, ""},
-                                               {INT_MIN, ""}};
+  const std::pair<int, const char*> cases[] = {{0, "0"}, {7, "7"},     {10, "10"}, {INT_MAX, "2147483647"},
+                                               {-5, ""}, {INT_MIN, ""}};
   for (auto [value, text] : cases) EXPECT_EQ(FrontUtils::IntToString(value), text) << value;
 }
 
 TEST(FrontUtilsTest, SetTimeTxt) {
-  const std::pair<float, const char*> cases[] = {{0, "00:00"},     {59, "00:59"},   {61, "01:01"},  {3599, "59:59"},
+  const std::pair<float, const char*> cases[] = {{0, "00:00"},    {59, "00:59"},    {61, "01:01"},   {3599, "59:59"},
                                                  {3600, "01:00"}, {90061, "25:01"}, {59.9f, "00:59"}};
   for (auto [seconds, text] : cases) EXPECT_EQ(FrontUtils::SetTimeTxt(seconds), text) << seconds;
 }

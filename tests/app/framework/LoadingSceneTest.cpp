@@ -32,9 +32,8 @@ class LoadingSceneTest : public FrameworkTest {
     FrameworkTest::SetUp();
     RegisterLoadingView();
     for (const char* address : {"test/Menu", "test/Game"}) {
-      Engine::Assets::RegisterScene(address, [](Engine::World& w) {
-        w.CreateObject("SceneRoot").AddComponent<QueuesTasks>();
-      });
+      Engine::Assets::RegisterScene(address,
+                                    [](Engine::World& w) { w.CreateObject("SceneRoot").AddComponent<QueuesTasks>(); });
     }
     Engine::GameObject& o = game->GetWorld().CreateObject("LoadingScene");
     o.SetActive(false);
@@ -51,7 +50,9 @@ class LoadingSceneTest : public FrameworkTest {
     SceneTasks::pending.clear();
     FrameworkTest::TearDown();
   }
-  bool Hidden() const { return !scene->IsLoading && !scene->LoadingObject->Fading && !scene->LoadingObject->DoneFadeIn; }
+  bool Hidden() const {
+    return !scene->IsLoading && !scene->LoadingObject->Fading && !scene->LoadingObject->DoneFadeIn;
+  }
   LoadingScene* scene = nullptr;
 };
 

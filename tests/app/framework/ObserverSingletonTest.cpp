@@ -42,9 +42,8 @@ TEST_F(ObserverTest, EmptyHandlerIsDroppedAtItsFirstCallThenTheIdIsFree) {
 TEST_F(ObserverTest, TablesOfDifferentArgumentCountsAreIndependent) {
   int zero = 0, three = 0;
   Observer::RegisterSignalsWithoutParam(EventID::NEXT_LEVEL, [&] { ++zero; });
-  Observer::RegisterSignals3Object(EventID::NEXT_LEVEL, [&](const std::any&, const std::any&, const std::any& c) {
-    three = std::any_cast<int>(c);
-  });
+  Observer::RegisterSignals3Object(
+      EventID::NEXT_LEVEL, [&](const std::any&, const std::any&, const std::any& c) { three = std::any_cast<int>(c); });
   Observer::CallSignals3Object(EventID::NEXT_LEVEL, 1, 2, 7);
   EXPECT_EQ(zero, 0);
   EXPECT_EQ(three, 7);

@@ -51,8 +51,10 @@ PopupLayers BuildLayers(Engine::World& world) {
 
 PUConfigs Table() {
   PUConfigs c;
-  c.configs = {{PUType::MAINMENU, "test/popups/Counting", 1}, {PUType::CONFIRM, "test/popups/Animated", 2},
-               {PUType::SHOP, "test/popups/Counting", 3}, {PUType::UPGRADE, "test/popups/Dimming", 4}};
+  c.configs = {{PUType::MAINMENU, "test/popups/Counting", 1},
+               {PUType::CONFIRM, "test/popups/Animated", 2},
+               {PUType::SHOP, "test/popups/Counting", 3},
+               {PUType::UPGRADE, "test/popups/Dimming", 4}};
   return c;
 }
 

@@ -4,4 +4,6 @@
 
 #include "content/loader/tables/MenuTables.h"
 
-inline MenuTables GameTables() { return MenuTables::Load(MenuTables::Under(std::string(FORTLINE_SOURCE_DIR) + "/content")); }
+inline MenuTables GameTables() {
+  return MenuTables::Load(MenuTables::Under(std::string(FORTLINE_SOURCE_DIR) + "/content"));
+}

@@ -69,8 +69,8 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrameAndStaleRefsAnswerF
   EXPECT_FALSE(ref.Exists());
   EXPECT_FALSE(objRef.Exists());
   // v's update came before k's, v got no late update, and its destruction hook ran last.
-  const std::vector<std::string> expected{"v.create", "k.create", "v.first",  "k.first",
-                                          "v.update", "k.update", "k.late", "v.destroy"};
+  const std::vector<std::string> expected{"v.create", "k.create", "v.first", "k.first",
+                                          "v.update", "k.update", "k.late",  "v.destroy"};
   EXPECT_EQ(g_log, expected);
   EXPECT_EQ(world.ObjectCount(), 1u);
 }

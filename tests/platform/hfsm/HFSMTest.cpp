@@ -132,8 +132,8 @@ TEST(HFSM, CompositeDecisions) {
     int kind;  // 0 and, 1 or, 2 not x, 3 true
   };
   const Case cases[] = {
-      {"and both", true, true, true, 0},  {"and one", true, false, false, 0}, {"and none", false, false, false, 0},
-      {"or one", false, true, true, 1},   {"or none", false, false, false, 1}, {"not true", true, false, false, 2},
+      {"and both", true, true, true, 0},    {"and one", true, false, false, 0},  {"and none", false, false, false, 0},
+      {"or one", false, true, true, 1},     {"or none", false, false, false, 1}, {"not true", true, false, false, 2},
       {"not false", false, false, true, 2}, {"true", false, false, true, 3},
   };
   for (const Case& c : cases) {
@@ -196,9 +196,11 @@ TEST(HFSM, GraphCheckNamesTheFirstProblem) {
   };
   const Case cases[] = {
       {"sound", [](Machine&) {}, ""},
-      {"missing action", [](Machine& m) { m.g["B"].OnExitLinks.push_back({AssetId{999}}); }, "action asset 999 is missing"},
+      {"missing action", [](Machine& m) { m.g["B"].OnExitLinks.push_back({AssetId{999}}); },
+       "action asset 999 is missing"},
       {"parent loop", [](Machine& m) { m.g["B"].Parent = m.b; }, "parent loop"},
-      {"child naming another parent", [](Machine& m) { m.g["B"].ChildrenLinks.push_back(m.a1); }, "names another parent"},
+      {"child naming another parent", [](Machine& m) { m.g["B"].ChildrenLinks.push_back(m.a1); },
+       "names another parent"},
       {"self-containing decision",
        [](Machine& m) {
          auto d = std::make_shared<NotDecision>();
@@ -207,7 +209,8 @@ TEST(HFSM, GraphCheckNamesTheFirstProblem) {
          m.g.Transition("B", ref, m.a);
        },
        "'loop' contains itself"},
-      {"target outside the graph", [](Machine& m) { m.g.Transition("A", m.g.Switch("x"), {AssetId{998}}); }, "not a state of the graph"},
+      {"target outside the graph", [](Machine& m) { m.g.Transition("A", m.g.Switch("x"), {AssetId{998}}); },
+       "not a state of the graph"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

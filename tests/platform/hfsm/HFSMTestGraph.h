@@ -64,7 +64,9 @@ class Graph {
     state->Parent = parent;
     for (const char* phase : {"enter", "update", "exit"}) {
       auto ref = Add<HFSMAction>(std::make_shared<LogAction>(log, name + " " + phase), name + "." + phase);
-      auto& list = std::string(phase) == "enter" ? state->OnEnterLinks : std::string(phase) == "update" ? state->OnUpdateLinks : state->OnExitLinks;
+      auto& list = std::string(phase) == "enter"    ? state->OnEnterLinks
+                   : std::string(phase) == "update" ? state->OnUpdateLinks
+                                                    : state->OnExitLinks;
       list.push_back(ref);
     }
     AssetRef<HFSMState> ref = Add(state, name);
@@ -76,7 +78,9 @@ class Graph {
 
   HFSMState& operator[](const std::string& name) { return *states_.at(name); }
 
-  AssetRef<HFSMDecision> Switch(const std::string& name) { return Add<HFSMDecision>(std::make_shared<SwitchDecision>(log, name), "switch." + name); }
+  AssetRef<HFSMDecision> Switch(const std::string& name) {
+    return Add<HFSMDecision>(std::make_shared<SwitchDecision>(log, name), "switch." + name);
+  }
 
   void Transition(const std::string& from, AssetRef<HFSMDecision> decision, AssetRef<HFSMState> to) {
     states_.at(from)->Transitions.push_back({decision, to});

@@ -7,12 +7,12 @@
 using namespace NrbfTest;
 
 TEST(NrbfRoundTrip, EveryMemberKindSurvives) {
-    const Everything in = Sample();
-    const auto bytes = Nrbf::Serialize(in, Library);
-    EXPECT_EQ(Nrbf::Deserialize<Everything>(bytes), in);
+  const Everything in = Sample();
+  const auto bytes = Nrbf::Serialize(in, Library);
+  EXPECT_EQ(Nrbf::Deserialize<Everything>(bytes), in);
 }
 
 TEST(NrbfRoundTrip, EmptyListsSurvive) {
-    const Everything in;
-    EXPECT_EQ(Nrbf::Deserialize<Everything>(Nrbf::Serialize(in, Library)), in);
+  const Everything in;
+  EXPECT_EQ(Nrbf::Deserialize<Everything>(Nrbf::Serialize(in, Library)), in);
 }

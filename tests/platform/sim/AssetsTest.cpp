@@ -55,7 +55,9 @@ TEST(ViewUpdater, CreatesUpdatesAndDespawnsViewsOfEntitiesWithAView) {
   Frame f(MakeContext());
   std::vector<std::string> log;
   auto name = [](EntityHandle e) { return std::to_string(e.Index) + "v" + std::to_string(e.Version); };
-  ViewUpdater views({[&](Frame&, EntityHandle e, const View& v) { log.push_back("create " + name(e) + " view " + std::to_string(v.ViewAsset.Value)); },
+  ViewUpdater views({[&](Frame&, EntityHandle e, const View& v) {
+                       log.push_back("create " + name(e) + " view " + std::to_string(v.ViewAsset.Value));
+                     },
                      [&](Frame&, EntityHandle e, const View&) { log.push_back("update " + name(e)); },
                      [&](EntityHandle e) { log.push_back("despawn " + name(e)); }});
   EntityHandle a = f.Create(), b = f.Create();

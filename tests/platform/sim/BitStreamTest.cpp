@@ -53,8 +53,18 @@ Sample Read(const std::vector<uint8_t>& bytes) {
 }
 
 Sample Full() {
-  return {true,  200, -12345, -7, INT64_MIN + 3, true, Fixed::Parse("-1.25"), FixedVector3::FromInt(1, -2, 3),
-          {7, 9}, {0xFEDCBA9876543210ull}, "north", {{1}, {2}, {0xFFFFFFFFFFFFFFFFull}}};
+  return {true,
+          200,
+          -12345,
+          -7,
+          INT64_MIN + 3,
+          true,
+          Fixed::Parse("-1.25"),
+          FixedVector3::FromInt(1, -2, 3),
+          {7, 9},
+          {0xFEDCBA9876543210ull},
+          "north",
+          {{1}, {2}, {0xFFFFFFFFFFFFFFFFull}}};
 }
 
 TEST(BitStream, EveryFieldKindRoundTrips) {

@@ -48,11 +48,14 @@ class CommandLog : public TickSystem, public ISignalOnPlayerDataSet {
     const auto* move = dynamic_cast<const MoveCommand*>(f.GetPlayerCommand(0));
     const auto* pause = dynamic_cast<const PauseCommand*>(f.GetPlayerCommand(0));
     std::string entry = "tick " + std::to_string(f.Number) + ": ";
-    entry += move ? "move " + std::to_string(move->Target) : pause ? std::string("pause ") + (pause->IsPause ? "on" : "off") : "none";
+    entry += move    ? "move " + std::to_string(move->Target)
+             : pause ? std::string("pause ") + (pause->IsPause ? "on" : "off")
+                     : "none";
     log_.push_back(entry);
   }
   void OnPlayerDataSet(Frame& f, PlayerRef player) override {
-    log_.push_back("player " + std::to_string(player) + " gold " + std::to_string(f.GetPlayerData<PlayerRecord>(player)->Gold));
+    log_.push_back("player " + std::to_string(player) + " gold " +
+                   std::to_string(f.GetPlayerData<PlayerRecord>(player)->Gold));
   }
 
  private:
@@ -107,7 +110,8 @@ TEST(Runner, CommandsRunFirstInFirstOutOnePerTickInALaterTick) {
   pause.IsPause = true;
   runner.SendCommand(0, pause);  // sent after tick 1: queued behind 2 and 3
   for (int i = 0; i < 4; ++i) runner.Tick();
-  EXPECT_EQ(log, (std::vector<std::string>{"tick 1: move 1", "tick 2: move 2", "tick 3: move 3", "tick 4: pause on", "tick 5: none"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"tick 1: move 1", "tick 2: move 2", "tick 3: move 3", "tick 4: pause on",
+                                           "tick 5: none"}));
 }
 
 TEST(Runner, ACommandIsNeverExecutedInTheTickItWasSentIn) {

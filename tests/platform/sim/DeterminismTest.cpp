@@ -19,7 +19,9 @@ class Churn : public TickSystem {
     RngSession& rng = f.RNG();
     if (f.EntityCount() < 60) {
       EntityHandle e = f.Create();
-      f.Add(e, Transform3D::At({rng.Next(Fixed::FromInt(-40), Fixed::FromInt(40)), {}, rng.Next(Fixed::FromInt(-48), Fixed::FromInt(48))}));
+      f.Add(e, Transform3D::At({rng.Next(Fixed::FromInt(-40), Fixed::FromInt(40)),
+                                {},
+                                rng.Next(Fixed::FromInt(-48), Fixed::FromInt(48))}));
       f.Add(e, PhysicsBody3D::Create(Fixed::One()));
       f.Add(e, PhysicsCollider3D::Create(Shape3D::Sphere(Fixed::Parse("0.5")), rng.Next(10, 12)));
       f.Add(e, Health{Fixed::FromInt(rng.Next(1, 100)), 0});
@@ -29,7 +31,8 @@ class Churn : public TickSystem {
       health->Team = static_cast<int32_t>(f.Physics().GetQueryHits(lastQuery_).size());
       if (rng.Next(0, 50) == 0) f.Destroy(e);
     }
-    for (auto [e, t] : f.Filter<Transform3D>()) lastQuery_ = f.Physics().AddOverlapSphere(t->Position, Fixed::FromInt(3), 3 << 10);
+    for (auto [e, t] : f.Filter<Transform3D>())
+      lastQuery_ = f.Physics().AddOverlapSphere(t->Position, Fixed::FromInt(3), 3 << 10);
   }
 
  private:

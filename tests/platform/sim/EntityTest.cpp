@@ -61,9 +61,9 @@ TEST(EntityLoops, DestroyedEntitiesAreSkippedAtOnce) {
   for (int i = 0; i < 5; ++i) f.Add(e.emplace_back(f.Create()), Health{});
   auto visited = Visit(f, [&](EntityHandle current) {
     if (current.Index == 1) {
-      f.Destroy(e[3]);      // ahead of the loop
+      f.Destroy(e[3]);  // ahead of the loop
       f.Remove<Health>(e[4]);
-      f.Destroy(e[1]);      // itself
+      f.Destroy(e[1]);  // itself
       EXPECT_FALSE(f.Exists(e[1]));
       EXPECT_EQ(f.Get<Health>(e[3]), nullptr);
     }

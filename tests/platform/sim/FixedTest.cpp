@@ -13,9 +13,9 @@ TEST(Fixed, ParserGivesTheRoundedRawValues) {
     int64_t raw;
   };
   const Case cases[] = {
-      {"0.3", 19661}, {"0.17364817766", 11380}, {"4", 262144}, {"1.5", 98304}, {"0.984", 64487},
-      {"0.90", 58982}, {"0.86", 56361}, {"0.70", 45875}, {"0.075", 4915}, {"-0.3", -19661},
-      {"2.1", 137626}, {"0.05", 3277}, {"0.866", 56754},
+      {"0.3", 19661},  {"0.17364817766", 11380}, {"4", 262144},    {"1.5", 98304},  {"0.984", 64487},
+      {"0.90", 58982}, {"0.86", 56361},          {"0.70", 45875},  {"0.075", 4915}, {"-0.3", -19661},
+      {"2.1", 137626}, {"0.05", 3277},           {"0.866", 56754},
   };
   for (const Case& c : cases) EXPECT_EQ(Fixed::Parse(c.text).Raw, c.raw) << c.text;
   static_assert(Fixed::Parse("0.3").Raw == 19661);
@@ -31,14 +31,14 @@ TEST(Fixed, ProductRoundsTowardMinusInfinity) {
     int64_t a, b, product;
   };
   const Case cases[] = {
-      {1, 32768, 0},            // half a step rounds down to 0
-      {-1, 32768, -1},          // and a negative half step down to -1
-      {-3, 21846, -2},          // -65538 / 65536 = -1.00003 floors to -2
-      {3, 21846, 1},
-      {-196608, 19661, -58983}, // -3 * 0.3
+      {1, 32768, 0},                                      // half a step rounds down to 0
+      {-1, 32768, -1},                                    // and a negative half step down to -1
+      {-3, 21846, -2},                                    // -65538 / 65536 = -1.00003 floors to -2
+      {3, 21846, 1},           {-196608, 19661, -58983},  // -3 * 0.3
       {65536, -65536, -65536},
   };
-  for (const Case& c : cases) EXPECT_EQ((Fixed::FromRaw(c.a) * Fixed::FromRaw(c.b)).Raw, c.product) << c.a << " * " << c.b;
+  for (const Case& c : cases)
+    EXPECT_EQ((Fixed::FromRaw(c.a) * Fixed::FromRaw(c.b)).Raw, c.product) << c.a << " * " << c.b;
 }
 
 TEST(Fixed, HalvingRoundsTowardZero) {
@@ -57,7 +57,7 @@ TEST(Fixed, SquareRootOfZeroOrLessIsZero) {
   EXPECT_EQ(FixedMath::Sqrt(Fixed::Zero()).Raw, 0);
   EXPECT_EQ(FixedMath::Sqrt(Fixed::FromInt(-4)).Raw, 0);
   EXPECT_EQ(FixedMath::Sqrt(Fixed::FromInt(4)).Raw, 131072);
-  EXPECT_EQ(FixedMath::Sqrt(Fixed::FromRaw(1)).Raw, 256);  // sqrt(2^-16) = 2^-8
+  EXPECT_EQ(FixedMath::Sqrt(Fixed::FromRaw(1)).Raw, 256);                              // sqrt(2^-16) = 2^-8
   EXPECT_EQ(FixedMath::Sqrt(Fixed::FromInt(int64_t{1} << 40)).Raw, int64_t{1} << 36);  // past 64 bits inside
 }
 
@@ -101,7 +101,8 @@ TEST(FixedMath, TrigonometryIsWithinAFewRawSteps) {
       {"sqrt 2", Sqrt(Fixed::FromInt(2)), 92681},
       {"sqrt 0.25", Sqrt(Fixed::Parse("0.25")), 32768},
   };
-  for (const Case& c : cases) EXPECT_NEAR(static_cast<double>(c.actual.Raw), static_cast<double>(c.expectedRaw), 2.0) << c.name;
+  for (const Case& c : cases)
+    EXPECT_NEAR(static_cast<double>(c.actual.Raw), static_cast<double>(c.expectedRaw), 2.0) << c.name;
 }
 
 TEST(Fixed, OverflowSaturatesInsteadOfWrapping) {

@@ -47,12 +47,22 @@ TEST(Frame, EveryStateDifferenceChangesTheChecksum) {
   const uint64_t base = MakePopulatedFrame().CalculateChecksum();
   const std::function<void(Frame&)> changes[] = {
       [](Frame& f) { f.GameGlobals<Counters>().Unused = 1; },  // a field no rule reads
-      [](Frame& f) { f.Get<Health>(EntityHandle{3, 1})->Team = 5; },
-      [](Frame& f) { f.Get<Transform3D>(EntityHandle{0, 1})->Position.Y = Fixed::FromRaw(1); },
-      [](Frame& f) { f.ResolveList(f.Get<Squad>(EntityHandle{2, 1})->Members).Add({0, 1}); },
+      [](Frame& f) {
+        f.Get<Health>(EntityHandle{3, 1})->Team = 5;
+      },
+      [](Frame& f) {
+        f.Get<Transform3D>(EntityHandle{0, 1})->Position.Y = Fixed::FromRaw(1);
+      },
+      [](Frame& f) {
+        f.ResolveList(f.Get<Squad>(EntityHandle{2, 1})->Members).Add({0, 1});
+      },
       [](Frame& f) { f.Create(); },
-      [](Frame& f) { f.Destroy(EntityHandle{4, 1}); },
-      [](Frame& f) { f.Remove<Transform3D>(EntityHandle{4, 1}); },
+      [](Frame& f) {
+        f.Destroy(EntityHandle{4, 1});
+      },
+      [](Frame& f) {
+        f.Remove<Transform3D>(EntityHandle{4, 1});
+      },
       [](Frame& f) { f.RNG().NextUInt32(); },
       [](Frame& f) { f.Number = 1; },
   };

@@ -51,10 +51,12 @@ TEST(Physics, QueryOptionsSelectBodyKindsAndTriggers) {
   w.Sphere(1, 0, F(1), Ally, false);  // 0: static
   EntityHandle kinematic = w.Sphere(2, 0, F(1), Ally);
   w.f.Get<PhysicsBody3D>(kinematic)->IsKinematic = true;  // 1
-  w.Sphere(3, 0, F(1), Ally);  // 2: dynamic
+  w.Sphere(3, 0, F(1), Ally);                             // 2: dynamic
   EntityHandle trigger = w.Sphere(0, 3, F(1), Ally);
   w.f.Get<PhysicsCollider3D>(trigger)->IsTrigger = true;  // 3: dynamic trigger
-  auto query = [&](int32_t options) { return Indices(w.f.Physics().OverlapSphere(FixedVector3::Zero(), F(5), AllyMask, options)); };
+  auto query = [&](int32_t options) {
+    return Indices(w.f.Physics().OverlapSphere(FixedVector3::Zero(), F(5), AllyMask, options));
+  };
   EXPECT_EQ(query(QueryOptions::HitAll), (std::vector<uint32_t>{0, 1, 2, 3}));
   EXPECT_EQ(query(QueryOptions::HitDynamic | QueryOptions::ComputeDetailedInfo), (std::vector<uint32_t>{2}));
   EXPECT_EQ(query(QueryOptions::HitStatic | QueryOptions::HitKinematic), (std::vector<uint32_t>{0, 1}));
@@ -74,16 +76,17 @@ TEST(Physics, BoxesAreFoundByTheirClosestPoint) {
 
 TEST(Physics, TurnedBoxOverlapsFindSpheresAndBoxesInside) {
   World w;
-  w.Sphere(0, 5, F(1), Ally);   // 0: inside the lance ahead
-  w.Sphere(0, 12, F(1), Ally);  // 1: beyond its length
-  w.Sphere(3, 0, F(1), Ally);   // 2: beside it
-  w.Sphere(5, 0, F(1), Ally);   // 3: ahead once the box turns to +x
+  w.Sphere(0, 5, F(1), Ally);        // 0: inside the lance ahead
+  w.Sphere(0, 12, F(1), Ally);       // 1: beyond its length
+  w.Sphere(3, 0, F(1), Ally);        // 2: beside it
+  w.Sphere(5, 0, F(1), Ally);        // 3: ahead once the box turns to +x
   EntityHandle wall = w.f.Create();  // 4: a box touching the end of the lance
   w.f.Add(wall, Transform3D::At(FixedVector3::FromInt(0, 0, -8)));
   w.f.Add(wall, PhysicsCollider3D::Create(Shape3D::Box(FixedVector3::FromInt(2, 1, 1)), Ally));
   const FixedVector3 lance{Fixed::One(), Fixed::One(), F(8)};  // 2 wide, 16 long
   auto along = [&](int degrees) {
-    return Indices(w.f.Physics().OverlapBox(FixedVector3::Zero(), lance, FixedQuaternion::Euler({{}, F(degrees), {}}), AllyMask));
+    return Indices(
+        w.f.Physics().OverlapBox(FixedVector3::Zero(), lance, FixedQuaternion::Euler({{}, F(degrees), {}}), AllyMask));
   };
   EXPECT_EQ(along(0), (std::vector<uint32_t>{0, 4}));
   EXPECT_EQ(along(90), (std::vector<uint32_t>{2, 3}));
@@ -96,7 +99,8 @@ TEST(Physics, TurnedBoxOverlapsFindSpheresAndBoxesInside) {
 
 TEST(Physics, ScheduledQueriesAreAnsweredByTheStepLikeImmediateOnes) {
   World w;
-  for (int i = 0; i < 40; ++i) w.Sphere((i * 7) % 80 - 40, (i * 13) % 96 - 48, Fixed::Parse("0.5"), i % 2 ? Ally : Enemy);
+  for (int i = 0; i < 40; ++i)
+    w.Sphere((i * 7) % 80 - 40, (i * 13) % 96 - 48, Fixed::Parse("0.5"), i % 2 ? Ally : Enemy);
   w.Sphere(100, 100, F(1), Ally);  // outside the battlefield grid
   w.f.Number = 5;
   std::vector<int32_t> handles;

@@ -123,7 +123,8 @@ TEST(Events, AreDeliveredAfterTheTickByIdToSubscribers) {
   runner.Tick();
   runner.Events().UnsubscribeAll(&other);
   runner.Tick();
-  EXPECT_EQ(seen, (std::vector<std::string>{"started", "ticked 1 after A update 1", "other", "ticked 2 after A update 2"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"started", "ticked 1 after A update 1", "other", "ticked 2 after A update 2"}));
   EXPECT_TRUE(runner.Latest().Events().Records().empty());
 }
 
@@ -131,7 +132,9 @@ TEST(Runner, HandsLogMessagesToItsSink) {
   RegisterTestLayout();
   std::vector<std::string> lines;
   RunnerSetup setup;
-  setup.Log = [&](LogLevel level, std::string_view text) { lines.push_back((level == LogLevel::Error ? "error " : "") + std::string(text)); };
+  setup.Log = [&](LogLevel level, std::string_view text) {
+    lines.push_back((level == LogLevel::Error ? "error " : "") + std::string(text));
+  };
   SimulationRunner runner(std::move(setup));
   runner.Start(std::make_shared<TestConfig>());
   runner.Latest().Log(LogLevel::Error, "wtf");

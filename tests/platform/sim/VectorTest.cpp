@@ -13,9 +13,12 @@ constexpr int64_t RotationTolerance = 64;
 constexpr double AngleTolerance = 3277.0;  // 0.05 degree
 
 void ExpectNear(FixedVector3 actual, FixedVector3 expected, int64_t rawTolerance = RotationTolerance) {
-  EXPECT_NEAR(static_cast<double>(actual.X.Raw), static_cast<double>(expected.X.Raw), static_cast<double>(rawTolerance));
-  EXPECT_NEAR(static_cast<double>(actual.Y.Raw), static_cast<double>(expected.Y.Raw), static_cast<double>(rawTolerance));
-  EXPECT_NEAR(static_cast<double>(actual.Z.Raw), static_cast<double>(expected.Z.Raw), static_cast<double>(rawTolerance));
+  EXPECT_NEAR(static_cast<double>(actual.X.Raw), static_cast<double>(expected.X.Raw),
+              static_cast<double>(rawTolerance));
+  EXPECT_NEAR(static_cast<double>(actual.Y.Raw), static_cast<double>(expected.Y.Raw),
+              static_cast<double>(rawTolerance));
+  EXPECT_NEAR(static_cast<double>(actual.Z.Raw), static_cast<double>(expected.Z.Raw),
+              static_cast<double>(rawTolerance));
 }
 
 TEST(FixedVector, LengthsAndNormalising) {
@@ -26,7 +29,8 @@ TEST(FixedVector, LengthsAndNormalising) {
   EXPECT_EQ(FixedVector3::Zero().Normalized(), FixedVector3::Zero());
   EXPECT_EQ(FixedVector2::Zero().Normalized(), FixedVector2::Zero());
   EXPECT_EQ(FixedVector3::Distance(FixedVector3::FromInt(1, 1, 1), FixedVector3::FromInt(1, 4, 5)), F(5));
-  EXPECT_NEAR(static_cast<double>(FixedVector3::FromInt(30, 0, 40).ClampMagnitude(F(5)).Magnitude().Raw), static_cast<double>(F(5).Raw), 8.0);
+  EXPECT_NEAR(static_cast<double>(FixedVector3::FromInt(30, 0, 40).ClampMagnitude(F(5)).Magnitude().Raw),
+              static_cast<double>(F(5).Raw), 8.0);
   EXPECT_EQ(FixedVector3::FromInt(1, 0, 0).ClampMagnitude(F(5)), FixedVector3::FromInt(1, 0, 0));
 }
 
@@ -54,7 +58,8 @@ TEST(FixedVector, UnsignedAngleBetween2DVectors) {
       {FixedVector2::FromInt(0, 0), FixedVector2::FromInt(1, 0), 0},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(static_cast<double>(FixedVector2::Angle(c.a, c.b).Raw), static_cast<double>(F(c.degrees).Raw), 200.0) << c.degrees;
+    EXPECT_NEAR(static_cast<double>(FixedVector2::Angle(c.a, c.b).Raw), static_cast<double>(F(c.degrees).Raw), 200.0)
+        << c.degrees;
   }
 }
 
@@ -62,8 +67,9 @@ TEST(FixedQuaternion, EulerAndLookRotationPointTheForwardAxis) {
   ExpectNear(FixedQuaternion::Euler({{}, F(90), {}}).Forward(), FixedVector3::Right());
   ExpectNear(FixedQuaternion::Euler({{}, F(180), {}}).Forward(), -FixedVector3::Forward());
   ExpectNear(FixedQuaternion::Euler({F(-90), {}, {}}).Forward(), FixedVector3::Up());
-  for (FixedVector3 dir : {FixedVector3::FromInt(1, 0, 0), FixedVector3::FromInt(-3, 0, 4), FixedVector3::FromInt(0, 0, -2),
-                           FixedVector3::FromInt(1, 1, 1), FixedVector3::FromInt(0, 5, 0)}) {
+  for (FixedVector3 dir :
+       {FixedVector3::FromInt(1, 0, 0), FixedVector3::FromInt(-3, 0, 4), FixedVector3::FromInt(0, 0, -2),
+        FixedVector3::FromInt(1, 1, 1), FixedVector3::FromInt(0, 5, 0)}) {
     ExpectNear(FixedQuaternion::LookRotation(dir).Forward(), dir.Normalized());
   }
   EXPECT_EQ(FixedQuaternion::LookRotation(FixedVector3::Zero()), FixedQuaternion::Identity());
@@ -73,9 +79,11 @@ TEST(FixedQuaternion, EulerAndLookRotationPointTheForwardAxis) {
 TEST(FixedQuaternion, RotateTowardsTurnsAtMostTheGivenDegrees) {
   FixedQuaternion from = FixedQuaternion::Identity();
   FixedQuaternion to = FixedQuaternion::Euler({{}, F(90), {}});
-  EXPECT_NEAR(static_cast<double>(FixedQuaternion::Angle(from, to).Raw), static_cast<double>(F(90).Raw), AngleTolerance);
+  EXPECT_NEAR(static_cast<double>(FixedQuaternion::Angle(from, to).Raw), static_cast<double>(F(90).Raw),
+              AngleTolerance);
   FixedQuaternion step = FixedQuaternion::RotateTowards(from, to, F(30));
-  EXPECT_NEAR(static_cast<double>(FixedQuaternion::Angle(from, step).Raw), static_cast<double>(F(30).Raw), AngleTolerance);
+  EXPECT_NEAR(static_cast<double>(FixedQuaternion::Angle(from, step).Raw), static_cast<double>(F(30).Raw),
+              AngleTolerance);
   EXPECT_EQ(FixedQuaternion::RotateTowards(from, to, F(120)), to);
   FixedQuaternion q = from;
   for (int i = 0; i < 10; ++i) q = FixedQuaternion::RotateTowards(q, to, F(10));

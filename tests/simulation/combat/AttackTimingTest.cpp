@@ -14,7 +14,8 @@ class CountingAttack : public AttackCompLogicConfig {
   const SkillDataConfig* CastOnAttack = nullptr;
   void OnAttack(Frame& f, EntityHandle owner, EntityHandle target, Fixed value) const override {
     ++Attacks;
-    if (CastOnAttack) GameSignals::OnAttackCompCastSkill(f, owner, *CastOnAttack, target, value, false, PassiveType::NONE);
+    if (CastOnAttack)
+      GameSignals::OnAttackCompCastSkill(f, owner, *CastOnAttack, target, value, false, PassiveType::NONE);
   }
 };
 
@@ -185,7 +186,8 @@ TEST(AttackRoll, CritAndMissChancesWithTwoDrawsPerUnitCastAndNonePerPlayerCast) 
     RngSession expected = f.RNG();
     expected.Next(Fixed::FromRaw(655), Fixed::One());
     expected.Next(Fixed::FromRaw(655), Fixed::One());
-    GameSignals::OnAttackCompCastSkill(f, unit, skill, EntityHandle::None(), Fixed::FromInt(10), false, PassiveType::NONE);
+    GameSignals::OnAttackCompCastSkill(f, unit, skill, EntityHandle::None(), Fixed::FromInt(10), false,
+                                       PassiveType::NONE);
     EXPECT_EQ(f.RNG(), expected);
     const SkillFieldsInfoComp& cast = *f.Get<SkillFieldsInfoComp>(f.Get<CastSkillComp>(unit)->CastingSkill);
     EXPECT_EQ(cast.Damage, Fixed::FromInt(c.damage));

@@ -44,7 +44,8 @@ TEST(AuthoredGraphs, ATroopFindsChasesStrikesAndIdlesAgain) {
   const EntityHandle enemy = w.Unit({.Position = FixedVector3::FromInt(4, 0, 0), .ColliderLayer = 11});
   auto step = [&] {
     AttackComp& a = *f.Get<AttackComp>(troop);
-    a.attack.QueryIndex = f.Physics().AddOverlapSphere(f.Get<Transform3D>(troop)->Position, a.attack.DetectedRange, a.Layer);
+    a.attack.QueryIndex =
+        f.Physics().AddOverlapSphere(f.Get<Transform3D>(troop)->Position, a.attack.DetectedRange, a.Layer);
     PhysicsSystem3D{}.Update(f);
     HFSMSystem{}.Update(f);
     ++f.Number;

@@ -56,15 +56,15 @@ class DamageRecorder : public SignalSystem, public ISignalOnDamaged {
 class CastRecorder : public SignalSystem, public ISignalOnAttackCompCastSkill {
  public:
   std::vector<CastRecord> Casts;
-  void OnAttackCompCastSkill(Frame&, EntityHandle troop, const SkillDataConfig& skill, EntityHandle target, Fixed damage,
-                             bool32 passive, PassiveType type) override {
+  void OnAttackCompCastSkill(Frame&, EntityHandle troop, const SkillDataConfig& skill, EntityHandle target,
+                             Fixed damage, bool32 passive, PassiveType type) override {
     Casts.push_back({troop, skill.Id, target, damage, bool(passive), type});
   }
 };
 
 struct UnitSpec {
   FixedVector3 Position = {};
-  int32_t ColliderLayer = 10;          // ally troops
+  int32_t ColliderLayer = 10;  // ally troops
   int32_t TargetMask = Constant::LayerEnemy;
   Fixed Radius = Fixed::FromRatio(1, 2);
   Fixed Health = Fixed::FromInt(100);
@@ -92,7 +92,9 @@ class World {
     return *asset;
   }
   template <class T>
-  T& Make() { return Add(std::make_shared<T>()); }
+  T& Make() {
+    return Add(std::make_shared<T>());
+  }
 
   // An effect behaviour listed in the match configuration under its type.
   template <class T>
@@ -193,8 +195,8 @@ int CountEvents(const Frame& f) {
 }
 
 // An effect entry.
-inline SkillEffectDataConfig Entry(AttrEffectType type, Fixed amount, Fixed expire = Fixed::FromInt(1), Fixed interval = {},
-                                   bool periodic = false) {
+inline SkillEffectDataConfig Entry(AttrEffectType type, Fixed amount, Fixed expire = Fixed::FromInt(1),
+                                   Fixed interval = {}, bool periodic = false) {
   SkillEffectDataConfig e;
   e.type = type;
   e.amount = amount;

@@ -50,7 +50,8 @@ TEST(Effects, UniqueRefreshesTheClockAndStackAddsAnother) {
   AttrEffectController::ApplyEffect(f, unit, unit, Entry(AttrEffectType::EF_SLOW, Fixed::FromRatio(1, 2)), {});
   EXPECT_EQ(EffectEntities(f), 3);
   EXPECT_EQ(Listed(f, unit), 3);
-  EXPECT_EQ(f.Get<MoveComp>(unit)->MaxSpeed, before - before * Fixed::FromRatio(1, 2) - (before / 2) * Fixed::FromRatio(1, 2));
+  EXPECT_EQ(f.Get<MoveComp>(unit)->MaxSpeed,
+            before - before * Fixed::FromRatio(1, 2) - (before / 2) * Fixed::FromRatio(1, 2));
   for (int i = 0; i < 61; ++i) w.Tick();  // both slows end, the refreshed stun still runs
   EXPECT_EQ(f.Get<MoveComp>(unit)->MaxSpeed, before);
   EXPECT_EQ(EffectEntities(f), 1);
@@ -73,8 +74,9 @@ TEST(Effects, PeriodicDamageAppliesOnCreationAndEveryPeriod) {
     w.Effect<DamagedAmoutEffect>(AttrEffectType::EF_DNG_INTERVAL_AMOUNT, EffectApplyType::STACK);
     Frame& f = w.Start();
     const EntityHandle unit = w.Unit({});
-    AttrEffectController::ApplyEffect(f, unit, unit,
-                                      Entry(AttrEffectType::EF_DNG_INTERVAL_AMOUNT, Fixed::FromInt(3), Fixed::One(), c.interval, true), {});
+    AttrEffectController::ApplyEffect(
+        f, unit, unit, Entry(AttrEffectType::EF_DNG_INTERVAL_AMOUNT, Fixed::FromInt(3), Fixed::One(), c.interval, true),
+        {});
     for (int i = 0; i < 60; ++i) w.Tick();
     EXPECT_EQ(w.damage->Hits.size(), c.hits);
     EXPECT_EQ(w.damage->Hits[0].Damage, Fixed::FromInt(3));
@@ -86,8 +88,10 @@ TEST(Effects, APeriodicStatEffectHoldsOneApplicationAndTakesItBackWhole) {
   w.Effect<BuffDamageUpPercentEffect>(AttrEffectType::EF_BUFF_STRENGTH_UP_PERCENT);
   Frame& f = w.Start();
   const EntityHandle unit = w.Unit({.Damage = Fixed::FromInt(10)});
-  AttrEffectController::ApplyEffect(
-      f, unit, unit, Entry(AttrEffectType::EF_BUFF_STRENGTH_UP_PERCENT, Fixed::FromRatio(1, 2), Fixed::One(), Fixed::FromRatio(1, 4), true), {});
+  AttrEffectController::ApplyEffect(f, unit, unit,
+                                    Entry(AttrEffectType::EF_BUFF_STRENGTH_UP_PERCENT, Fixed::FromRatio(1, 2),
+                                          Fixed::One(), Fixed::FromRatio(1, 4), true),
+                                    {});
   EXPECT_EQ(f.Get<AttackComp>(unit)->attack.Damage, Fixed::FromInt(15));
   for (int i = 0; i < 40; ++i) w.Tick();
   EXPECT_EQ(f.Get<AttackComp>(unit)->attack.Damage, Fixed::FromInt(15));
@@ -116,7 +120,8 @@ TEST(Effects, StunStopsMovesAndAttacksAndCastingOnlyMoves) {
   Frame& f = w.Start();
   const EntityHandle unit = w.Unit({});
   f.Get<AttackComp>(unit)->attack.IsAttacking = true;
-  AttrEffectController::ApplyEffect(f, unit, unit, Entry(AttrEffectType::EF_CASTING_NORMAD, Fixed::One(), Fixed::FromInt(2)), {});
+  AttrEffectController::ApplyEffect(f, unit, unit,
+                                    Entry(AttrEffectType::EF_CASTING_NORMAD, Fixed::One(), Fixed::FromInt(2)), {});
   EXPECT_FALSE(f.Get<MoveComp>(unit)->IsCanMove);
   EXPECT_TRUE(f.Get<AttackComp>(unit)->attack.IsCanAttack);
   EXPECT_TRUE(f.Get<AttackComp>(unit)->attack.IsAttacking);
@@ -136,9 +141,11 @@ TEST(Effects, ADeadTakersFreedListStaysFreedAndItsEffectsRunOut) {
   w.Effect<DamagedAmoutEffect>(AttrEffectType::EF_DNG_INTERVAL_AMOUNT, EffectApplyType::STACK);
   Frame& f = w.Start();
   const EntityHandle unit = w.Unit({});
-  AttrEffectController::ApplyEffect(f, unit, unit, Entry(AttrEffectType::EF_STUN, Fixed::One(), Fixed::FromRatio(1, 2)), {});
+  AttrEffectController::ApplyEffect(f, unit, unit, Entry(AttrEffectType::EF_STUN, Fixed::One(), Fixed::FromRatio(1, 2)),
+                                    {});
   AttrEffectController::ApplyEffect(
-      f, unit, unit, Entry(AttrEffectType::EF_DNG_INTERVAL_AMOUNT, Fixed::One(), Fixed::FromInt(5), Fixed::FromRatio(1, 4), true), {});
+      f, unit, unit,
+      Entry(AttrEffectType::EF_DNG_INTERVAL_AMOUNT, Fixed::One(), Fixed::FromInt(5), Fixed::FromRatio(1, 4), true), {});
   // The death handler frees the list; the entity goes.
   f.FreeList(f.Get<AttrEffectController>(unit)->EffectEntity);
   const int liveLists = f.Heap().LiveLists();
@@ -157,7 +164,9 @@ TEST(Effects, ATakerKilledByTheFirstApplicationKeepsItsListFreed) {
   const EntityHandle unit = w.Unit({});
   const int liveLists = f.Heap().LiveLists();
   AttrEffectController::ApplyEffect(
-      f, unit, unit, Entry(AttrEffectType::EF_DNG_INTERVAL_AMOUNT, Fixed::FromInt(500), Fixed::One(), Fixed::FromRatio(1, 4), true), {});
+      f, unit, unit,
+      Entry(AttrEffectType::EF_DNG_INTERVAL_AMOUNT, Fixed::FromInt(500), Fixed::One(), Fixed::FromRatio(1, 4), true),
+      {});
   EXPECT_FALSE(f.Exists(unit));
   EXPECT_EQ(f.Heap().LiveLists(), liveLists - 1);
   for (int i = 0; i < 20; ++i) w.Tick();  // the orphaned effect vanishes at its next period
@@ -170,7 +179,8 @@ TEST(Effects, FocusFireResetsToTheBaseThatRunningTakeBacksExpect) {
   w.Effect<BuffATKSpeedPercentEffect>(AttrEffectType::EF_BUFF_ATK_SPEED_PERCENT, EffectApplyType::STACK);
   Frame& f = w.Start();
   const EntityHandle unit = w.Unit({.AttackSpeed = Fixed::FromInt(2)});
-  AttrEffectController::ApplyEffect(f, unit, unit, Entry(AttrEffectType::EF_BUFF_ATK_SPEED_PERCENT, Fixed::FromRatio(1, 2)), {});
+  AttrEffectController::ApplyEffect(f, unit, unit,
+                                    Entry(AttrEffectType::EF_BUFF_ATK_SPEED_PERCENT, Fixed::FromRatio(1, 2)), {});
   AttackComp& attack = *f.Get<AttackComp>(unit);
   attack.attack.AttackSpeed = attack.attack.MaxAttackSpeed + RunningAttackSpeedChange(f, unit);
   EXPECT_EQ(attack.attack.AttackSpeed, Fixed::FromInt(3));
@@ -192,34 +202,46 @@ TEST(EffectCatalogue, ValuesAppliesAndTakeBacks) {
   const int64_t one = Fixed::RawOne;
   const Case cases[] = {
       {"attack speed down", AttrEffectType::EF_DECREASE_ATK_SPEED,
-       [](World& w) -> AttrEffectDataConfig& { return w.Effect<DecreaseATKSpeedEffect>(AttrEffectType::EF_DECREASE_ATK_SPEED); },
+       [](World& w) -> AttrEffectDataConfig& {
+         return w.Effect<DecreaseATKSpeedEffect>(AttrEffectType::EF_DECREASE_ATK_SPEED);
+       },
        Fixed::FromRatio(1, 4), [&](Frame& f, EntityHandle e) { return attack(f, e).AttackSpeed; }, 3 * one / 4, one},
       {"speed kept", AttrEffectType::EF_BUFF_ATK_SPEED_PERCENT_WITHOUT_REMOVE,
        [](World& w) -> AttrEffectDataConfig& {
-         return w.Effect<BuffATKSPEEDPercentWithoutRemoveEffect>(AttrEffectType::EF_BUFF_ATK_SPEED_PERCENT_WITHOUT_REMOVE);
+         return w.Effect<BuffATKSPEEDPercentWithoutRemoveEffect>(
+             AttrEffectType::EF_BUFF_ATK_SPEED_PERCENT_WITHOUT_REMOVE);
        },
        Fixed::One(), [&](Frame& f, EntityHandle e) { return attack(f, e).MaxAttackSpeed; }, 2 * one, 2 * one},
       {"damage up kept, from the base damage", AttrEffectType::EF_BUFF_STRENGTH_UP_WITHOUT_REMOVE,
        [](World& w) -> AttrEffectDataConfig& {
          return w.Effect<BuffDamageUpPercentWithoutRemoveEffect>(AttrEffectType::EF_BUFF_STRENGTH_UP_WITHOUT_REMOVE);
        },
-       Fixed::FromRatio(1, 4), [&](Frame& f, EntityHandle e) { return attack(f, e).Damage; }, 25 * one / 2, 25 * one / 2},
+       Fixed::FromRatio(1, 4), [&](Frame& f, EntityHandle e) { return attack(f, e).Damage; }, 25 * one / 2,
+       25 * one / 2},
       {"block chance set", AttrEffectType::EF_BUFF_BLOCK_CHANCE,
-       [](World& w) -> AttrEffectDataConfig& { return w.Effect<BuffBlockDamageChance>(AttrEffectType::EF_BUFF_BLOCK_CHANCE); },
-       Fixed::FromRatio(1, 2), [&](Frame& f, EntityHandle e) { return health(f, e).BlockDamageChance; }, one / 2, one / 2},
+       [](World& w) -> AttrEffectDataConfig& {
+         return w.Effect<BuffBlockDamageChance>(AttrEffectType::EF_BUFF_BLOCK_CHANCE);
+       },
+       Fixed::FromRatio(1, 2), [&](Frame& f, EntityHandle e) { return health(f, e).BlockDamageChance; }, one / 2,
+       one / 2},
       {"block chance added", AttrEffectType::EF_BUFF_BLOCK_CHANCE_WITHOUT_REMOVE,
        [](World& w) -> AttrEffectDataConfig& {
          return w.Effect<BuffBlockChanceWithoutRemoveAmountEffect>(AttrEffectType::EF_BUFF_BLOCK_CHANCE_WITHOUT_REMOVE);
        },
-       Fixed::FromRatio(1, 2), [&](Frame& f, EntityHandle e) { return health(f, e).BlockDamageChance; }, 3 * one / 4, 3 * one / 4},
+       Fixed::FromRatio(1, 2), [&](Frame& f, EntityHandle e) { return health(f, e).BlockDamageChance; }, 3 * one / 4,
+       3 * one / 4},
       {"max health up at full health", AttrEffectType::EF_BUFF_MAX_HEALTH_UP_PERCENT,
-       [](World& w) -> AttrEffectDataConfig& { return w.Effect<BuffMaxHealthUpPercentEffect>(AttrEffectType::EF_BUFF_MAX_HEALTH_UP_PERCENT); },
-       Fixed::FromRatio(1, 2), [&](Frame& f, EntityHandle e) { return health(f, e).HealthValue; }, 150 * one, 100 * one},
+       [](World& w) -> AttrEffectDataConfig& {
+         return w.Effect<BuffMaxHealthUpPercentEffect>(AttrEffectType::EF_BUFF_MAX_HEALTH_UP_PERCENT);
+       },
+       Fixed::FromRatio(1, 2), [&](Frame& f, EntityHandle e) { return health(f, e).HealthValue; }, 150 * one,
+       100 * one},
       {"max health kept, full heal", AttrEffectType::EF_BUFF_MAX_HEALTH_UP_WITHOUT_REMOVE,
        [](World& w) -> AttrEffectDataConfig& {
          return w.Effect<BuffMaxHealthPercentWithoutRemoveEffect>(AttrEffectType::EF_BUFF_MAX_HEALTH_UP_WITHOUT_REMOVE);
        },
-       Fixed::FromRatio(1, 4), [&](Frame& f, EntityHandle e) { return health(f, e).HealthValue; }, 125 * one, 125 * one},
+       Fixed::FromRatio(1, 4), [&](Frame& f, EntityHandle e) { return health(f, e).HealthValue; }, 125 * one,
+       125 * one},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -238,8 +260,10 @@ TEST(EffectCatalogue, ValuesAppliesAndTakeBacks) {
 TEST(EffectCatalogue, DamageValues) {
   World w;
   w.Effect<DamagedPercentEffect>(AttrEffectType::EF_DAMAGE_PERCENT_BASEON_SKILL_DMG).group = AttrEffectGroup::RIGHT_NOW;
-  w.Effect<DamagedBaseToGiveEffect>(AttrEffectType::EF_DAMAGE_PERCENT_BASEON_GIVE_DAMAGE).group = AttrEffectGroup::RIGHT_NOW;
-  w.Effect<DamagedBaseToTakerMaxHealthEffect>(AttrEffectType::EF_DAMAGE_PERCENT_BASEON_TAKER_HEALTH).group = AttrEffectGroup::RIGHT_NOW;
+  w.Effect<DamagedBaseToGiveEffect>(AttrEffectType::EF_DAMAGE_PERCENT_BASEON_GIVE_DAMAGE).group =
+      AttrEffectGroup::RIGHT_NOW;
+  w.Effect<DamagedBaseToTakerMaxHealthEffect>(AttrEffectType::EF_DAMAGE_PERCENT_BASEON_TAKER_HEALTH).group =
+      AttrEffectGroup::RIGHT_NOW;
   w.Effect<DamagedOneHitEffect>(AttrEffectType::EF_ONE_HIT).group = AttrEffectGroup::RIGHT_NOW;
   Frame& f = w.Start();
   const EntityHandle giver = w.Unit({.Damage = Fixed::FromInt(8)});
@@ -249,10 +273,14 @@ TEST(EffectCatalogue, DamageValues) {
   fields.Damage = Fixed::FromInt(40);
   f.Add(skill, fields);
   const Fixed half = Fixed::FromRatio(1, 2);
-  AttrEffectController::ApplyEffect(f, taker, giver, Entry(AttrEffectType::EF_DAMAGE_PERCENT_BASEON_SKILL_DMG, half), skill);
-  AttrEffectController::ApplyEffect(f, taker, giver, Entry(AttrEffectType::EF_DAMAGE_PERCENT_BASEON_SKILL_DMG, half), {});
-  AttrEffectController::ApplyEffect(f, taker, giver, Entry(AttrEffectType::EF_DAMAGE_PERCENT_BASEON_GIVE_DAMAGE, half), {});
-  AttrEffectController::ApplyEffect(f, taker, giver, Entry(AttrEffectType::EF_DAMAGE_PERCENT_BASEON_TAKER_HEALTH, half), {});
+  AttrEffectController::ApplyEffect(f, taker, giver, Entry(AttrEffectType::EF_DAMAGE_PERCENT_BASEON_SKILL_DMG, half),
+                                    skill);
+  AttrEffectController::ApplyEffect(f, taker, giver, Entry(AttrEffectType::EF_DAMAGE_PERCENT_BASEON_SKILL_DMG, half),
+                                    {});
+  AttrEffectController::ApplyEffect(f, taker, giver, Entry(AttrEffectType::EF_DAMAGE_PERCENT_BASEON_GIVE_DAMAGE, half),
+                                    {});
+  AttrEffectController::ApplyEffect(f, taker, giver, Entry(AttrEffectType::EF_DAMAGE_PERCENT_BASEON_TAKER_HEALTH, half),
+                                    {});
   AttrEffectController::ApplyEffect(f, taker, giver, Entry(AttrEffectType::EF_ONE_HIT, half), {});
   std::vector<int64_t> dealt;
   for (const DamageRecord& hit : w.damage->Hits) {

@@ -55,7 +55,8 @@ Outcome Fight(int32_t seed) {
   blow->effectDataForEnemy = {hit};
   auto logic = add(std::make_shared<SimpleAttackLogicConfig>());
   logic->BaseSkillDataTroop = RefOf<SkillDataConfig>(blow.get());
-  for (TroopStatsDataConfig* unit : {static_cast<TroopStatsDataConfig*>(battle.Swordman.get()), static_cast<TroopStatsDataConfig*>(battle.Orc.get())}) {
+  for (TroopStatsDataConfig* unit : {static_cast<TroopStatsDataConfig*>(battle.Swordman.get()),
+                                     static_cast<TroopStatsDataConfig*>(battle.Orc.get())}) {
     unit->AttackConfig = RefOf<AttackCompLogicConfig>(logic.get());
     unit->AttackSpeed = Fx(1);
     unit->DetectedRange = Fx(8);
@@ -75,8 +76,12 @@ Outcome Fight(int32_t seed) {
   for (int i = 0; i < 3; ++i) battle.Buy(barracks);
   while (battle.Game().GameState != GameState::GAME_OVER && battle.F().Number < 60 * 90) battle.Tick();
   battle.Runner().Events().UnsubscribeAll(&hits);
-  return {battle.Game().GameState, battle.Game().Resuilt,  battle.F().Number, battle.F().CalculateChecksum(),
-          hits,                   static_cast<int>(battle.WithTeam(TeamID::ENEMY).size())};
+  return {battle.Game().GameState,
+          battle.Game().Resuilt,
+          battle.F().Number,
+          battle.F().CalculateChecksum(),
+          hits,
+          static_cast<int>(battle.WithTeam(TeamID::ENEMY).size())};
 }
 
 TEST(HeadlessBattle, TroopsAndWavesFightItOutTheSameWayEveryTime) {
@@ -89,8 +94,8 @@ TEST(HeadlessBattle, TroopsAndWavesFightItOutTheSameWayEveryTime) {
   EXPECT_EQ(first.Checksum, second.Checksum);
   EXPECT_EQ(first.Hits, second.Hits);
   EXPECT_EQ(first.EnemiesAlive, second.EnemiesAlive);
-  std::printf("battle: result %d after %d ticks, %d hits, %d enemies left\n", static_cast<int>(first.Result), first.Ticks,
-              first.Hits, first.EnemiesAlive);
+  std::printf("battle: result %d after %d ticks, %d hits, %d enemies left\n", static_cast<int>(first.Result),
+              first.Ticks, first.Hits, first.EnemiesAlive);
 }
 
 }  // namespace

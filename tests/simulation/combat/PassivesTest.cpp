@@ -87,7 +87,8 @@ TEST(AttackLogic, AttackReplacedByChance) {
 TEST(Passives, OnlyTheFirstOfATypeRunsAndALimitedOneWaitsForItsReset) {
   Logic l;
   auto& config = l.w.Make<SimpleAttackConfigWithPassive>();
-  config.PassiveSkillData = {l.Passive(l.special, PassiveType::AFTER_GETHIT, 1), l.Passive(l.other, PassiveType::AFTER_GETHIT)};
+  config.PassiveSkillData = {l.Passive(l.special, PassiveType::AFTER_GETHIT, 1),
+                             l.Passive(l.other, PassiveType::AFTER_GETHIT)};
   Frame& f = l.Start(config);
   config.OnAfterGetHit(f, l.unit, {}, Fixed::One());
   config.OnAfterGetHit(f, l.unit, {}, Fixed::One());

@@ -120,7 +120,8 @@ TEST(FindTarget, DenyModesPassOverWallsThatDoNotFight) {
     Frame& f = w.Start();
     GlobalGameController(f).ModeState = ModeState::ENEMYWALLDENY;
     const EntityHandle troop = w.Unit({});
-    const EntityHandle wall = w.Unit({.Position = FixedVector3::FromInt(3, 0, 0), .ColliderLayer = EnemyLayer, .Damage = Fixed::FromInt(c.damage)});
+    const EntityHandle wall = w.Unit(
+        {.Position = FixedVector3::FromInt(3, 0, 0), .ColliderLayer = EnemyLayer, .Damage = Fixed::FromInt(c.damage)});
     WallBaseComp flags;
     flags.IsEnemyWall = true;
     flags.IsEnemyWallAttack = c.attacking;
@@ -243,9 +244,10 @@ TEST(OrderAttack, OnAGroundMarkerTheAdvanceHeadsForItsRowAndSlot) {
     World w;
     w.config->EnemyBasePos = base;
     auto& deploy = w.Make<SquareDeploy>();
-    deploy.OrderAttackDeploy = {OrderAttackDeploy{{FixedVector3::FromInt(-19, 0, 19), FixedVector3::FromInt(-17, 0, 29)}},
-                                OrderAttackDeploy{{FixedVector3::FromInt(1, 0, 19), FixedVector3::FromInt(1, 0, 29),
-                                                   FixedVector3::FromInt(5, 0, 37)}}};
+    deploy.OrderAttackDeploy = {
+        OrderAttackDeploy{{FixedVector3::FromInt(-19, 0, 19), FixedVector3::FromInt(-17, 0, 29)}},
+        OrderAttackDeploy{
+            {FixedVector3::FromInt(1, 0, 19), FixedVector3::FromInt(1, 0, 29), FixedVector3::FromInt(5, 0, 37)}}};
     w.config->DeployConfigs = {RefOf<DeployConfig>(&deploy)};
     auto& kind = w.Make<TroopAllyConfig>();
     Frame& f = w.Start();

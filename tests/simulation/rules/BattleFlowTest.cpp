@@ -81,11 +81,10 @@ TEST_P(ModeTimer, EndsTheBattleByMode) {
   EXPECT_EQ(battle.Game().Resuilt, GetParam().Result);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachMode, ModeTimer,
-    ::testing::Values(TimerCase{MapMode::Defense, GameState::GAME_OVER, GameResuilt::VICTORY},
-                      TimerCase{MapMode::Conquer, GameState::GAME_OVER, GameResuilt::DEFEAT},
-                      TimerCase{MapMode::BattleGround, GameState::PLAY, GameResuilt::NONE}));
+INSTANTIATE_TEST_SUITE_P(EachMode, ModeTimer,
+                         ::testing::Values(TimerCase{MapMode::Defense, GameState::GAME_OVER, GameResuilt::VICTORY},
+                                           TimerCase{MapMode::Conquer, GameState::GAME_OVER, GameResuilt::DEFEAT},
+                                           TimerCase{MapMode::BattleGround, GameState::PLAY, GameResuilt::NONE}));
 
 TEST(BattleFlow, TheBattleGroundTimerRunsBelowZeroWithoutEnding) {
   TestBattle battle(MapMode::BattleGround);

@@ -13,7 +13,8 @@ TEST(Formation, SquareColumnsAlternateAroundTheCentreAndRowsGoBack) {
   const SquareDeploy& square = *battle.Formation;
   const int64_t xs[] = {0, -2, 2, 0, -2, 2};
   const int64_t zs[] = {0, 0, 0, -2, -2, -2};
-  for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(CalculatePos(battle.F(), square, 3, V(0, 0, 0), i), V(xs[i], 0, zs[i])) << i;
+  for (int32_t i = 0; i < 6; ++i)
+    EXPECT_EQ(CalculatePos(battle.F(), square, 3, V(0, 0, 0), i), V(xs[i], 0, zs[i])) << i;
   // Rows repeat after MaxColumn rows: the fifth unit of two columns stands on the first.
   EXPECT_EQ(CalculatePos(battle.F(), square, 2, V(0, 0, 0), 4), V(0, 0, 0));
   EXPECT_EQ(CalculatePos(battle.F(), square, 0, V(0, 0, 0), 4), V(0, 0, 0));

@@ -40,7 +40,8 @@ class Feedback : public ::testing::TestWithParam<FeedbackCase> {};
 TEST_P(Feedback, LargerArmiesEarnLess) {
   TestBattle battle;
   battle.Rules->GoldConfig.GoldTriggers = {GoldBaseOnLevel{{100}}};
-  battle.Rules->PercentFeedBackGoldTriggers = {{0, Fixed::One()}, {10, Fixed::FromRatio(3, 4)}, {20, Fixed::FromRatio(1, 2)}};
+  battle.Rules->PercentFeedBackGoldTriggers = {
+      {0, Fixed::One()}, {10, Fixed::FromRatio(3, 4)}, {20, Fixed::FromRatio(1, 2)}};
   battle.StartPlaying();
   battle.Game().TotalTroops = GetParam().Troops;
   int32_t gold = battle.Game().CurrentGold;

@@ -83,7 +83,8 @@ TEST(DamageIntake, WithoutAHealthBehaviourNoHitPointsAreLost) {
 TEST(HealthBehaviours, ADeadUnitIsRemovedWithItsEffectListAndItsHitIsReported) {
   Fight fight;
   int32_t lists = fight.Battle.F().Heap().LiveLists();
-  fight.Battle.F().Get<AttrEffectController>(fight.Taker)->EffectEntity = fight.Battle.F().AllocateList<EntityHandle>(3);
+  fight.Battle.F().Get<AttrEffectController>(fight.Taker)->EffectEntity =
+      fight.Battle.F().AllocateList<EntityHandle>(3);
   fight.Battle.Hit(fight.Taker, Fx(100), fight.Dealer);
   EXPECT_FALSE(fight.Battle.F().Exists(fight.Taker));
   EXPECT_EQ(fight.Battle.F().Heap().LiveLists(), lists);

@@ -27,9 +27,8 @@ BattleScript::ScriptOutcome Play(int32_t seed) {
   battle.Config.Seed = seed;
   battle.Start();
   AssetId swordman = battle.Swordman->Id;
-  BattleScript::FrameWorld world(battle.Runner(), [&](std::string_view name) {
-    return name == "swordman" ? swordman : AssetId{};
-  });
+  BattleScript::FrameWorld world(battle.Runner(),
+                                 [&](std::string_view name) { return name == "swordman" ? swordman : AssetId{}; });
   auto outcome = BattleScript::PlayScript(battle.Runner(), BattleScript::ParseScript(Script), world, 60 * 90);
   EXPECT_EQ(battle.Game().TotalTroops, 3);
   EXPECT_EQ(battle.Game().LevelGoldMine, 1);
@@ -54,13 +53,15 @@ TEST(ScriptedBattle, BadScriptsAreRejectedWithTheirLine) {
   TestBattle battle;
   battle.Start();
   BattleScript::FrameWorld world(battle.Runner(), [](std::string_view) { return AssetId{}; });
-  auto lines = BattleScript::ParseScript("1: build site=0 troop=nothing pos=0,0,0\n2: fly away\n3: buy site=900\n4: order sideways\n");
+  auto lines = BattleScript::ParseScript(
+      "1: build site=0 troop=nothing pos=0,0,0\n2: fly away\n3: buy site=900\n4: order sideways\n");
   for (const auto& line : lines) {
     try {
       BattleScript::MakeCommand(line, world);
       ADD_FAILURE() << "line " << line.Number << " accepted";
     } catch (const BattleScript::ScriptError& e) {
-      EXPECT_NE(std::string(e.what()).find("script line " + std::to_string(line.Number)), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("script line " + std::to_string(line.Number)), std::string::npos)
+          << e.what();
     }
   }
 }

@@ -171,7 +171,8 @@ TestBattle::TestBattle(MapMode mode) {
   Waves->TimeLastPhaseSpawn = Fx(3);
   LevelPhaseData row;
   row.LevelEnemy = 1;
-  row.phaseDatas = {PhaseData{Fx(10), {EnemyPhase{3}}}, PhaseData{Fx(5), {EnemyPhase{2}}}, PhaseData{Fx(5), {EnemyPhase{1}}}};
+  row.phaseDatas = {PhaseData{Fx(10), {EnemyPhase{3}}}, PhaseData{Fx(5), {EnemyPhase{2}}},
+                    PhaseData{Fx(5), {EnemyPhase{1}}}};
   row.LargeEnemy = {7, -1, -1};
   Waves->Phases = {row};
 
@@ -243,7 +244,8 @@ TestBattle::TestBattle(MapMode mode) {
   Config.Constructors = {Ref<ConstructorDataConfig>(Construction)};
   Config.DeployConfigs = {Ref<DeployConfig>(Formation)};
   Config.BossConfig = Ref<TroopStatsDataConfig>(Boss);
-  Config.HealthConfigs = {Ref<HeathCompConfig>(TroopHealth), Ref<HeathCompConfig>(EnemyHealth), Ref<HeathCompConfig>(BossHealth)};
+  Config.HealthConfigs = {Ref<HeathCompConfig>(TroopHealth), Ref<HeathCompConfig>(EnemyHealth),
+                          Ref<HeathCompConfig>(BossHealth)};
 
   PlayerRecord.LevelBase = 0;
   PlayerRecord.Level = 0;
@@ -268,8 +270,10 @@ void TestBattle::Start() {
   setup.Systems = SystemSetup::CreateSystems(*config, nullptr);
   setup.Commands = CommandSetup::CreateCommands(*config, nullptr);
   runner_ = std::make_unique<SimulationRunner>(std::move(setup));
-  runner_->Events().Subscribe<EventOnTriggerGold>(this, [this](const EventOnTriggerGold& e) { GoldEvents.push_back(e); });
-  runner_->Events().Subscribe<EventGameStateChange>(this, [this](const EventGameStateChange& e) { StateEvents.push_back(e); });
+  runner_->Events().Subscribe<EventOnTriggerGold>(this,
+                                                  [this](const EventOnTriggerGold& e) { GoldEvents.push_back(e); });
+  runner_->Events().Subscribe<EventGameStateChange>(
+      this, [this](const EventGameStateChange& e) { StateEvents.push_back(e); });
   runner_->Events().Subscribe<EventOnNewEnemy>(this, [this](const EventOnNewEnemy& e) { NewEnemyEvents.push_back(e); });
   runner_->Start(config, std::make_shared<RuntimePlayer>(PlayerRecord));
   Tick();
@@ -291,9 +295,7 @@ void TestBattle::Tick(int ticks) {
   for (int i = 0; i < ticks; ++i) runner_->Tick();
 }
 
-void TestBattle::RunSeconds(int64_t seconds) {
-  Tick(static_cast<int>(seconds * SimulationConfig::TicksPerSecond));
-}
+void TestBattle::RunSeconds(int64_t seconds) { Tick(static_cast<int>(seconds * SimulationConfig::TicksPerSecond)); }
 
 EntityHandle TestBattle::Build(byte site, const TroopStatsDataConfig& troop, FixedVector3 at, byte deployIndex) {
   BeforeSpawnConstructorCommand pay;
@@ -361,7 +363,9 @@ EntityHandle TestBattle::FirstWith(bool (*test)(const WallBaseComp&)) {
   return EntityHandle::None();
 }
 
-void TestBattle::Hit(EntityHandle taker, Fixed damage, EntityHandle dealer) { GameSignals::OnDamaged(F(), damage, taker, dealer); }
+void TestBattle::Hit(EntityHandle taker, Fixed damage, EntityHandle dealer) {
+  GameSignals::OnDamaged(F(), damage, taker, dealer);
+}
 
 void TestBattle::Kill(EntityHandle e) {
   if (const auto* health = F().Get<HealthComp>(e)) Hit(e, health->HealthValue + Fx(1000000));

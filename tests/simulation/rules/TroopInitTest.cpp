@@ -36,10 +36,10 @@ TEST_P(LevelGrowth, DamageAndHealthGrowByTheExactFormula) {
 
 INSTANTIATE_TEST_SUITE_P(
     RawValues, LevelGrowth,
-    ::testing::Values(GrowthCase{10 << 16, 1 << 15, 3, 25 << 16},       // 10 at +50 % a level, level 3: 25
-                      GrowthCase{100 << 16, 1 << 14, 2, 150 << 16},     // 100 at +25 %, level 2: 150
-                      GrowthCase{7 << 16, 6554, 0, 7 << 16},            // level 0 keeps the value
-                      GrowthCase{3, 6554, 5, 3 + ((15 * 6554) >> 16)},  // 3 raw: the product floors to 1
+    ::testing::Values(GrowthCase{10 << 16, 1 << 15, 3, 25 << 16},            // 10 at +50 % a level, level 3: 25
+                      GrowthCase{100 << 16, 1 << 14, 2, 150 << 16},          // 100 at +25 %, level 2: 150
+                      GrowthCase{7 << 16, 6554, 0, 7 << 16},                 // level 0 keeps the value
+                      GrowthCase{3, 6554, 5, 3 + ((15 * 6554) >> 16)},       // 3 raw: the product floors to 1
                       GrowthCase{-3, 6554, 5, -3 + ((-15 * 6554) >> 16)}));  // a negative product floors down
 
 TEST(TroopInit, ATroopJoinsThePlayersSideWithItsConfigsStats) {

@@ -57,7 +57,8 @@ TEST(GameFrame, CopyHasTheSameChecksumAndAnUnusedFieldChangesIt) {
       {"GameController::CurLevel", [](Frame& g) { GlobalGameController(g).CurLevel = 1; }},
       {"GameController::NeighborArray", [](Frame& g) { GlobalGameController(g).NeighborArray[3951] = 1; }},
       {"GameController::IsNewEnemy", [](Frame& g) { GlobalGameController(g).IsNewEnemy = true; }},
-      {"HealthComp::IsDead", [](Frame& g) {
+      {"HealthComp::IsDead",
+       [](Frame& g) {
          for (auto [entity, health] : g.Filter<HealthComp>()) health->IsDead = true;
        }},
   };

@@ -98,7 +98,8 @@ TEST(RuntimeConfigStream, MalformedStreamsAreRejectedWithTheirField) {
   // A Constructors count far larger than what remains.
   std::vector<uint8_t> huge = good;
   const std::size_t countBit = 32 + 64 + 64 + 8 + 6 * 64 + 7 * 64;
-  for (int i = 0; i < 31; ++i) huge[(countBit + static_cast<std::size_t>(i)) / 8] |= uint8_t(1u << ((countBit + i) % 8));
+  for (int i = 0; i < 31; ++i)
+    huge[(countBit + static_cast<std::size_t>(i)) / 8] |= uint8_t(1u << ((countBit + i) % 8));
   cases.push_back({"oversized count", huge});
   // A negative count.
   std::vector<uint8_t> negative = good;

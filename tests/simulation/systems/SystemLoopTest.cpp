@@ -54,7 +54,8 @@ struct BattleRun {
 BattleRun PlayTestBattle(const Content::MatchSetup& match, const char* script, int64_t maxTicks) {
   Content::Battle battle = Content::MakeBattle(TestContent(), match);
   BattleRun run;
-  battle.Runner->Events().Subscribe<EventGameStateChange>(&run, [&](const EventGameStateChange& e) { run.States.push_back(e); });
+  battle.Runner->Events().Subscribe<EventGameStateChange>(
+      &run, [&](const EventGameStateChange& e) { run.States.push_back(e); });
   battle.Start();
   BattleScript::FrameWorld world(*battle.Runner, [](std::string_view address) { return TestContent().IdOf(address); });
   run.Outcome = BattleScript::PlayScript(*battle.Runner, BattleScript::ParseScript(script), world, maxTicks);

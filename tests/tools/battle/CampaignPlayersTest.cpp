@@ -84,9 +84,7 @@ TEST(ScriptedPlayers, BotRaisesEverySiteAndTrainsTroops) {
   EXPECT_FALSE(bot.View.OwnUnits.empty());
 }
 
-TEST(ScriptedPlayers, UnknownKindIsRefused) {
-  EXPECT_THROW(Players::MakePlayer("clever", {}), std::invalid_argument);
-}
+TEST(ScriptedPlayers, UnknownKindIsRefused) { EXPECT_THROW(Players::MakePlayer("clever", {}), std::invalid_argument); }
 
 // The first, a middle and the last level, two minutes each: the same battle twice.
 TEST(CampaignSweep, LevelsReplayToTheSameChecksum) {
@@ -105,8 +103,8 @@ TEST(CampaignSweep, WorkersGiveTheSameOutcomesInOrder) {
   const auto play = [](int level) { return Campaign::PlayLevel(Shipped(), level, "bot", 60 * 30); };
   std::vector<size_t> arrivals;
   const auto alone = Campaign::PlayLevels(levels, 1, play, [](size_t, const Campaign::LevelOutcome&) {});
-  const auto workers =
-      Campaign::PlayLevels(levels, 2, play, [&](size_t index, const Campaign::LevelOutcome&) { arrivals.push_back(index); });
+  const auto workers = Campaign::PlayLevels(
+      levels, 2, play, [&](size_t index, const Campaign::LevelOutcome&) { arrivals.push_back(index); });
   ASSERT_EQ(workers.size(), levels.size());
   EXPECT_EQ(arrivals.size(), levels.size());
   for (size_t i = 0; i < levels.size(); ++i) {

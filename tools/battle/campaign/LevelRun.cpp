@@ -37,10 +37,11 @@ constexpr int32_t TimelineTicks = 60 * 10;
 void PrintMoment(Sim::Frame& f, std::FILE* out) {
   const Sim::GameController& game = Sim::GlobalGameController(f);
   const Players::Battlefield view = Players::Look(f);
-  std::fprintf(out, "  %6.1f s  gold %4d/%-4d mine %d  army %3d/%-3d units %3d (fighting %3d)  enemies %3d (near base %2d)  "
+  std::fprintf(out,
+               "  %6.1f s  gold %4d/%-4d mine %d  army %3d/%-3d units %3d (fighting %3d)  enemies %3d (near base %2d)  "
                "base %3d%%  wall %3d%%  enemy base %3d%%  enemy buildings %d  phase %d\n",
-               static_cast<double>(f.Number) / 60.0, game.CurrentGold, game.MaxGold, game.LevelGoldMine, game.TotalTroops,
-               game.MaxTroops, static_cast<int>(view.OwnUnits.size()), view.OwnUnitsFighting,
+               static_cast<double>(f.Number) / 60.0, game.CurrentGold, game.MaxGold, game.LevelGoldMine,
+               game.TotalTroops, game.MaxTroops, static_cast<int>(view.OwnUnits.size()), view.OwnUnitsFighting,
                static_cast<int>(view.Enemies.size()), view.EnemiesNearBase, HealthPercent(f, OwnBase, 0),
                HealthPercent(f, OwnWall, 0), HealthPercent(f, EnemyBase, -1),
                static_cast<int>(view.EnemyBuildings.size()), game.CurPhase);
@@ -57,7 +58,8 @@ LevelOutcome PlayLevel(const Shipped& shipped, int level, const std::string& pla
   const auto* authored = shipped.Content.Find<Content::MatchSetup>(Content::CampaignMatch);
   if (!authored) throw std::runtime_error(std::string("no campaign match at ") + Content::CampaignMatch);
   const Players::Loadout loadout = Players::SteadyLoadout(shipped.Content, shipped.Tables, level, without);
-  Content::LevelMatch match = Content::MakeLevelMatch(shipped.Content, shipped.Tables, *authored, level, loadout.LevelBase);
+  Content::LevelMatch match =
+      Content::MakeLevelMatch(shipped.Content, shipped.Tables, *authored, level, loadout.LevelBase);
   Content::Battle battle = Content::MakeBattle(shipped.Content, match.Config, match.Player);
   std::unique_ptr<Players::Player> player = Players::MakePlayer(playerKind, loadout);
   player->Journal = timeline;
@@ -65,9 +67,8 @@ LevelOutcome PlayLevel(const Shipped& shipped, int level, const std::string& pla
 
   LevelOutcome outcome;
   outcome.Level = level;
-  runner.Events().Subscribe<Sim::EventOnTriggerGold>(&outcome, [&](const Sim::EventOnTriggerGold& e) {
-    outcome.GoldEarned += e.Total;
-  });
+  runner.Events().Subscribe<Sim::EventOnTriggerGold>(
+      &outcome, [&](const Sim::EventOnTriggerGold& e) { outcome.GoldEarned += e.Total; });
   battle.Start();
 
   std::set<std::pair<uint32_t, uint32_t>> alive;  // own units seen last tick
@@ -105,15 +106,17 @@ LevelOutcome PlayLevel(const Shipped& shipped, int level, const std::string& pla
 
 std::string Describe(const LevelOutcome& o) {
   char timer[32] = "";
-  if (o.TimerLeftTicks >= 0) std::snprintf(timer, sizeof timer, "timer %5.1f s", static_cast<double>(o.TimerLeftTicks) / 60.0);
+  if (o.TimerLeftTicks >= 0)
+    std::snprintf(timer, sizeof timer, "timer %5.1f s", static_cast<double>(o.TimerLeftTicks) / 60.0);
   char enemy[32] = "";
   if (o.EnemyBaseHealthPercent >= 0) std::snprintf(enemy, sizeof enemy, "enemy base %3d%%", o.EnemyBaseHealthPercent);
   char line[256];
-  std::snprintf(line, sizeof line,
-                "level %2d  %-12s %-8s %6.1f s  base %3d%%  wall %3d%%  %-15s  %-13s  gold %6lld  lost %4d  checksum %016llx",
-                o.Level + 1, Sim::PrintEnum(o.Mode).c_str(), Sim::PrintEnum(o.Result).c_str(),
-                static_cast<double>(o.Ticks) / 60.0, o.BaseHealthPercent, o.WallHealthPercent, enemy, timer,
-                static_cast<long long>(o.GoldEarned), o.UnitsLost, static_cast<unsigned long long>(o.Checksum));
+  std::snprintf(
+      line, sizeof line,
+      "level %2d  %-12s %-8s %6.1f s  base %3d%%  wall %3d%%  %-15s  %-13s  gold %6lld  lost %4d  checksum %016llx",
+      o.Level + 1, Sim::PrintEnum(o.Mode).c_str(), Sim::PrintEnum(o.Result).c_str(),
+      static_cast<double>(o.Ticks) / 60.0, o.BaseHealthPercent, o.WallHealthPercent, enemy, timer,
+      static_cast<long long>(o.GoldEarned), o.UnitsLost, static_cast<unsigned long long>(o.Checksum));
   return line;
 }
 

@@ -40,7 +40,8 @@ inline constexpr int64_t MaxLevelTicks = 60 * 60 * 12;
 LevelOutcome PlayLevel(const Shipped& shipped, int level, const std::string& player, int64_t maxTicks = MaxLevelTicks,
                        const std::vector<std::string>& without = {}, std::FILE* timeline = nullptr);
 
-// One line: "level  7  Conquer      VICTORY   212.3 s  base  64%  wall  20%  timer 27.7 s  gold 1840  lost 12  checksum ...".
+// One line: "level  7  Conquer      VICTORY   212.3 s  base  64%  wall  20%  timer 27.7 s  gold 1840  lost 12  checksum
+// ...".
 std::string Describe(const LevelOutcome& outcome);
 
 }  // namespace Campaign

@@ -58,15 +58,18 @@ void PrintSummary(const std::vector<LevelOutcome>& outcomes, const std::string& 
                static_cast<unsigned long long>(SweepChecksum(outcomes)));
   if (all.Defense > 0)
     std::fprintf(out, "Defense levels lost before the timer: %d of %d\n", all.DefenseFellEarly, all.Defense);
-  std::fprintf(out, "margins by stretch (won: own base and wall left, battle time, Conquer timer left; lost: time to fall):\n");
+  std::fprintf(
+      out, "margins by stretch (won: own base and wall left, battle time, Conquer timer left; lost: time to fall):\n");
   for (const auto& [index, s] : stretches) {
     std::fprintf(out, "  levels %2d-%2d: won %2d/%-2d", index * LevelsPerStretch + 1, (index + 1) * LevelsPerStretch,
                  s.Won, s.Played);
     if (s.Won > 0)
-      std::fprintf(out, "  base mean %3d%% min %3d%%  wall mean %3d%%  time mean %5.1f s max %5.1f s", s.BaseSum / s.Won,
-                   s.BaseMin, s.WallSum / s.Won, Seconds(s.WonTicks) / s.Won, Seconds(s.WonTicksMax));
+      std::fprintf(out, "  base mean %3d%% min %3d%%  wall mean %3d%%  time mean %5.1f s max %5.1f s",
+                   s.BaseSum / s.Won, s.BaseMin, s.WallSum / s.Won, Seconds(s.WonTicks) / s.Won,
+                   Seconds(s.WonTicksMax));
     if (s.Timed > 0) std::fprintf(out, "  timer left mean %5.1f s", Seconds(s.TimerSum) / s.Timed);
-    if (s.Lost > 0) std::fprintf(out, "  lost %d, falling after %5.1f s on average", s.Lost, Seconds(s.LostTicks) / s.Lost);
+    if (s.Lost > 0)
+      std::fprintf(out, "  lost %d, falling after %5.1f s on average", s.Lost, Seconds(s.LostTicks) / s.Lost);
     std::fprintf(out, "\n");
   }
 }

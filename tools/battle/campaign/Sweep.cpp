@@ -23,7 +23,8 @@ std::vector<LevelOutcome> Sweep(const Shipped& shipped, const SweepRequest& requ
     for (; printed < levels.size() && ready[printed]; ++printed) {
       std::string line = Describe(*ready[printed]);
       if (plays)
-        line += "  " + Players::Describe(Players::SteadyLoadout(shipped.Content, shipped.Tables, levels[printed], request.Without));
+        line += "  " + Players::Describe(
+                           Players::SteadyLoadout(shipped.Content, shipped.Tables, levels[printed], request.Without));
       std::fprintf(out, "%s\n", line.c_str());
     }
     std::fflush(out);
@@ -34,7 +35,8 @@ std::vector<LevelOutcome> Sweep(const Shipped& shipped, const SweepRequest& requ
   const std::vector<LevelOutcome> outcomes = PlayLevels(
       levels, request.Timeline ? 1 : request.Jobs,
       [&](int level) {
-        return PlayLevel(shipped, level, request.Player, MaxLevelTicks, request.Without, request.Timeline ? out : nullptr);
+        return PlayLevel(shipped, level, request.Player, MaxLevelTicks, request.Without,
+                         request.Timeline ? out : nullptr);
       },
       arrived);
 

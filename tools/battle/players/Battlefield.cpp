@@ -36,8 +36,8 @@ Battlefield Look(Sim::Frame& f) {
   const Sim::FixedVector3 base = Sim::MatchConfig(f).HumanBasePos;
   for (auto [e, construction, health] : f.Filter<Sim::ConstructorComp, Sim::HealthComp>()) {
     if (health->TeamID != Sim::TeamID::ALLY) continue;
-    view.Constructions.push_back(
-        {e, construction->ConstructorID, construction->CurTroop, construction->MaxTroop, construction->TroopConfigData.Id});
+    view.Constructions.push_back({e, construction->ConstructorID, construction->CurTroop, construction->MaxTroop,
+                                  construction->TroopConfigData.Id});
   }
   for (auto [e, stats, health, transform] : f.Filter<Sim::TroopStats, Sim::HealthComp, Sim::Transform3D>()) {
     (void)stats;

@@ -27,8 +27,8 @@ struct Battlefield {
   std::optional<Sim::FixedVector3> EnemyWall;       // the first enemy wall still standing
   std::optional<Sim::FixedVector3> EnemyBase;
   std::vector<Sim::FixedVector3> Threats;  // enemy units close to an own unit or the own base
-  int EnemiesNearBase = 0;  // within ThreatRadius of the own base
-  int OwnUnitsFighting = 0; // own units with an enemy unit or building within FightRadius
+  int EnemiesNearBase = 0;                 // within ThreatRadius of the own base
+  int OwnUnitsFighting = 0;                // own units with an enemy unit or building within FightRadius
 
   const OwnConstruction* OnSite(int site) const;
 };

@@ -178,7 +178,8 @@ bool BotPlayer::BuyTroops(Sim::Frame& f, Sim::SimulationRunner& runner, const Ba
   int emptiestCount = 0;
   int queuedPopulation = 0;
   for (const PendingPurchase& p : purchases_)
-    if (const auto* config = f.FindAsset<Sim::TroopStatsDataConfig>(p.Troop->Config)) queuedPopulation += PurchasePopulation(*config);
+    if (const auto* config = f.FindAsset<Sim::TroopStatsDataConfig>(p.Troop->Config))
+      queuedPopulation += PurchasePopulation(*config);
   for (const OwnConstruction& c : view.Constructions) {
     const int count = c.Troops + Queued(c.Entity);
     if (count >= c.Cap || !TroopOf(c.TroopConfig)) continue;
@@ -228,7 +229,8 @@ std::optional<FixedVector3> BotPlayer::SkillTarget(Sim::Frame& f, const Selected
   switch (skill.Name) {
     case UltiName::FAST_WORK: {
       // Double gold while the sites go up and the squads fill, unless the gold would overflow.
-      const bool building = view.Constructions.size() < loadout_.BuildSites.size() || game.TotalTroops * 2 < game.MaxTroops;
+      const bool building =
+          view.Constructions.size() < loadout_.BuildSites.size() || game.TotalTroops * 2 < game.MaxTroops;
       if (building && game.CurrentGold * 2 < game.MaxGold) return FixedVector3{};
       return std::nullopt;
     }
@@ -285,7 +287,10 @@ bool BotPlayer::GiveOrder(Sim::Frame& f, Sim::SimulationRunner& runner, const Ba
   Sim::SupperCommand order;
   order.CommandType = static_cast<Sim::byte>(want);
   Send(runner, order);
-  Note(f, "order %s", want == Order::Attack ? "attack" : want == Order::Defend ? "defend" : "back to the constructions");
+  Note(f, "order %s",
+       want == Order::Attack   ? "attack"
+       : want == Order::Defend ? "defend"
+                               : "back to the constructions");
   order_ = static_cast<int>(want);
   lastOrderTick_ = Tick(f);
   return true;

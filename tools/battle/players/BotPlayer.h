@@ -14,7 +14,7 @@
 namespace Sim {
 class TroopStatsDataConfig;
 struct GameController;
-}
+}  // namespace Sim
 
 namespace Players {
 
@@ -48,7 +48,8 @@ class BotPlayer : public Player {
   bool BuyTroops(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
   bool CastSkill(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
   // Where the skill is worth casting now (the origin for a press skill), or nothing.
-  std::optional<Sim::FixedVector3> SkillTarget(Sim::Frame& f, const SelectedSkill& skill, const Battlefield& view) const;
+  std::optional<Sim::FixedVector3> SkillTarget(Sim::Frame& f, const SelectedSkill& skill,
+                                               const Battlefield& view) const;
   bool GiveOrder(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
 
   // One line in the journal: the time and what was done.

@@ -46,7 +46,8 @@ LevelPlan PlanOf(const Content::LoadedContent& content, const MenuTables& tables
   const Map& map = tables.MapConfig.Maps.at(static_cast<size_t>(row.Map));
   LevelPlan plan{row.Mode, row.Boss != -1, false};
   const auto* spawn = content.Find<Sim::MapEnemyConfig>(map.MapSpawn.at(static_cast<size_t>(row.IndexMap)));
-  const auto* enemy = spawn ? content.Assets->Find<Sim::FountainEnemyDataConfig>(spawn->FoutainEnemyConfig.Id) : nullptr;
+  const auto* enemy =
+      spawn ? content.Assets->Find<Sim::FountainEnemyDataConfig>(spawn->FoutainEnemyConfig.Id) : nullptr;
   if (enemy && level < static_cast<int>(enemy->WallHP.size()))
     plan.WalledEnemy = plan.Mode != Sim::MapMode::Defense && enemy->WallHP[static_cast<size_t>(level)].Raw > 0;
   return plan;
@@ -59,12 +60,24 @@ int Fit(const SkillContain& skill, const LevelPlan& plan, int level) {
   const bool defense = plan.Mode == Sim::MapMode::Defense;
   int fit = 0;
   switch (skill.NameSkill) {
-    case UltiName::ATTACK_POWER_UP: fit = 2 + (plan.Boss ? 3 : 0) + (defense ? 1 : 0); break;
-    case UltiName::FAST_MOVE: fit = defense ? -2 : (plan.Mode == Sim::MapMode::Conquer ? 4 : 1); break;
-    case UltiName::FAST_WORK: fit = plan.Mode == Sim::MapMode::BattleGround ? 4 : 2; break;
-    case UltiName::THUNDER_STORM: fit = defense ? 5 : 2; break;
-    case UltiName::HELL_FRAME: fit = defense ? 4 : 2; break;
-    case UltiName::EARTH_QUAKE: fit = plan.WalledEnemy ? 5 : (defense ? 3 : 1); break;
+    case UltiName::ATTACK_POWER_UP:
+      fit = 2 + (plan.Boss ? 3 : 0) + (defense ? 1 : 0);
+      break;
+    case UltiName::FAST_MOVE:
+      fit = defense ? -2 : (plan.Mode == Sim::MapMode::Conquer ? 4 : 1);
+      break;
+    case UltiName::FAST_WORK:
+      fit = plan.Mode == Sim::MapMode::BattleGround ? 4 : 2;
+      break;
+    case UltiName::THUNDER_STORM:
+      fit = defense ? 5 : 2;
+      break;
+    case UltiName::HELL_FRAME:
+      fit = defense ? 4 : 2;
+      break;
+    case UltiName::EARTH_QUAKE:
+      fit = plan.WalledEnemy ? 5 : (defense ? 3 : 1);
+      break;
   }
   if (level - skill.LevelUnlock < NewSkillLevels) fit += 2;
   return fit;

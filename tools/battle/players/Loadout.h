@@ -17,7 +17,7 @@ struct DeckTroop {
   Sim::AssetId Config;  // the troop's TroopStatsDataConfig
   uint8_t Level = 0;
   uint8_t Star = 0;
-  std::string Key;      // the kind's key in the troop sheet ("sword")
+  std::string Key;  // the kind's key in the troop sheet ("sword")
 };
 
 struct SelectedSkill {

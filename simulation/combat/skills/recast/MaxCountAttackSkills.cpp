@@ -57,7 +57,8 @@ void IncreaseTriggetAtMaxCountAttack::ActiveAtMaxCounAttack(Frame&, AttackComp& 
   attack.CountAttack = 0;
 }
 
-void IncreaseTriggetAtMaxCountAttack::UpdateSkill(Frame& f, EntityHandle skillEntity, SkillFieldsInfoComp& skill) const {
+void IncreaseTriggetAtMaxCountAttack::UpdateSkill(Frame& f, EntityHandle skillEntity,
+                                                  SkillFieldsInfoComp& skill) const {
   Recast::Update(*this, f, skillEntity, skill, true);
 }
 

@@ -28,9 +28,7 @@ TEST(BlastPush, StrengthFallsFromTheCentreToHalfAtAndBeyondTheEdge) {
   }
 }
 
-TEST(BlastPush, NegativeForceNeverPulls) {
-  EXPECT_EQ(BlastPush::Strength({}, {1_fx, 0_fx, 0_fx}, 4_fx, -10_fx), 0_fx);
-}
+TEST(BlastPush, NegativeForceNeverPulls) { EXPECT_EQ(BlastPush::Strength({}, {1_fx, 0_fx, 0_fx}, 4_fx, -10_fx), 0_fx); }
 
 TEST(BlastPush, DirectionIsHorizontalAndZeroStraightAbove) {
   EXPECT_EQ(BlastPush::Direction({1_fx, 0_fx, 1_fx}, {1_fx, 5_fx, 4_fx}), (FixedVector3{0_fx, 0_fx, 1_fx}));

@@ -40,8 +40,8 @@ TEST(HomingSteer, HitDistanceIsComparedWithTheSquaredDistance) {
     Fixed gap, distanceHit;
     bool hit;
   };
-  for (const Case& c : {Case{0.9_fx, 1_fx, true}, Case{1.1_fx, 1_fx, false}, Case{2_fx, 4_fx, true},
-                        Case{3_fx, 4_fx, false}}) {
+  for (const Case& c :
+       {Case{0.9_fx, 1_fx, true}, Case{1.1_fx, 1_fx, false}, Case{2_fx, 4_fx, true}, Case{3_fx, 4_fx, false}}) {
     Transform3D t;
     EXPECT_EQ(Advance(t, {0_fx, 0_fx, c.gap}, 0_fx, 1_fx, c.distanceHit), c.hit)
         << c.gap.ToString() << " within " << c.distanceHit.ToString();

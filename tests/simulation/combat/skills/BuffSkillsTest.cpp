@@ -36,8 +36,9 @@ struct Caster {
 TEST(BuffAfterCast, BuffsTheOwnerAfterTheCastTimeAndReArmsThePassiveAfterTheCoolDown) {
   for (bool star : {false, true}) {
     Caster c;
-    SkillDataConfig& config = star ? static_cast<SkillDataConfig&>(c.world.Asset<StarActiveBuffWhenDoneCastHaveCoolDownSkill>())
-                                   : c.world.Asset<SimpleActiveBuffWhenDoneCastHaveCoolDownSkill>();
+    SkillDataConfig& config =
+        star ? static_cast<SkillDataConfig&>(c.world.Asset<StarActiveBuffWhenDoneCastHaveCoolDownSkill>())
+             : c.world.Asset<SimpleActiveBuffWhenDoneCastHaveCoolDownSkill>();
     config.CastSkillTime = 1_fx;
     config.ActivationTime = 3_fx;
     config.effectDataForMine = {RangedWorld::Entry(Boost)};
@@ -123,8 +124,8 @@ TEST(BloodThirst, ActsOnATargetAtOrBelowTheHealthRatio) {
   for (const Case& c : {Case{30_fx, true}, Case{31_fx, false}, Case{0_fx, true}}) {
     for (bool ownerKind : {false, true}) {
       Caster w;
-      SkillDataConfig& config = ownerKind ? static_cast<SkillDataConfig&>(w.world.Asset<BloodThirstOwner>())
-                                          : w.world.Asset<BloodThirst>();
+      SkillDataConfig& config =
+          ownerKind ? static_cast<SkillDataConfig&>(w.world.Asset<BloodThirstOwner>()) : w.world.Asset<BloodThirst>();
       static_cast<BloodThirstFamily&>(config).HealthBelow = 0.3_fx;
       config.effectDataForEnemy = {RangedWorld::Entry(Hurt)};
       config.effectDataForMine = {RangedWorld::Entry(Boost)};
@@ -152,7 +153,8 @@ TEST(BloodThirst, CoolDownIsTheTemplatesNegativeActivationTime) {
   EntityHandle skill = w.world.SkillEntity(w.owner, w.target, {}, Constant::LayerEnemy, config.Id);
   w.world.F().Get<SkillFieldsInfoComp>(skill)->ActivationTime = -0.1_fx;
   w.world.Activate(config, skill);
-  EXPECT_EQ(w.world.Run(config, skill, 100), 7);  // -0.1 is raw -6554: six ticks leave it below zero, the seventh passes it
+  EXPECT_EQ(w.world.Run(config, skill, 100),
+            7);  // -0.1 is raw -6554: six ticks leave it below zero, the seventh passes it
   EXPECT_EQ(w.Attack().CountPassive, 0);
 }
 

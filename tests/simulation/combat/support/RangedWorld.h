@@ -44,8 +44,8 @@ class CastRecorder : public SignalSystem, public ISignalOnAttackCompCastSkill, p
     PassiveType Type;
     FixedVector3 Position;
   };
-  void OnAttackCompCastSkill(Frame&, EntityHandle troop, const SkillDataConfig& skill, EntityHandle target, Fixed damage,
-                             bool32 passive, PassiveType type) override {
+  void OnAttackCompCastSkill(Frame&, EntityHandle troop, const SkillDataConfig& skill, EntityHandle target,
+                             Fixed damage, bool32 passive, PassiveType type) override {
     Casts.push_back({troop, target, &skill, damage, static_cast<bool>(passive), type, {}});
   }
   void OnPlayerCastSkill(Frame&, const SkillDataConfig& skill, FixedVector3 position, Fixed damage) override {
