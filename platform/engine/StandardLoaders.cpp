@@ -50,14 +50,24 @@ std::vector<std::string> ContentRoots() {
 void LoadGameManifest() {
   RegisterStandardLoaders();
   const auto roots = ContentRoots();
+  bool found = false;
   for (const auto& root : roots) {
     const auto path = std::filesystem::path(root) / "manifest.json";
     if (std::filesystem::exists(path)) {
       Assets::LoadManifest(path.string(), roots);
+      found = true;
+      break;
+    }
+  }
+  if (!found) throw std::runtime_error("content/manifest.json not found (looked in " + roots.back() + ")");
+  // What tools/assetgen drew lists itself beside the pictures.
+  for (const auto& root : roots) {
+    const auto path = std::filesystem::path(root) / "generated.json";
+    if (std::filesystem::exists(path)) {
+      Assets::LoadManifest(path.string(), {});
       return;
     }
   }
-  throw std::runtime_error("content/manifest.json not found (looked in " + roots.back() + ")");
 }
 
 }  // namespace Engine

@@ -1,0 +1,3 @@
+#include "sound/Sounds.h"
+
+void GenerateSounds(const GenContext& /*context*/) {}

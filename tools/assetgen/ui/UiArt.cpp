@@ -1,0 +1,3 @@
+#include "ui/UiArt.h"
+
+void GenerateUiArt(const GenContext& /*context*/) {}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "AssetSink.h"
+
+// Makes icons, frames, buttons and panels.
+void GenerateUiArt(const GenContext& context);

@@ -1,0 +1,3 @@
+#include "units/UnitArt.h"
+
+void GenerateUnitArt(const GenContext& /*context*/) {}

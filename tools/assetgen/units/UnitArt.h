@@ -1,0 +1,6 @@
+#pragma once
+
+#include "AssetSink.h"
+
+// Makes the troops and enemies, as clip sheets.
+void GenerateUnitArt(const GenContext& context);

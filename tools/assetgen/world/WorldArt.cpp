@@ -1,0 +1,3 @@
+#include "world/WorldArt.h"
+
+void GenerateWorldArt(const GenContext& /*context*/) {}
