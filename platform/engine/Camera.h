@@ -57,6 +57,12 @@ class SpriteRenderer : public WorldRenderer {
   Color color = Color::White();
   Vector2 size{1, 1};      // world units
   Vector2 pivot{0.5f, 0};  // bottom centre stands on the object's position
+  // The part of the sprite drawn (a clip sheet's cell), in pixels from its
+  // top-left; an empty one draws the whole sprite.
+  struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+  } frame;
+  bool flipX = false;  // mirrored, for the left facing
   void Draw(const Camera& camera, SDL_Renderer* renderer) override;
 };
 
