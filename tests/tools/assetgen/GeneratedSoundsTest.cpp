@@ -49,6 +49,10 @@ Wav ReadWav(const std::filesystem::path& path) {
   return wav;
 }
 
+// How far a sample leaves the line through the two before it.
+float Bend(float a, float b, float c) { return c - 2 * b + a; }
+float Square(float v) { return v * v; }
+
 nlohmann::json GeneratedClips() {
   std::ifstream in(kGenerated / "generated.json");
   nlohmann::json all = nlohmann::json::parse(in, nullptr, false);
@@ -79,20 +83,21 @@ TEST(GeneratedSounds, EveryClipIsCleanAndEveryLoopIsSeamless) {
       EXPECT_LE(wav.Seconds(), loop ? 8.0f : 4.0f);
     }
     for (const auto& s : wav.channel) {
-      float peak = 0, sum = 0, biggestStep = 0;
+      float peak = 0, sum = 0, bend = 0;
       for (std::size_t i = 0; i < s.size(); ++i) {
         peak = std::max(peak, std::abs(s[i]));
         sum += s[i];
-        if (i > 0) biggestStep = std::max(biggestStep, std::abs(s[i] - s[i - 1]));
+        if (i > 1) bend += Square(Bend(s[i - 2], s[i - 1], s[i]));
       }
       EXPECT_LE(peak, 0.98f) << "clipped, or too close to it";
       EXPECT_GE(peak, 0.1f) << "all but silent";
       EXPECT_LT(std::abs(sum / static_cast<float>(s.size())), 0.01f) << "a constant offset";
       if (loop) {
-        // The join must be a step like any other in the clip, not a jump.
-        const float join = std::abs(s.front() - s.back());
-        const float around = std::max(std::abs(s[1] - s[0]), std::abs(s.back() - s[s.size() - 2]));
-        EXPECT_LE(join, std::min(biggestStep, 3 * around + 0.02f)) << "the loop jumps from its end to its start";
+        // Across the join the wave must bend no more than it does anywhere else.
+        const std::size_t n = s.size();
+        const float seam = std::max(std::abs(Bend(s[n - 2], s[n - 1], s[0])), std::abs(Bend(s[n - 1], s[0], s[1])));
+        EXPECT_LE(seam, 0.01f + 6 * std::sqrt(bend / static_cast<float>(n)))
+            << "the loop jumps from its end to its start";
       } else {
         EXPECT_LT(std::abs(s.front()), 0.02f) << "starts with a click";
         EXPECT_LT(std::abs(s.back()), 0.02f) << "ends with a click";

@@ -40,9 +40,9 @@ Buffer Flute(float hz, float seconds) {
   Buffer b = Tone(seconds, Wave::Sine, [&](float t) { return hz * vib(t); });
   Buffer second = Tone(seconds, Wave::Sine, [&](float t) { return hz * 2 * vib(t); });
   Buffer breath = WhiteNoise(seconds, static_cast<std::uint32_t>(hz));
-  BandPass(breath, hz * 2, 0.6f);
+  BandPass(breath, hz * 2, 0.9f);
   MixInto(b, second, 0, 0.18f);
-  MixInto(b, breath, 0, 0.12f);
+  MixInto(b, breath, 0, 0.05f);
   return Edges(Gain(b, Adsr(seconds, 0.05f, 0.2f, 0.8f, std::min(0.15f, seconds / 3))));
 }
 
@@ -62,7 +62,7 @@ Buffer Pad(const std::vector<float>& hz, float seconds) {
   }
   LowPass(
       out, [&](float t) { return 500 + 500 * std::sin(kPi * std::clamp(t / seconds, 0.0f, 1.0f)); }, 0.1f);
-  return Edges(Gain(out, Adsr(seconds, seconds * 0.3f, 1.0f, 1.0f, seconds * 0.35f)));
+  return Edges(Gain(out, Adsr(seconds, 0.6f, 1.0f, 1.0f, 1.0f)));
 }
 
 Buffer Kick(float punch) {

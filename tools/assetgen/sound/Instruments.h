@@ -21,7 +21,8 @@ Buffer Pluck(float hz, float seconds, float brightness = 0.6f, std::uint32_t see
 Buffer Flute(float hz, float seconds);
 // A round bass: triangle and a filtered saw.
 Buffer Bass(float hz, float seconds, float bite = 0.3f);
-// A warm chord pad: detuned saws under a slow filter.
+// A warm chord pad: detuned saws under a slow filter, fading in over 0.6 s
+// and out over the last second, so pads in a row overlap smoothly.
 Buffer Pad(const std::vector<float>& hz, float seconds);
 
 // Drums.

@@ -39,7 +39,7 @@ std::vector<float> Home() {
     const auto pad = Triad(c.root, c.minor, 50);
     std::vector<float> padHz;
     for (float m : pad) padHz.push_back(Hz(m));
-    song.Add(Pad(padHz, song.Seconds(5)), at - 0.5f, 0.32f, 0, 0.4f);
+    song.Add(Pad(padHz, song.Seconds(5) + 0.5f), at - 1, 0.3f, 0, 0.4f);
     song.Add(Bass(Hz(static_cast<float>(38 + (c.root - D + 12) % 12)), song.Seconds(3), 0.1f), at, 0.5f, 0, 0.05f);
     song.Add(Bass(Hz(static_cast<float>(45 + (c.root - D + 12) % 12)), song.Seconds(1), 0.1f), at + 3, 0.35f, 0, 0.05f);
     const auto harp = Triad(c.root, c.minor, 62);

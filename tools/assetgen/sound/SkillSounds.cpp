@@ -13,19 +13,26 @@ Buffer Thunder() {
   Buffer crack = WhiteNoise(0.25f, 51);
   HighPass(crack, 1200);
   Gain(crack, Perc(0.001f, 0.04f));
-  Buffer roll = Rumble(2.6f, 260, 52);
-  Gain(roll, [](float t) { return std::min(1.0f, t / 0.1f) * std::exp(-t / 0.9f); });
+  // The roll comes in waves, as the sound returns from far clouds.
+  Buffer roll = Rumble(2.8f, 260, 52);
+  Normalize(roll, 1);
+  Gain(roll, [](float t) {
+    const float waves = 0.6f + 0.4f * std::cos(2 * kPi * t / 0.7f);
+    return std::min(1.0f, t / 0.1f) * std::exp(-t / 1.3f) * waves;
+  });
   Buffer boom = Thud(0.8f, 40, 53);
-  return Room(Mix({{crack, 0.9f}, {boom, 0.8f, 0.02f}, {roll, 1, 0.05f}}), 0.8f, 0.25f, 0.6f);
+  return Room(Mix({{crack, 0.5f}, {boom, 0.6f, 0.02f}, {roll, 0.9f, 0.05f}}), 0.8f, 0.25f, 0.6f);
 }
 
 Buffer Earthquake() {
-  Buffer deep = Rumble(2.8f, 110, 54);
+  // Mostly the ground's grinding (small speakers cannot play the sub-bass under it).
+  Buffer deep = Rumble(2.8f, 170, 54);
+  Normalize(deep, 1);
   Buffer sub = Tone(2.8f, Wave::Sine, [](float t) { return 34 + 6 * std::sin(2 * kPi * 3 * t); });
-  Buffer body = Mix({{deep, 1}, {sub, 0.5f}});
+  Buffer body = Mix({{deep, 1}, {sub, 0.3f}});
   Gain(body, [](float t) { return std::min(1.0f, t / 0.4f) * std::min(1.0f, (2.8f - t) / 1.0f); });
   Buffer stones = Crackle(2.4f, 60, 2000, 55);
-  return Mix({{body, 1}, {stones, 0.4f, 0.3f}, {Thud(0.6f, 45, 56), 0.7f}});
+  return Mix({{body, 1}, {stones, 0.6f, 0.3f}, {Thud(0.6f, 45, 56), 0.7f}});
 }
 
 Buffer Hellfire() {

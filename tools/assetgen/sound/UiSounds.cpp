@@ -38,6 +38,7 @@ Buffer Click() {
   Buffer tick = Tone(0.05f, Wave::Sine, Glide(2200, 1300, 0.03f));
   Gain(tick, Perc(0.0005f, 0.012f));
   Buffer body = Pluck(Hz(76), 0.08f, 0.3f, 2);
+  Gain(body, Perc(0.001f, 0.02f));
   return Mix({{tick, 0.7f}, {body, 0.5f}});
 }
 
@@ -147,7 +148,7 @@ std::vector<SoundRecipe> UiSounds() {
       {"audio/ui/gem.wav", Gem, 0.5f},
       {"audio/ui/buy.wav", Buy, 0.6f},
       {"audio/ui/upgrade.wav", Upgrade, 0.6f},
-      {"audio/ui/denied.wav", Denied, 0.5f},
+      {"audio/ui/denied.wav", Denied, 0.4f},
       {"audio/ui/reward.wav", Reward, 0.65f},
       {"audio/ui/star.wav", Star, 0.6f},
       {"audio/ui/new-troop.wav", NewTroop, 0.65f},

@@ -31,7 +31,7 @@ Buffer BossRoar() {
   Buffer breath = WhiteNoise(1.6f, 117);
   BandPass(breath, Glide(900, 400, 1.4f), 0.4f);
   Gain(breath, Adsr(1.6f, 0.2f, 0.5f, 0.6f, 0.6f));
-  return Room(Mix({{roar, 1}, {breath, 0.5f}, {Thud(0.6f, 45, 118), 0.5f}}), 0.7f, 0.25f, 0.5f);
+  return Room(Mix({{roar, 1}, {breath, 0.25f}, {Thud(0.6f, 45, 118), 0.5f}}), 0.7f, 0.25f, 0.5f);
 }
 
 Buffer Formation() {

@@ -13,21 +13,25 @@ namespace {
 // Metal on metal: an inharmonic ring with a bright scrape on top.
 Buffer Clang(float hz, float seconds, std::uint32_t seed) {
   Buffer ring = Fm(seconds, hz, 1.41f, [](float t) { return 3 * std::exp(-t / 0.05f); });
-  Gain(ring, Perc(0.001f, seconds * 0.25f));
-  Buffer scrape = WhiteNoise(0.08f, seed);
+  Edges(Gain(ring, Perc(0.001f, seconds * 0.25f)));
+  Buffer scrape = WhiteNoise(0.15f, seed);
   BandPass(scrape, 4200, 0.4f);
-  Gain(scrape, Perc(0.001f, 0.02f));
+  Edges(Gain(scrape, Perc(0.001f, 0.035f)));
   return Mix({{ring, 0.6f}, {scrape, 0.7f}});
 }
 
-Buffer SwordHit() { return Mix({{Clang(820, 0.35f, 21), 1}, {Thud(0.12f, 140, 22), 0.4f}}); }
+Buffer SwordHit() {
+  return Mix({{Clang(1250, 0.35f, 21), 1}, {Clang(1730, 0.25f, 20), 0.5f}, {Thud(0.12f, 160, 22), 0.2f}});
+}
 
 Buffer ClubHit() { return Mix({{Thud(0.25f, 90, 23), 1}, {Crackle(0.15f, 300, 2500, 24), 0.4f}}); }
 
 Buffer ArrowShot() {
-  Buffer twang = Instruments::Pluck(Hz(45), 0.25f, 0.9f, 25);
-  Buffer flight = Whoosh(0.3f, 5000, 2200, 26);
-  return Mix({{twang, 0.8f}, {flight, 0.5f, 0.02f}});
+  // The bowstring's snap: a short falling tone over a soft thump, then the arrow's air.
+  Buffer string = Tone(0.2f, Wave::Triangle, Glide(240, 150, 0.05f));
+  Edges(Gain(string, Perc(0.001f, 0.04f)));
+  Buffer flight = Whoosh(0.22f, 3500, 1800, 26);
+  return Mix({{string, 1}, {Thud(0.1f, 110, 25), 0.5f}, {flight, 0.3f, 0.02f}});
 }
 
 Buffer ArrowHit() {
