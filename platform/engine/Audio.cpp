@@ -20,10 +20,10 @@ constexpr int kChannels = 32;
 // How far to one side a sound at the screen's edge goes: never quite one ear only.
 constexpr float kStereoWidth = 0.8f;
 
-// What a mixer channel is playing, so bus changes and moving sources reach it.
+// What a mixer channel is playing, so bus changes and moving sources reach
+// it. The voice holds its clip, so a clip let go of mid-sound plays to its end.
 struct Voice {
-  const AudioClip* clip = nullptr;
-  std::shared_ptr<AudioClip> keep;  // point sounds own their clip until it ends
+  std::shared_ptr<AudioClip> clip;
   AudioBus bus = AudioBus::Sound;
   float loudness = 0;  // before the bus volume
   Hearing hearing;
@@ -46,7 +46,7 @@ const char* VolumeKey(AudioBus bus) { return bus == AudioBus::Music ? "MusicVolu
 
 Uint8 ToMixer(float gain) { return static_cast<Uint8>(std::lround(std::clamp(gain, 0.0f, 1.0f) * 255)); }
 
-bool ChannelPlays(int channel, const AudioClip* clip) {
+bool ChannelPlays(int channel, const std::shared_ptr<AudioClip>& clip) {
   return S().open && channel >= 0 && clip && Mix_Playing(channel) && Mix_GetChunk(channel) == clip->Chunk();
 }
 
@@ -57,20 +57,20 @@ void Apply(int channel) {
 }
 
 // Starts a clip on a free channel (set up before it sounds) and reports it.
-int Start(const AudioClip& clip, bool loop, AudioBus bus, float loudness, Hearing hearing, bool positional,
-          std::shared_ptr<AudioClip> keep = nullptr) {
+int Start(const std::shared_ptr<AudioClip>& clip, bool loop, AudioBus bus, float loudness, Hearing hearing,
+          bool positional) {
   loudness = std::clamp(loudness, 0.0f, 1.0f);
   auto& s = S();
   if (s.observer) {
-    s.observer(
-        PlayedSound{clip.Address(), bus, loudness * Audio::Volume(bus), hearing.left, hearing.right, loop, positional});
+    s.observer(PlayedSound{clip->Address(), bus, loudness * Audio::Volume(bus), hearing.left, hearing.right, loop,
+                           positional});
   }
-  if (!s.open || !clip.Chunk()) return -1;
+  if (!s.open || !clip->Chunk()) return -1;
   const int channel = Mix_GroupAvailable(-1);
   if (channel < 0) return -1;  // every channel busy: this sound is dropped
-  s.voices[static_cast<std::size_t>(channel)] = Voice{&clip, std::move(keep), bus, loudness, hearing};
+  s.voices[static_cast<std::size_t>(channel)] = Voice{clip, bus, loudness, hearing};
   Apply(channel);
-  return Mix_PlayChannel(channel, clip.Chunk(), loop ? -1 : 0);
+  return Mix_PlayChannel(channel, clip->Chunk(), loop ? -1 : 0);
 }
 
 const Camera* PanningCamera(const AudioListener* listener) {
@@ -166,8 +166,9 @@ bool Audio::IsSilent() { return !S().open; }
 void Audio::Tick() {
   auto& s = S();
   for (AudioSource* source : s.sources) source->Follow();
-  for (Voice& v : s.voices) {
-    if (v.keep && !ChannelPlays(static_cast<int>(&v - s.voices.data()), v.clip)) v = Voice{};
+  for (int channel = 0; channel < kChannels; ++channel) {
+    Voice& v = s.voices[static_cast<std::size_t>(channel)];
+    if (v.clip && !ChannelPlays(channel, v.clip)) v = Voice{};
   }
 }
 
@@ -245,7 +246,7 @@ float AudioSource::EffectiveVolume() const {
 
 // Keeps the own clip's channel in step with the source's volume and place.
 void AudioSource::Follow() {
-  if (!ChannelPlays(channel_, clip.get())) return;
+  if (!ChannelPlays(channel_, clip)) return;
   Voice& v = S().voices[static_cast<std::size_t>(channel_)];
   v.hearing = Heard();
   v.loudness = std::clamp(volume * v.hearing.gain, 0.0f, 1.0f);
@@ -259,18 +260,18 @@ void AudioSource::Play() {
   lastStarted_ = clip.get();
   ownStarted_ = true;
   const Hearing h = Heard();
-  channel_ = Start(*clip, loop, bus, volume * h.gain, h, spatialBlend > 0);
+  channel_ = Start(clip, loop, bus, volume * h.gain, h, spatialBlend > 0);
 }
 
 void AudioSource::Stop() {
-  if (ChannelPlays(channel_, clip.get())) Mix_HaltChannel(channel_);
+  if (ChannelPlays(channel_, clip)) Mix_HaltChannel(channel_);
   channel_ = -1;
   ownStarted_ = false;
 }
 
 bool AudioSource::IsPlaying() const {
   if (!clip || !ownStarted_) return false;
-  if (S().open) return ChannelPlays(channel_, clip.get());
+  if (S().open) return ChannelPlays(channel_, clip);
   return loop || Time::UnscaledElapsed() - startedAt_ < clip->Length();
 }
 
@@ -278,14 +279,14 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
   if (!oneShot) return;
   lastStarted_ = oneShot.get();
   const Hearing h = Heard();
-  Start(*oneShot, false, AudioBus::Sound, volume * h.gain * volumeScale, h, spatialBlend > 0);
+  Start(oneShot, false, AudioBus::Sound, volume * h.gain * volumeScale, h, spatialBlend > 0);
 }
 
 void AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vector3 position, float volume) {
   if (!clip) return;
   AudioSource probe;  // the defaults of a fully positional source
   const Hearing h = Audio::HearingAt(position, probe.minDistance, probe.maxDistance);
-  Start(*clip, false, AudioBus::Sound, volume * h.gain, h, true, clip);
+  Start(clip, false, AudioBus::Sound, volume * h.gain, h, true);
 }
 
 }  // namespace Engine

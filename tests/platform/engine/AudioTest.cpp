@@ -129,4 +129,27 @@ TEST_F(AudioTest, BusVolumesAreKeptAcrossARestartAndScaleWhatStarts) {
   EXPECT_NEAR(music.EffectiveVolume(), 0.3f, 1e-4f);
 }
 
+TEST_F(AudioTest, WithADeviceAClipPlaysPannedAndStopsWhenAsked) {
+  Audio::Open(false);
+  if (Audio::IsSilent()) GTEST_SKIP() << "no audio device here (set SDL_AUDIODRIVER=dummy)";
+  auto music = AudioClip::FromFile(std::string(FORTLINE_BINARY_DIR) + "/generated-content/audio/music/home.wav");
+  music->SetAddress("audio/music/home.wav");
+  GameObject& band = game->GetWorld().CreateObject("Band");
+  band.GetTransform().SetPosition(GroundAtScreenX(600));
+  auto& source = band.AddComponent<AudioSource>();
+  source.clip = music;
+  source.bus = AudioBus::Music;
+  source.spatialBlend = 1;
+  source.Play();
+  music.reset();  // the source and its channel keep the clip alive
+  Audio::Tick();
+  EXPECT_TRUE(source.IsPlaying());
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_LT(played[0].left, played[0].right);
+  Audio::SetVolume(AudioBus::Music, 0.5f);
+  EXPECT_NEAR(source.EffectiveVolume(), 0.5f * source.Heard().gain, 1e-4f);
+  source.Stop();
+  EXPECT_FALSE(source.IsPlaying());
+}
+
 }  // namespace
