@@ -86,12 +86,13 @@ class Audio {
 // Where positional sounds are heard from (the first enabled one counts; with
 // none, the main camera is heard from as if it carried one).
 //
-// A battle camera hangs high above the field looking down at a slant, so its
-// own position is nearly equally far from everything on screen and moves
-// with every zoom. Sounds are therefore heard from the camera's ground focus:
+// A battle camera hangs high above the field looking down at a slant, so
+// everything on screen is about equally far from the camera itself: what is
+// in the middle of the view would sound hardly louder than what is at its
+// edge. Sounds are therefore heard from the camera's ground focus:
 // where the centre of its view meets the ground. What happens in the middle
-// of the view is loudest, whatever the zoom, and the falloff distances read
-// as distances on the field.
+// of the view is loudest, a zoom (a narrower view) changes nothing, and the
+// falloff distances read as distances on the field.
 class AudioListener : public Component {
  public:
   // On an object with a camera: hear from its ground focus (false: from the object itself).

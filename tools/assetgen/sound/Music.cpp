@@ -58,7 +58,7 @@ std::vector<float> Home() {
   }
   for (const Note& n : melody)
     song.Add(Flute(Hz(n.midi), song.Seconds(n.beats) + 0.1f), 32 + n.beat, 0.32f, -0.15f, 0.45f);
-  return song.Finish(0.7f, 0.7f);
+  return song.Finish(0.7f, 0.5f);  // the calm loop stays under the battle one
 }
 
 std::vector<float> Battle() {
@@ -122,7 +122,7 @@ std::vector<float> Battle() {
     song.Add(Horn(Hz(n.midi), song.Seconds(n.beats), 1), 64 + n.beat, 0.3f, -0.1f, 0.35f);
     song.Add(Bell(Hz(n.midi + 12), song.Seconds(n.beats) + 0.4f, 3.5f, 1.2f), 64 + n.beat, 0.12f, 0.2f, 0.4f);
   }
-  return song.Finish(0.6f, 0.75f);
+  return song.Finish(0.6f, 0.85f);
 }
 
 }  // namespace

@@ -38,6 +38,12 @@ std::vector<float> Song::Finish(float roomSize, float peak) {
       }
     }
   }
+  // A loop's offset is its mean: taking it away leaves the join as it was.
+  for (Buffer* channel : {&left_, &right_}) {
+    double sum = 0;
+    for (float s : *channel) sum += s;
+    for (float& s : *channel) s -= static_cast<float>(sum / static_cast<double>(n));
+  }
   float top = 0;
   for (std::size_t i = 0; i < n; ++i) top = std::max({top, std::abs(left_[i]), std::abs(right_[i])});
   const float scale = top > 0 ? peak / top : 0;
