@@ -284,8 +284,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
 
 void AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vector3 position, float volume) {
   if (!clip) return;
-  AudioSource probe;  // the defaults of a fully positional source
-  const Hearing h = Audio::HearingAt(position, probe.minDistance, probe.maxDistance);
+  const Hearing h = Audio::HearingAt(position, kMinDistance, kMaxDistance);
   Start(clip, false, AudioBus::Sound, volume * h.gain, h, true);
 }
 

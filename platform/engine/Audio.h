@@ -119,14 +119,17 @@ class AudioSource : public Component {
   bool loop = false;
   bool playOnEnable = false;
   float spatialBlend = 0;
-  float minDistance = 6;
-  float maxDistance = 60;
+  // Field units: full loudness within a few paces of the view's centre,
+  // silence beyond the far end of a map.
+  static constexpr float kMinDistance = 6, kMaxDistance = 60;
+  float minDistance = kMinDistance;
+  float maxDistance = kMaxDistance;
 
   void Play();
   void Stop();
   bool IsPlaying() const;
   void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1);
-  // A fire-and-forget positional sound at a world point.
+  // A fire-and-forget positional sound at a world point (default distances).
   static void PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vector3 position, float volume = 1);
   // How this source is heard now (its spatial blend applied).
   Hearing Heard() const;
