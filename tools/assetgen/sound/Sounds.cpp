@@ -5,11 +5,8 @@
 #include "sound/Synth.h"
 
 void GenerateSounds(const GenContext& context) {
-  std::vector<SoundRecipe> all;
-  for (auto group : {UiSounds, WeaponSounds, SkillSounds, BuildingSounds, UnitSounds, AnnouncerSounds}) {
-    for (SoundRecipe& r : group()) all.push_back(std::move(r));
-  }
-  for (const SoundRecipe& r : all) {
+  for (const SoundRecipe& r :
+       Join({UiSounds(), WeaponSounds(), SkillSounds(), BuildingSounds(), UnitSounds(), AnnouncerSounds()})) {
     Synth::Buffer b = r.make();
     if (!r.loop) Synth::Edges(Synth::RemoveDc(b), 0.001f, 0.01f);  // a loop's ends already meet
     Synth::Normalize(b, r.peak);

@@ -22,8 +22,8 @@ Buffer Death(float hz, float formant, std::uint32_t seed) {
   return Mix({{cry, 0.7f}, {Thud(0.25f, 90, seed + 1), 0.6f, 0.22f}});
 }
 
-Buffer UnitDeath() { return Death(210, 700, 112); }
-Buffer EnemyDeath() { return Death(120, 500, 114); }
+Buffer UnitDeath(int take) { return Death(210 * TakePitch(take), 700, static_cast<std::uint32_t>(112 + 7 * take)); }
+Buffer EnemyDeath(int take) { return Death(120 * TakePitch(take), 500, static_cast<std::uint32_t>(114 + 7 * take)); }
 
 Buffer BossRoar() {
   Buffer roar = Growl(1.6f, 95, 60, 450, 1100, 116);
@@ -42,9 +42,11 @@ Buffer Formation() {
 }  // namespace
 
 std::vector<SoundRecipe> UnitSounds() {
-  return {
-      {"audio/battle/troop-spawn.wav", TroopSpawn, 0.55f}, {"audio/battle/unit-death.wav", UnitDeath, 0.6f},
-      {"audio/battle/enemy-death.wav", EnemyDeath, 0.6f},  {"audio/battle/boss-roar.wav", BossRoar, 0.9f},
-      {"audio/battle/formation.wav", Formation, 0.6f},
-  };
+  return Join({Takes("audio/battle/unit-death", 3, UnitDeath, 0.6f),
+               Takes("audio/battle/enemy-death", 3, EnemyDeath, 0.6f),
+               {
+                   {"audio/battle/troop-spawn.wav", TroopSpawn, 0.55f},
+                   {"audio/battle/boss-roar.wav", BossRoar, 0.9f},
+                   {"audio/battle/formation.wav", Formation, 0.6f},
+               }});
 }

@@ -20,11 +20,18 @@ Buffer Clang(float hz, float seconds, std::uint32_t seed) {
   return Mix({{ring, 0.6f}, {scrape, 0.7f}});
 }
 
-Buffer SwordHit() {
-  return Mix({{Clang(1250, 0.35f, 21), 1}, {Clang(1730, 0.25f, 20), 0.5f}, {Thud(0.12f, 160, 22), 0.2f}});
+Buffer SwordHit(int take) {
+  const float p = TakePitch(take);
+  const auto seed = static_cast<std::uint32_t>(20 + 7 * take);
+  return Mix({{Clang(1250 * p, 0.35f, seed), 1},
+              {Clang(1730 * p, 0.25f, seed + 1), 0.5f},
+              {Thud(0.12f, 160 * p, seed + 2), 0.2f}});
 }
 
-Buffer ClubHit() { return Mix({{Thud(0.25f, 90, 23), 1}, {Crackle(0.15f, 300, 2500, 24), 0.4f}}); }
+Buffer ClubHit(int take) {
+  const auto seed = static_cast<std::uint32_t>(23 + 7 * take);
+  return Mix({{Thud(0.25f, 90 * TakePitch(take), seed), 1}, {Crackle(0.15f, 300, 2500, seed + 1), 0.4f}});
+}
 
 Buffer ArrowShot() {
   // The bowstring's snap: a short falling tone over a soft thump, then the arrow's air.
@@ -34,10 +41,11 @@ Buffer ArrowShot() {
   return Mix({{string, 1}, {Thud(0.1f, 110, 25), 0.5f}, {flight, 0.3f, 0.02f}});
 }
 
-Buffer ArrowHit() {
-  Buffer knock = Tone(0.12f, Wave::Sine, Glide(420, 200, 0.03f));
+Buffer ArrowHit(int take) {
+  const float p = TakePitch(take);
+  Buffer knock = Tone(0.12f, Wave::Sine, Glide(420 * p, 200 * p, 0.03f));
   Gain(knock, Perc(0.0005f, 0.025f));
-  Buffer thunk = WhiteNoise(0.08f, 27);
+  Buffer thunk = WhiteNoise(0.08f, static_cast<std::uint32_t>(27 + 7 * take));
   LowPass(thunk, 1800);
   Gain(thunk, Perc(0.0005f, 0.015f));
   return Mix({{knock, 0.8f}, {thunk, 0.7f}});
@@ -80,7 +88,7 @@ Buffer Crossbow() {
 Buffer AxeThrow() {
   Buffer spin = Whoosh(0.5f, 900, 1600, 46);
   Gain(spin, [](float t) { return 0.35f + 0.65f * std::pow(std::abs(std::sin(kPi * 11 * t)), 2.0f); });
-  return Mix({{spin, 1}, {ArrowHit(), 0.7f, 0.48f}});
+  return Mix({{spin, 1}, {ArrowHit(0), 0.7f, 0.48f}});
 }
 
 Buffer SparkZap() {
@@ -102,18 +110,18 @@ Buffer FireWhoosh() {
 }  // namespace
 
 std::vector<SoundRecipe> WeaponSounds() {
-  return {
-      {"audio/battle/sword-hit.wav", SwordHit, 0.7f},
-      {"audio/battle/club-hit.wav", ClubHit, 0.75f},
-      {"audio/battle/arrow-shot.wav", ArrowShot, 0.6f},
-      {"audio/battle/arrow-hit.wav", ArrowHit, 0.6f},
-      {"audio/battle/spear-thrust.wav", SpearThrust, 0.65f},
-      {"audio/battle/lance-charge.wav", LanceCharge, 0.75f},
-      {"audio/battle/catapult-launch.wav", CatapultLaunch, 0.75f},
-      {"audio/battle/boulder-impact.wav", BoulderImpact, 0.85f},
-      {"audio/battle/crossbow.wav", Crossbow, 0.6f},
-      {"audio/battle/axe-throw.wav", AxeThrow, 0.65f},
-      {"audio/battle/spark-zap.wav", SparkZap, 0.6f},
-      {"audio/battle/fire-whoosh.wav", FireWhoosh, 0.7f},
-  };
+  return Join({Takes("audio/battle/sword-hit", 3, SwordHit, 0.7f),
+               Takes("audio/battle/club-hit", 3, ClubHit, 0.75f),
+               Takes("audio/battle/arrow-hit", 3, ArrowHit, 0.6f),
+               {
+                   {"audio/battle/arrow-shot.wav", ArrowShot, 0.6f},
+                   {"audio/battle/spear-thrust.wav", SpearThrust, 0.65f},
+                   {"audio/battle/lance-charge.wav", LanceCharge, 0.75f},
+                   {"audio/battle/catapult-launch.wav", CatapultLaunch, 0.75f},
+                   {"audio/battle/boulder-impact.wav", BoulderImpact, 0.85f},
+                   {"audio/battle/crossbow.wav", Crossbow, 0.6f},
+                   {"audio/battle/axe-throw.wav", AxeThrow, 0.65f},
+                   {"audio/battle/spark-zap.wav", SparkZap, 0.6f},
+                   {"audio/battle/fire-whoosh.wav", FireWhoosh, 0.7f},
+               }});
 }
