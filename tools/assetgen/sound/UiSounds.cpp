@@ -148,7 +148,7 @@ std::vector<SoundRecipe> UiSounds() {
       {"audio/ui/gem.wav", Gem, 0.5f},
       {"audio/ui/buy.wav", Buy, 0.6f},
       {"audio/ui/upgrade.wav", Upgrade, 0.6f},
-      {"audio/ui/denied.wav", Denied, 0.4f},
+      {"audio/ui/denied.wav", Denied, 0.3f},
       {"audio/ui/reward.wav", Reward, 0.65f},
       {"audio/ui/star.wav", Star, 0.6f},
       {"audio/ui/new-troop.wav", NewTroop, 0.65f},
