@@ -1,3 +1,9 @@
 #include "world/WorldArt.h"
 
-void GenerateWorldArt(const GenContext& /*context*/) {}
+#include "world/Buildings.h"
+#include "world/Walls.h"
+
+void GenerateWorldArt(const GenContext& context) {
+  World::GenerateBuildings(context.sink);
+  World::GenerateWalls(context.sink);
+}
