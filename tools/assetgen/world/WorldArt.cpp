@@ -1,9 +1,13 @@
 #include "world/WorldArt.h"
 
 #include "world/Buildings.h"
+#include "world/Particles.h"
+#include "world/Projectiles.h"
 #include "world/Walls.h"
 
 void GenerateWorldArt(const GenContext& context) {
   World::GenerateBuildings(context.sink);
   World::GenerateWalls(context.sink);
+  World::GenerateProjectiles(context.sink);
+  World::GenerateParticles(context.sink);
 }

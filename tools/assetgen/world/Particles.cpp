@@ -1,0 +1,196 @@
+#include "world/Particles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "Paint.h"
+#include "world/Noise.h"
+
+namespace World {
+namespace {
+
+using Paint::Rgb;
+
+const Rgb kWhite = Rgb::Hex("#ffffff");
+
+// A w by h canvas with the origin at its centre; `draw` works in pixels.
+void AddParticle(AssetSink& sink, const std::string& name, int w, int h, bool additive, bool tinted,
+                 const std::function<void(cairo_t*, double w, double h)>& draw) {
+  Paint::Canvas canvas(w, h);
+  cairo_translate(canvas.cr, w / 2.0, h / 2.0);
+  draw(canvas.cr, w, h);
+  nlohmann::json fields{{"centre", {w / 2.0, h / 2.0}}, {"white", !tinted}};
+  if (additive) fields["blend"] = "add";
+  sink.AddPicture("art/fx/" + name + ".png", canvas.surface, std::move(fields));
+}
+
+// A lumpy cloud of soft discs.
+void Puff(cairo_t* cr, double radius, Rgb colour, std::uint32_t seed) {
+  Rng rng(seed);
+  for (int i = 0; i < 9; ++i) {
+    const double a = rng.Range(0, 2 * M_PI), d = rng.Range(0, radius * 0.45), r = radius * rng.Range(0.38, 0.55);
+    const double x = std::cos(a) * d, y = std::sin(a) * d;
+    cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.2, y - r * 0.2, 0, x, y, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, colour.r, colour.g, colour.b, colour.a);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, colour.r * 0.85, colour.g * 0.85, colour.b * 0.85, colour.a * 0.6);
+    cairo_pattern_add_color_stop_rgba(p, 1, colour.r * 0.7, colour.g * 0.7, colour.b * 0.7, 0);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  }
+}
+
+void Flame(cairo_t* cr, double w, double h) {
+  const struct {
+    double scale;
+    Rgb colour;
+  } layers[] = {{1.0, Rgb::Hex("#e0401a").WithAlpha(0.75)},
+                {0.75, Rgb::Hex("#ff8a1f").WithAlpha(0.9)},
+                {0.45, Rgb::Hex("#ffe07a")}};
+  for (const auto& layer : layers) {
+    const double hw = w * 0.42 * layer.scale, top = -h * 0.48 * layer.scale, bottom = h * 0.42;
+    cairo_move_to(cr, 0, top);
+    cairo_curve_to(cr, hw * 0.4, top * 0.5, hw * 1.1, bottom * 0.1, hw * 0.8, bottom * 0.6);
+    cairo_curve_to(cr, hw * 0.5, bottom, -hw * 0.5, bottom, -hw * 0.8, bottom * 0.6);
+    cairo_curve_to(cr, -hw * 1.1, bottom * 0.1, -hw * 0.2, top * 0.3, 0, top);
+    cairo_close_path(cr);
+    Paint::SetGradient(cr, 0, top, 0, bottom, layer.colour.WithAlpha(0), layer.colour);
+    cairo_fill(cr);
+  }
+}
+
+void Star(cairo_t* cr, int points, double outer, double inner, double twist) {
+  for (int i = 0; i < points * 2; ++i) {
+    const double a = -M_PI / 2 + i * M_PI / points + (i % 2 ? twist : 0);
+    const double r = i % 2 ? inner : outer;
+    cairo_line_to(cr, std::cos(a) * r, std::sin(a) * r);
+  }
+  cairo_close_path(cr);
+}
+
+// A vertical strike from the top to the foot at the bottom, with forks off its main channel.
+void Lightning(cairo_t* cr, double w, double h, std::uint32_t seed) {
+  Rng rng(seed);
+  auto stroke = [&](double width) {
+    cairo_path_t* path = cairo_copy_path(cr);
+    for (const auto& [lw, colour] :
+         {std::pair{width * 5, Rgb::Hex("#4f7dff").WithAlpha(0.35)},
+          std::pair{width * 2.2, Rgb::Hex("#9fd0ff").WithAlpha(0.8)}, std::pair{width, Rgb::Hex("#ffffff")}}) {
+      cairo_new_path(cr);
+      cairo_append_path(cr, path);
+      Paint::SetColour(cr, colour);
+      cairo_set_line_width(cr, lw);
+      cairo_stroke(cr);
+    }
+    cairo_path_destroy(path);
+  };
+  const int steps = 14;
+  double xs[steps + 1], ys[steps + 1];
+  const double start = rng.Range(-w * 0.2, w * 0.2);
+  for (int i = 0; i <= steps; ++i) {
+    const double t = double(i) / steps;
+    xs[i] = i == steps ? 0 : start * (1 - t) + rng.Range(-w, w) * 0.16;
+    ys[i] = -h / 2 + (h - 6) * t;
+    cairo_line_to(cr, xs[i], ys[i]);
+  }
+  stroke(3.2);
+  for (int f = 0; f < 3; ++f) {
+    const int from = 2 + static_cast<int>(rng.Range(0, steps - 6));
+    double x = xs[from], y = ys[from];
+    const double side = rng.Next() < 0.5 ? -1 : 1;
+    cairo_move_to(cr, x, y);
+    for (int i = 0; i < 5; ++i) {
+      x += side * rng.Range(0.02, 0.09) * w;
+      y += rng.Range(0.02, 0.05) * h;
+      cairo_line_to(cr, std::clamp(x, -w * 0.45, w * 0.45), y);
+    }
+    stroke(1.5);
+  }
+  Paint::Glow(cr, 0, h / 2 - 6, w * 0.45, Rgb::Hex("#cfe6ff").WithAlpha(0.9));
+}
+
+}  // namespace
+
+void GenerateParticles(AssetSink& sink) {
+  AddParticle(sink, "smoke", 128, 128, false, false,
+              [](cairo_t* cr, double w, double) { Puff(cr, w * 0.48, kWhite.WithAlpha(0.85), 5); });
+  AddParticle(sink, "dust", 96, 96, false, false,
+              [](cairo_t* cr, double w, double) { Puff(cr, w * 0.47, kWhite.WithAlpha(0.6), 11); });
+  AddParticle(sink, "fire", 64, 96, true, true, [](cairo_t* cr, double w, double h) { Flame(cr, w, h); });
+  AddParticle(sink, "glow", 64, 64, true, false,
+              [](cairo_t* cr, double w, double) { Paint::Glow(cr, 0, 0, w / 2, kWhite); });
+  AddParticle(sink, "ember", 16, 16, true, true, [](cairo_t* cr, double w, double) {
+    Paint::Glow(cr, 0, 0, w / 2, Rgb::Hex("#ff9a3c"));
+    Paint::Glow(cr, 0, 0, w / 5, Rgb::Hex("#fff0b0"));
+  });
+  AddParticle(sink, "spark", 48, 16, true, false, [](cairo_t* cr, double w, double h) {
+    cairo_save(cr);
+    cairo_scale(cr, 1, h / w);
+    Paint::Glow(cr, 0, 0, w / 2, kWhite);
+    cairo_restore(cr);
+    Paint::Glow(cr, 0, 0, h / 3, kWhite);
+  });
+  AddParticle(sink, "flash", 128, 128, true, false, [](cairo_t* cr, double w, double) {
+    Paint::Glow(cr, 0, 0, w / 2, kWhite.WithAlpha(0.8));
+    Star(cr, 8, w * 0.48, w * 0.08, 0);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, w * 0.48);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  });
+  AddParticle(sink, "hit", 96, 96, false, false, [](cairo_t* cr, double w, double) {
+    Star(cr, 7, w * 0.47, w * 0.2, 0.12);
+    Paint::FillOutlined(cr, Rgb::Hex("#d8d8d8"), 3);
+    Star(cr, 7, w * 0.32, w * 0.13, 0.12);
+    Paint::FillOutlined(cr, kWhite, 0);
+  });
+  AddParticle(sink, "magic", 64, 64, true, false, [](cairo_t* cr, double w, double) {
+    Paint::Glow(cr, 0, 0, w * 0.45, kWhite.WithAlpha(0.55));
+    Star(cr, 4, w * 0.46, w * 0.07, 0);
+    Paint::SetColour(cr, kWhite);
+    cairo_fill(cr);
+    cairo_rotate(cr, M_PI / 4);
+    Star(cr, 4, w * 0.24, w * 0.05, 0);
+    cairo_fill(cr);
+  });
+  AddParticle(sink, "debris", 32, 32, false, true, [](cairo_t* cr, double w, double) {
+    const double r = w * 0.38;
+    cairo_move_to(cr, -r, -r * 0.2);
+    cairo_line_to(cr, -r * 0.3, -r);
+    cairo_line_to(cr, r * 0.8, -r * 0.5);
+    cairo_line_to(cr, r, r * 0.4);
+    cairo_line_to(cr, -r * 0.2, r * 0.8);
+    cairo_close_path(cr);
+    Paint::FillShaded(cr, Rgb::Hex("#8b7f72"), -r, -r, r, r, 2);
+  });
+  AddParticle(sink, "ring", 128, 128, false, false, [](cairo_t* cr, double w, double) {
+    cairo_arc(cr, 0, 0, w * 0.42, 0, 2 * M_PI);
+    Paint::SetColour(cr, kWhite.WithAlpha(0.35));
+    cairo_set_line_width(cr, 10);
+    cairo_stroke(cr);
+    cairo_arc(cr, 0, 0, w * 0.42, 0, 2 * M_PI);
+    Paint::SetColour(cr, kWhite);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+  });
+  AddParticle(sink, "shockwave", 256, 256, false, false, [](cairo_t* cr, double w, double) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, w / 2);
+    cairo_pattern_add_color_stop_rgba(p, 0.0, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, 1, 1, 1, 0.1);
+    cairo_pattern_add_color_stop_rgba(p, 0.88, 1, 1, 1, 0.9);
+    cairo_pattern_add_color_stop_rgba(p, 1.0, 1, 1, 1, 0);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+  });
+  for (int variant = 1; variant <= 3; ++variant)
+    AddParticle(sink, "lightning-bolt-" + std::to_string(variant), 96, 384, true, true,
+                [variant](cairo_t* cr, double w, double h) { Lightning(cr, w, h, 31u * variant); });
+}
+
+}  // namespace World
