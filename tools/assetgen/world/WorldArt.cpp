@@ -1,6 +1,7 @@
 #include "world/WorldArt.h"
 
 #include "world/Buildings.h"
+#include "world/Grounds.h"
 #include "world/Particles.h"
 #include "world/Projectiles.h"
 #include "world/Walls.h"
@@ -10,4 +11,5 @@ void GenerateWorldArt(const GenContext& context) {
   World::GenerateWalls(context.sink);
   World::GenerateProjectiles(context.sink);
   World::GenerateParticles(context.sink);
+  World::GenerateGrounds(context);
 }
