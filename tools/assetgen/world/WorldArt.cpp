@@ -4,6 +4,7 @@
 #include "world/Grounds.h"
 #include "world/Particles.h"
 #include "world/Projectiles.h"
+#include "world/SkillEffects.h"
 #include "world/Walls.h"
 
 void GenerateWorldArt(const GenContext& context) {
@@ -11,5 +12,6 @@ void GenerateWorldArt(const GenContext& context) {
   World::GenerateWalls(context.sink);
   World::GenerateProjectiles(context.sink);
   World::GenerateParticles(context.sink);
+  World::GenerateSkillEffects(context.sink);
   World::GenerateGrounds(context);
 }
