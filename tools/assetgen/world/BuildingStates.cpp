@@ -192,8 +192,8 @@ DrawStanding BuildSite(double footW, double footD) {
     const double r = hw * pj.Ppu();
     cairo_pattern_t* earth = cairo_pattern_create_radial(0, 0, r * 0.2, 0, 0, r * 1.05);
     const Rgb dirt = Rgb::Hex("#9a7b52");
-    cairo_pattern_add_color_stop_rgba(earth, 0, dirt.r, dirt.g, dirt.b, 0.85);
-    cairo_pattern_add_color_stop_rgba(earth, 0.75, dirt.r, dirt.g, dirt.b, 0.7);
+    cairo_pattern_add_color_stop_rgba(earth, 0, dirt.r, dirt.g, dirt.b, 0.95);
+    cairo_pattern_add_color_stop_rgba(earth, 0.75, dirt.r, dirt.g, dirt.b, 0.9);
     cairo_pattern_add_color_stop_rgba(earth, 1, dirt.r, dirt.g, dirt.b, 0);
     cairo_set_source(cr, earth);
     Paint::RoundedRect(cr, -r * 1.05, -r * 1.05, r * 2.1, r * 2.1, r * 0.5);

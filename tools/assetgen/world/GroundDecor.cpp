@@ -172,7 +172,7 @@ struct Decorator {
         }
       }
     // Pebbles: along the roads everywhere, over the open ground on the rocky maps.
-    const bool rocky = s.solid == Obstacle::Cliffs || s.embers;
+    const bool rocky = (s.solid == Obstacle::Cliffs && !s.ice) || s.embers;
     for (int i = 0; i < static_cast<int>(area * (rocky ? 0.4 : 0.12)); ++i) {
       const GroundPoint p = Anywhere();
       const bool onRoad = fields.At(GroundFields::kRoad, p.x, p.z) < -0.2;

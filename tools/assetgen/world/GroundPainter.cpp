@@ -83,7 +83,7 @@ struct Shader {
     if (std::sin(x * 2.2 + z * 1.3 + n2 * 7) > 0.93) c = c.Lighter(0.3);
     if (s.ice) {
       const Cells cells = Cellular(x * 0.7, z * 0.7, seed + 23);
-      if (cells.f2 - cells.f1 > 0.18 && depth > 0.7) c = Rgb::Hex("#dbeef8").Mix(Rgb::Hex("#b8dcef"), 0.5 + 0.5 * n2);
+      if (cells.f2 - cells.f1 > 0.32 && depth > 0.7) c = Rgb::Hex("#dbeef8").Mix(Rgb::Hex("#b8dcef"), 0.5 + 0.5 * n2);
     }
     return c;
   }
@@ -94,7 +94,7 @@ struct Shader {
     Rgb c = Open(x, z, n1, n2, grain);
     // Trodden ground around the bases, camps and walls, then the paving under our base.
     const double trodden = fields.At(GroundFields::kTrodden, x, z) + n2 * 1.4;
-    c = c.Mix(s.road.Darker(0.08), 0.85 * Smooth(0.6, -0.8, trodden));
+    c = c.Mix(s.road.Darker(0.08), 0.7 * Smooth(0.8, -1.2, trodden));
     // Roads with a trodden verge.
     const double road = fields.At(GroundFields::kRoad, x, z) + n2 * 0.35;
     c = c.Mix(s.verge, 0.45 * Smooth(1.3, 0.2, road));
