@@ -60,7 +60,7 @@ void Heap(cairo_t* cr, const Projection& pj, double footW, double footD, const P
     if (u * u + v * v > 1) continue;
     const double centre = 1 - (u * u + v * v);
     pieces.push_back({u * footW * 0.5, v * footD * 0.5, (0.18 + 0.3 * rng.Next()) * (0.6 + 0.6 * centre),
-                      palette.stone.Darker(rng.Range(0.08, 0.4)), rng.Next() < 0.06});
+                      palette.stone.Darker(rng.Range(0.2, 0.5)), rng.Next() < 0.06});
   }
   std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.z > b.z; });
   for (const Piece& p : pieces) {

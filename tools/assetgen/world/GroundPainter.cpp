@@ -73,11 +73,13 @@ struct Shader {
 
   Rgb Liquid(double x, double z, double depth, double n2) const {
     if (s.solid == Obstacle::Lava || s.other == Obstacle::Lava) {
-      const Cells cells = Cellular(x * 0.9, z * 0.9, seed + 21);
-      const double seam = cells.f2 - cells.f1;
-      if (depth < 0.45) return Rgb::Hex("#ffb02e").Mix(Rgb::Hex("#ffe07a"), 1 - depth / 0.45);
-      if (seam > 0.16) return Rgb::Hex("#2b1511").Mix(Rgb::Hex("#4a1c10"), 0.5 + 0.5 * n2);
-      return Rgb::Hex("#ff5a10").Mix(Rgb::Hex("#ffd060"), std::clamp(1 - seam / 0.16, 0.0, 1.0));
+      // Dark crust floating on a bright, slowly varying melt; the melt brightest at the banks.
+      const Cells cells = Cellular(x * 0.45 + n2 * 0.6, z * 0.45, seed + 21);
+      const double seam = cells.f2 - cells.f1, heat = 0.5 + 0.5 * Fbm(x * 0.3, z * 0.3, seed + 22, 3);
+      const Rgb melt = Rgb::Hex("#e8400c").Mix(Rgb::Hex("#ffc048"), heat);
+      if (depth < 0.5) return melt.Mix(Rgb::Hex("#ffe890"), 1 - depth / 0.5);
+      if (seam > 0.3 && depth > 0.9) return Rgb::Hex("#2b1511").Mix(Rgb::Hex("#5a2212"), Smooth(0.45, 0.3, seam));
+      return melt.Lighter(0.25 * std::clamp(1 - seam / 0.3, 0.0, 1.0));
     }
     Rgb c = s.liquid.Lighter(0.25).Mix(s.liquid.Darker(0.2), Smooth(0, 2.5, depth));
     if (std::sin(x * 2.2 + z * 1.3 + n2 * 7) > 0.93) c = c.Lighter(0.3);

@@ -23,7 +23,7 @@ const GroundStyle& StyleFor(const std::string& map) {
       {"glacier", Rgb::Hex("#c6dcea"), Rgb::Hex("#f2f8fc"), Rgb::Hex("#9fb6c8"), Rgb::Hex("#b2c8d8"),
        Rgb::Hex("#e8f2f8"), Rgb::Hex("#7b9ab4"), Rgb::Hex("#2d5f8a"), Rgb::Hex("#dff0fa"), Obstacle::Cliffs,
        Obstacle::Water, false, false, false, false, true},
-      {"volcano", Rgb::Hex("#2a2426"), Rgb::Hex("#4a3e3c"), Rgb::Hex("#6e625c"), Rgb::Hex("#3a302e"),
+      {"volcano", Rgb::Hex("#2a2426"), Rgb::Hex("#4a3e3c"), Rgb::Hex("#5e5450"), Rgb::Hex("#3a302e"),
        Rgb::Hex("#3c3436"), Rgb::Hex("#1e1a1c"), Rgb::Hex("#ff7a1a"), Rgb::Hex("#2a1a16"), Obstacle::Lava,
        Obstacle::Lava, false, false, true, true, false},
   };
