@@ -81,6 +81,24 @@ void Heap(cairo_t* cr, const Projection& pj, double footW, double footD, const P
   }
 }
 
+// The intact drawing kept below `cut` over a contact shadow, optionally scorched.
+void Stump(cairo_t* cr, const Projection& pj, const DrawStanding& intact, double footW, double footD, double cut,
+           bool scorched) {
+  Paint::ContactShadow(cr, pj.X({0, 0, 0}), pj.Y({0, 0, 0}), footW * 0.55 * pj.Ppu(),
+                       footD * 0.6 * pj.Ppu() * kDepthScale, 0.35);
+  cairo_pattern_t* body = Drawn(cr, pj, intact);
+  cairo_save(cr);
+  ClipBelowRagged(cr, pj, footW, cut, static_cast<std::uint32_t>(footW * 7 + cut * 10));
+  cairo_set_source(cr, body);
+  cairo_paint(cr);
+  if (scorched) {
+    cairo_set_source_rgba(cr, 0.12, 0.09, 0.08, 0.45);
+    cairo_mask(cr, body);
+  }
+  cairo_restore(cr);
+  cairo_pattern_destroy(body);
+}
+
 }  // namespace
 
 DrawStanding Damaged(DrawStanding intact, double footW) {
@@ -123,18 +141,7 @@ DrawStanding Damaged(DrawStanding intact, double footW) {
 
 DrawStanding Rubble(DrawStanding intact, double footW, double footD, const Palette& palette) {
   return [intact, footW, footD, palette](cairo_t* cr, const Projection& pj) {
-    Paint::ContactShadow(cr, pj.X({0, 0, 0}), pj.Y({0, 0, 0}), footW * 0.55 * pj.Ppu(),
-                         footD * 0.6 * pj.Ppu() * kDepthScale, 0.35);
-    cairo_pattern_t* body = Drawn(cr, pj, intact);
-    cairo_save(cr);
-    ClipBelowRagged(cr, pj, footW, 0.8, static_cast<std::uint32_t>(footW * 7));
-    cairo_set_source(cr, body);
-    cairo_paint(cr);
-    // Scorched.
-    cairo_set_source_rgba(cr, 0.12, 0.09, 0.08, 0.45);
-    cairo_mask(cr, body);
-    cairo_restore(cr);
-    cairo_pattern_destroy(body);
+    Stump(cr, pj, intact, footW, footD, 0.8, true);
     Heap(cr, pj, footW, footD, palette, static_cast<int>(footW * footD * 2.2) + 20,
          static_cast<std::uint32_t>(footW * 13 + footD));
   };
@@ -147,24 +154,17 @@ DrawStanding UnderConstruction(DrawStanding intact, double footW, double footD) 
     const double top = 2.3;
     const Rgb pole = Rgb::Hex("#b98b55");
     const int bays = std::max(2, static_cast<int>(std::round((x1 - x0) / 1.4)));
-    auto poles = [&](double z) {
+    auto poles = [&](double z, double height) {
       for (int i = 0; i <= bays; ++i) {
         const double x = x0 + (x1 - x0) * i / bays;
-        Beam(cr, pj, {x, 0, z}, {x, top, z}, 0.09, pole);
+        Beam(cr, pj, {x, 0, z}, {x, height, z}, 0.09, pole);
       }
     };
-    poles(zb);
-    Beam(cr, pj, {x0 - 0.2, 2.1, zb}, {x1 + 0.2, 2.1, zb}, 0.1, pole.Darker(0.1));
-    Paint::ContactShadow(cr, pj.X({0, 0, 0}), pj.Y({0, 0, 0}), footW * 0.55 * pj.Ppu(),
-                         footD * 0.6 * pj.Ppu() * kDepthScale, 0.3);
-    cairo_pattern_t* body = Drawn(cr, pj, intact);
-    cairo_save(cr);
-    ClipBelowRagged(cr, pj, footW, 1.7, static_cast<std::uint32_t>(footW * 3));
-    cairo_set_source(cr, body);
-    cairo_paint(cr);
-    cairo_restore(cr);
-    cairo_pattern_destroy(body);
-    poles(zf);
+    // The far poles stand lower: seen from above they would tower over the site.
+    poles(zb, top * 0.55);
+    Beam(cr, pj, {x0 - 0.2, top * 0.5, zb}, {x1 + 0.2, top * 0.5, zb}, 0.1, pole.Darker(0.1));
+    Stump(cr, pj, intact, footW, footD, 1.7, false);
+    poles(zf, top);
     for (double y : {1.0, 2.1}) {
       Beam(cr, pj, {x0 - 0.2, y, zf}, {x1 + 0.2, y, zf}, 0.12, p.wood.Lighter(0.15));
       for (int i = 0; i < bays; ++i) {

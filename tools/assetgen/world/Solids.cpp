@@ -85,6 +85,20 @@ void LowerArc(cairo_t* cr, double cx, double cy, double rx, double ry, bool left
   cairo_restore(cr);
 }
 
+// Fills the current path cel shaded across x0..x1 (lit on the left), then draws `detail` inside it.
+template <typename Detail>
+void ShadedWithDetail(cairo_t* cr, Rgb fill, double x0, double x1, Detail detail) {
+  cairo_path_t* path = cairo_copy_path(cr);
+  Paint::FillShaded(cr, fill, x0, 0, x1, 0);
+  cairo_save(cr);
+  cairo_append_path(cr, path);
+  cairo_clip(cr);
+  cairo_new_path(cr);
+  detail();
+  cairo_restore(cr);
+  cairo_path_destroy(path);
+}
+
 }  // namespace
 
 void Box(cairo_t* cr, const Projection& pj, double x0, double x1, double y0, double y1, double z0, double z1, Rgb fill,
@@ -130,29 +144,23 @@ void Tower(cairo_t* cr, const Projection& pj, double x, double z, double r, doub
   cairo_line_to(cr, cx + rx, top);
   LowerArc(cr, cx, top, rx, ry, false);
   cairo_close_path(cr);
-  cairo_path_t* body = cairo_copy_path(cr);
-  Paint::FillShaded(cr, fill, cx - rx, 0, cx + rx, 0);
   // Courses follow the curve; joints crowd towards the edges.
-  cairo_save(cr);
-  cairo_append_path(cr, body);
-  cairo_clip(cr);
-  cairo_new_path(cr);
-  const double course = 0.42 * pj.Ppu() * kHeightScale;
-  cairo_set_line_width(cr, 1.2);
-  Paint::SetColour(cr, fill.Darker(0.4).WithAlpha(0.5));
-  int row = 0;
-  for (double y = bottom - course; y > top - course; y -= course, ++row) {
-    cairo_new_sub_path(cr);
-    LowerArc(cr, cx, y, rx, ry, true);
-    for (double a = (row % 2) * 0.2; a < M_PI; a += 0.4) {
-      const double jx = cx - rx * std::cos(a), jy = y + ry * std::sin(a);
-      cairo_move_to(cr, jx, jy);
-      cairo_line_to(cr, jx, jy + course);
+  ShadedWithDetail(cr, fill, cx - rx, cx + rx, [&] {
+    const double course = 0.42 * pj.Ppu() * kHeightScale;
+    cairo_set_line_width(cr, 1.2);
+    Paint::SetColour(cr, fill.Darker(0.4).WithAlpha(0.5));
+    int row = 0;
+    for (double y = bottom - course; y > top - course; y -= course, ++row) {
+      cairo_new_sub_path(cr);
+      LowerArc(cr, cx, y, rx, ry, true);
+      for (double a = (row % 2) * 0.2; a < M_PI; a += 0.4) {
+        const double jx = cx - rx * std::cos(a), jy = y + ry * std::sin(a);
+        cairo_move_to(cr, jx, jy);
+        cairo_line_to(cr, jx, jy + course);
+      }
     }
-  }
-  cairo_stroke(cr);
-  cairo_restore(cr);
-  cairo_path_destroy(body);
+    cairo_stroke(cr);
+  });
   Paint::Ellipse(cr, cx, top, rx, ry);
   Paint::SetColour(cr, fill.Lighter(0.22));
   cairo_fill_preserve(cr);
@@ -179,25 +187,19 @@ void ConeRoof(cairo_t* cr, const Projection& pj, double x, double z, double r, d
   cairo_line_to(cr, cx + rx, by);
   LowerArc(cr, cx, by, rx, ry, false);
   cairo_close_path(cr);
-  cairo_path_t* cone = cairo_copy_path(cr);
-  Paint::FillShaded(cr, fill, cx - rx, 0, cx + rx, 0);
-  cairo_save(cr);
-  cairo_append_path(cr, cone);
-  cairo_clip(cr);
-  cairo_new_path(cr);
-  Paint::SetColour(cr, fill.Darker(0.45).WithAlpha(0.45));
-  cairo_set_line_width(cr, 1.3);
-  for (double a = 0.35; a < M_PI; a += 0.35) {
-    cairo_move_to(cr, cx, apex);
-    cairo_line_to(cr, cx - rx * std::cos(a), by + ry * std::sin(a));
-  }
-  for (double t = 0.3; t < 1; t += 0.22) {
-    cairo_new_sub_path(cr);
-    LowerArc(cr, cx, apex + (by - apex) * t, rx * t, ry * t, true);
-  }
-  cairo_stroke(cr);
-  cairo_restore(cr);
-  cairo_path_destroy(cone);
+  ShadedWithDetail(cr, fill, cx - rx, cx + rx, [&] {
+    Paint::SetColour(cr, fill.Darker(0.45).WithAlpha(0.45));
+    cairo_set_line_width(cr, 1.3);
+    for (double a = 0.35; a < M_PI; a += 0.35) {
+      cairo_move_to(cr, cx, apex);
+      cairo_line_to(cr, cx - rx * std::cos(a), by + ry * std::sin(a));
+    }
+    for (double t = 0.3; t < 1; t += 0.22) {
+      cairo_new_sub_path(cr);
+      LowerArc(cr, cx, apex + (by - apex) * t, rx * t, ry * t, true);
+    }
+    cairo_stroke(cr);
+  });
   Paint::Ellipse(cr, cx, apex, pj.Ppu() * 0.13, pj.Ppu() * 0.13);
   Paint::FillShaded(cr, finial, cx - 6, apex - 6, cx + 6, apex + 6, 1.5);
   cairo_move_to(cr, cx, apex - pj.Ppu() * 0.12);
