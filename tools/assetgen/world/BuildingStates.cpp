@@ -220,7 +220,7 @@ DrawStanding BuildSite(double footW, double footD) {
     cairo_stroke(cr);
     peg(corners[2]);
     peg(corners[3]);
-    Flag(cr, pj, -hw, 0, -hd, 1.3, p);
+    Flag(cr, pj, -hw, 0, -hd, 2.4, p);
   };
 }
 
