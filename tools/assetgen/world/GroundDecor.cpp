@@ -28,27 +28,32 @@ struct Decorator {
   }
   bool Open(double x, double z, double clearance) const {
     return fields.At(GroundFields::kRoad, x, z) > clearance && fields.At(GroundFields::kSolid, x, z) > clearance &&
-           fields.At(GroundFields::kLiquid, x, z) > clearance && fields.At(GroundFields::kPaved, x, z) > clearance;
+           fields.At(GroundFields::kCliff, x, z) > clearance && fields.At(GroundFields::kLiquid, x, z) > clearance &&
+           fields.At(GroundFields::kPaved, x, z) > clearance;
   }
   GroundPoint Anywhere() {
     return {rng.Range(layout.x0 + 0.5, layout.X1() - 0.5), rng.Range(layout.z0 + 0.5, layout.Z1() - 0.5)};
   }
 
+  // A boulder: its shaded front face under a lit top, so it stands up off the ground.
   void Rock(double x, double z, double r, Rgb colour) {
     const Px c = ToPx(x, z);
-    const double pr = r * kGroundPixelsPerUnit;
-    Paint::ContactShadow(cr, c.x + pr * 0.35, c.y + pr * 0.3, pr * 1.15, pr * 0.6, 0.45);
+    const double pr = r * kGroundPixelsPerUnit, height = pr * 0.75;
+    Paint::ContactShadow(cr, c.x + pr * 0.35, c.y + pr * 0.3, pr * 1.2, pr * 0.65, 0.5);
     const int corners = 7;
+    double xs[corners], ys[corners];
     for (int i = 0; i < corners; ++i) {
       const double a = i * 2 * M_PI / corners + rng.Range(-0.3, 0.3), rr = pr * rng.Range(0.75, 1.05);
-      cairo_line_to(cr, c.x + std::cos(a) * rr, c.y + std::sin(a) * rr * 0.8 - pr * 0.25);
+      xs[i] = c.x + std::cos(a) * rr;
+      ys[i] = c.y + std::sin(a) * rr * 0.7 - height;
     }
+    // The face: the outline's lower half dropped to the ground.
+    for (int i = 0; i < corners; ++i) cairo_line_to(cr, xs[i], ys[i] + (ys[i] > c.y - height ? height : 0));
     cairo_close_path(cr);
-    Paint::FillShaded(cr, colour, c.x - pr, c.y - pr, c.x + pr, c.y + pr, 2.5);
-    // A lit facet on top.
-    Paint::Ellipse(cr, c.x - pr * 0.2, c.y - pr * 0.5, pr * 0.45, pr * 0.22);
-    Paint::SetColour(cr, colour.Lighter(0.35).WithAlpha(0.6));
-    cairo_fill(cr);
+    Paint::FillShaded(cr, colour.Darker(0.3), c.x - pr, c.y - pr, c.x + pr, c.y + pr, 2.5);
+    for (int i = 0; i < corners; ++i) cairo_line_to(cr, xs[i], ys[i]);
+    cairo_close_path(cr);
+    Paint::FillShaded(cr, colour.Lighter(0.1), c.x - pr, c.y - pr - height, c.x + pr, c.y + pr - height, 2.5);
   }
 
   void Bush(double x, double z, double r, Rgb leaf) {
@@ -105,7 +110,7 @@ struct Decorator {
         double x, z, r;
       };
       std::vector<Thing> things;
-      const double spacing = a.kind == Obstacle::Trees ? 1.6 : 1.9;
+      const double spacing = a.kind == Obstacle::Trees ? 1.6 : 2.5;
       for (double z = az0 + spacing / 2; z < az1; z += spacing * 0.8)
         for (double x = ax0 + spacing / 2; x < ax1; x += spacing)
           things.push_back({std::clamp(x + rng.Range(-0.4, 0.4), ax0 + 0.6, ax1 - 0.6),
@@ -117,10 +122,10 @@ struct Decorator {
           break;
         case Obstacle::Boulders:
           for (const Thing& t : things) {
-            if (rng.Next() < 0.3)
+            if (s.tufts && rng.Next() < 0.3)
               Bush(t.x, t.z, t.r * 0.8, s.dark.Darker(0.1));
             else
-              Rock(t.x, t.z, t.r, s.solidTop.Mix(s.solidFace, rng.Next()));
+              Rock(t.x, t.z, t.r * 1.25, s.solidTop.Mix(s.solidFace, rng.Next()));
           }
           break;
         case Obstacle::Cliffs:

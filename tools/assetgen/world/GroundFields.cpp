@@ -81,7 +81,7 @@ GroundFields::GroundFields(const GroundLayout& layout, const GroundStyle& style)
         const double d = BoxDistance(x, z, layout.x0 + (a.ix0 + a.ix1 + 1) * layout.cell / 2,
                                      layout.z0 + (a.iz0 + a.iz1 + 1) * layout.cell / 2, hx - round, hz - round) -
                          round;
-        float& field = *out[liquid ? kLiquid : kSolid];
+        float& field = *out[liquid ? kLiquid : a.kind == Obstacle::Cliffs ? kCliff : kSolid];
         field = std::min(field, static_cast<float>(d));
       }
       for (const Segment& s : segments) {

@@ -18,8 +18,8 @@ struct BlockedArea {
 class GroundFields {
  public:
   GroundFields(const GroundLayout& layout, const GroundStyle& style);
-  enum Field { kSolid, kLiquid, kRoad, kTrodden, kPaved, kCount };
-  double At(Field f, double x, double z) const;  // bilinear
+  enum Field { kSolid, kCliff, kLiquid, kRoad, kTrodden, kPaved, kCount };  // kSolid: boulders, trees
+  double At(Field f, double x, double z) const;                             // bilinear
   // How far a point in a blocked area lies behind that area's front (lowest z) edge.
   double BehindFront(double x, double z) const;
   const std::vector<BlockedArea>& Areas() const { return areas_; }

@@ -40,7 +40,7 @@ struct Shader {
     if (s.cracks) {
       const Cells cells = Cellular(x * 0.7, z * 0.7, seed + 3);
       const double line = cells.f2 - cells.f1, mask = Fbm(x * 0.15, z * 0.15, seed + 4, 2);
-      const double width = s.embers ? 0.045 : 0.07, from = s.embers ? 0.2 : -0.05;
+      const double width = s.embers ? 0.045 : 0.055, from = s.embers ? 0.2 : 0.1;
       if (line < width && mask > from) {
         const double t = (1 - line / width) * Smooth(from, from + 0.25, mask);
         c = s.embers ? Add(c.Darker(0.3 * t), Rgb::Hex("#ff5a14"), 0.9 * t * t) : c.Mix(s.dark.Darker(0.5), 0.7 * t);
@@ -112,19 +112,18 @@ struct Shader {
       c = c.Mix(stone, Smooth(0.4, -0.3, paved));
     }
     // What blocks.
-    const double solid = fields.At(GroundFields::kSolid, x, z);
     const double liquid = fields.At(GroundFields::kLiquid, x, z) + n2 * 0.45;
-    const bool cliffs = s.solid == Obstacle::Cliffs;
-    const double sd = solid + (cliffs ? n2 * 0.3 : 0);
     // Light from the upper left: shadows fall to the lower right.
-    if (sd > 0 && fields.At(GroundFields::kSolid, x - 0.9, z + 0.9) < 0) c = c.Darker(0.3);
-    c = c.Darker(0.3 * Smooth(1.6, 0, std::max(sd, 0.0)));
-    if (sd < 0) {
-      if (cliffs)
-        c = Cliff(x, z, sd, n2);
-      else
-        c = c.Mix(s.dark.Darker(0.45), Smooth(0.2, -0.6, sd));
-    }
+    const double cliff = fields.At(GroundFields::kCliff, x, z) + n2 * 0.3;
+    const double solid = std::min(cliff, fields.At(GroundFields::kSolid, x, z));
+    const double caster =
+        std::min(fields.At(GroundFields::kCliff, x - 0.9, z + 0.9), fields.At(GroundFields::kSolid, x - 0.9, z + 0.9));
+    if (solid > 0) c = c.Darker(0.3 * Smooth(0.3, -0.3, caster + n2 * 0.4));
+    c = c.Darker(0.3 * Smooth(1.6, 0, std::max(solid, 0.0)));
+    if (cliff < 0)
+      c = Cliff(x, z, cliff, n2);
+    else if (solid < 0.4)
+      c = c.Mix(s.dark.Darker(0.3), Smooth(0.4, -1.0, solid + n2 * 0.6));
     if (liquid < 1.6) {
       if (s.embers) {
         c = Add(c, Rgb::Hex("#ff6a1a"), 0.45 * std::pow(1 - std::clamp(liquid / 1.6, 0.0, 1.0), 2));
