@@ -312,7 +312,7 @@ void GenerateSkillEffects(AssetSink& sink) {
            [](cairo_t* cr, double ppu, double t, int) { Aura(cr, ppu, t, Rgb::Hex("#ff6a3a"), 9, true); });
   AddSheet(sink, {"fast-move", 112, 160, 56, 120, 48, 8, 12, true, true}, FastMove);
   AddSheet(sink, {"fast-work", 288, 256, 144, 200, 32, 8, 12, true, true}, FastWork);
-  AddSheet(sink, {"war-cry", 340, 300, 170, 220, 26, 8, 12, false, true}, WarCry);
+  AddSheet(sink, {"war-cry", 340, 350, 170, 215, 26, 8, 12, false, true}, WarCry);
   AddSheet(sink, {"bloodlust", 160, 200, 80, 150, 48, 8, 12, false, false}, Bloodlust);
   AddSheet(sink, {"moonfall", 160, 340, 80, 290, 40, 8, 14, false, true}, Moonfall);
   AddSheet(sink, {"eruption", 330, 300, 165, 200, 30, 10, 12, false, false}, Eruption);
