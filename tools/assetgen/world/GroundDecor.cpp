@@ -176,6 +176,16 @@ struct Decorator {
           cairo_fill(cr);
         }
       }
+    // Leaf litter under the forest's canopy.
+    if (s.solid == Obstacle::Trees)
+      for (int i = 0; i < static_cast<int>(area * 0.35); ++i) {
+        const GroundPoint p = Anywhere();
+        if (!Open(p.x, p.z, 0.2)) continue;
+        const Px c = ToPx(p.x, p.z);
+        Paint::Ellipse(cr, c.x, c.y, rng.Range(1.5, 2.8), rng.Range(1, 1.8));
+        Paint::SetColour(cr, (rng.Next() < 0.5 ? Rgb::Hex("#8a6a2a") : Rgb::Hex("#6a7a2a")).WithAlpha(0.8));
+        cairo_fill(cr);
+      }
     // Pebbles: along the roads everywhere, over the open ground on the rocky maps.
     const bool rocky = (s.solid == Obstacle::Cliffs && !s.ice) || s.embers;
     for (int i = 0; i < static_cast<int>(area * (rocky ? 0.4 : 0.12)); ++i) {

@@ -102,6 +102,10 @@ struct Shader {
     c = c.Mix(s.verge, 0.45 * Smooth(1.3, 0.2, road));
     Rgb path = s.road.Mix(s.road.Darker(0.14), 0.5 + 0.5 * n2);
     path = grain > 0 ? path.Lighter(grain * 0.08) : path.Darker(-grain * 0.08);
+    // Wheel ruts worn along the middle of the way.
+    const double rut = std::abs(fields.At(GroundFields::kRoad, x, z) + 0.9);
+    if (rut < 0.16)
+      path = path.Darker(0.18 * (1 - rut / 0.16) * Smooth(-0.4, 0.2, ValueNoise(x * 0.7, z * 0.7, seed + 5)));
     c = c.Mix(path, Smooth(0.35, -0.35, road));
     const double paved = fields.At(GroundFields::kPaved, x, z) + n2 * 0.3;
     if (paved < 0.4) {
