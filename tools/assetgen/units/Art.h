@@ -1,0 +1,14 @@
+#pragma once
+
+#include "units/Clips.h"
+#include "units/Ink.h"
+#include "units/Kinds.h"
+
+// The drawing of one frame of a unit, by its rig.
+namespace Units {
+
+void DrawRider(const Ink& ink, const UnitKind& kind, Clip clip, double t);
+void DrawSpark(const Ink& ink, const UnitKind& kind, Clip clip, double t);
+void DrawCatapult(const Ink& ink, const UnitKind& kind, Clip clip, double t);
+
+}  // namespace Units
