@@ -45,14 +45,14 @@ Look Orc() {
 Build OrcBuild() {
   Build b;
   b.hunch = 0.12;
-  b.chest = 11;
-  b.waist = 8.5;
-  b.armRadius = 4.4;
-  b.legRadius = 4.8;
-  b.thigh = 13.5;
-  b.shin = 13.5;
-  b.headRadius = 8.6;
-  b.handRadius = 3.8;
+  b.chest = 12.5;
+  b.waist = 9.5;
+  b.armRadius = 5;
+  b.legRadius = 5.2;
+  b.thigh = 12;
+  b.shin = 12;
+  b.headRadius = 10;
+  b.handRadius = 4.2;
   b.shoulderWidth = 11;
   return b;
 }
@@ -77,13 +77,13 @@ Look Elf() {
 
 Build ElfBuild() {
   Build b;
-  b.thigh = 16.5;
-  b.shin = 16.5;
-  b.chest = 8.4;
-  b.waist = 6.2;
-  b.armRadius = 3.2;
-  b.legRadius = 3.7;
-  b.headRadius = 8.5;
+  b.thigh = 14.5;
+  b.shin = 14.5;
+  b.chest = 9.2;
+  b.waist = 7;
+  b.armRadius = 3.5;
+  b.legRadius = 4;
+  b.headRadius = 9.8;
   return b;
 }
 
@@ -125,9 +125,9 @@ std::vector<UnitKind> Humans() {
   warlord.beard = true;
   warlord.hair = Rgb::Hex("#3a2a1c");
   Build heavy;
-  heavy.chest = 11;
-  heavy.waist = 8.5;
-  heavy.armRadius = 4.2;
+  heavy.chest = 12;
+  heavy.waist = 9.5;
+  heavy.armRadius = 4.6;
   std::vector<UnitKind> all = {
       Kind("militia", militia, {Gait::March, Strike::Slash, Special::Roar}),
       Kind("crossbow", crossbow, {Gait::March, Strike::Crossbow, Special::Aim}),
@@ -162,7 +162,7 @@ std::vector<UnitKind> Orcs() {
   chieftain.cape = true;
   chieftain.cloth = Rgb::Hex("#8a2a20");
   Build big = OrcBuild();
-  big.chest = 12.5;
+  big.chest = 13.5;
   Look shaman = Orc();
   shaman.headgear = Headgear::SkullMask;
   shaman.weapon = Weapon::Staff;

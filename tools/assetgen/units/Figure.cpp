@@ -268,6 +268,11 @@ void DrawArm(const Ink& ink, const Build& b, const Look& look, Point shoulder, P
       look.body == Body::Plate || look.body == Body::Mail ? look.armour.Darker(shade) : look.skin.Darker(shade);
   const Rgb lower = (look.body == Body::Tunic || look.body == Body::Robe) ? look.skin.Darker(shade) : fore;
   ink.Limb(elbow, r * 0.9, hand, r * 0.8, look.body == Body::Robe ? sleeve : lower);
+  if (look.body == Body::Hide) {
+    // Leather bracers break up the bare arm against the bare chest.
+    const Point cuff{elbow.x + (hand.x - elbow.x) * 0.6, elbow.y + (hand.y - elbow.y) * 0.6};
+    ink.Limb(cuff, r * 0.85, hand, r * 0.8, look.leather.Darker(shade));
+  }
   ink.Disc(hand, b.handRadius, HandFill(look).Darker(shade));
 }
 
@@ -349,7 +354,8 @@ void DrawHumanoid(const Ink& ink, const Build& b, const Look& look, const Pose& 
   if (look.legs == Legs::FlameTail) {
     FlameTail(ink, b, look, s, flicker);
   } else {
-    DrawLeg(ink, b, look, s.farHip, s.farKnee, s.farFoot, kFarShade);
+    // A rider's far leg is hidden by the mount.
+    if (pose.grounded) DrawLeg(ink, b, look, s.farHip, s.farKnee, s.farFoot, kFarShade);
     DrawLeg(ink, b, look, s.nearHip, s.nearKnee, s.nearFoot, 0);
   }
   Skirt(ink, b, look, s);

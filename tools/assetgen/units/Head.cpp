@@ -141,9 +141,10 @@ void DrawHead(const Ink& ink, const Look& look, Point c, double r, double tilt, 
       ink.Shade(look.skin);
       if (look.face == Face::Elf) Ear(ink, look.skin, r, 0.9);
       if (look.beard) {
-        cairo_move_to(cr, r * 0.95, r * 0.15);
-        cairo_curve_to(cr, r * 0.9, r * 1.2, -r * 0.2, r * 1.3, -r * 0.5, r * 0.45);
-        cairo_curve_to(cr, 0, r * 0.6, r * 0.5, r * 0.25, r * 0.95, r * 0.15);
+        // A beard along the jaw, the mouth left free.
+        cairo_move_to(cr, r * 0.9, r * 0.45);
+        cairo_curve_to(cr, r * 0.85, r * 1.25, -r * 0.1, r * 1.35, -r * 0.45, r * 0.5);
+        cairo_curve_to(cr, -r * 0.1, r * 0.75, r * 0.4, r * 0.75, r * 0.9, r * 0.45);
         cairo_close_path(cr);
         ink.Shade(look.hair);
       }
@@ -202,8 +203,8 @@ void DrawHead(const Ink& ink, const Look& look, Point c, double r, double tilt, 
       cairo_restore(cr);
       cairo_save(cr);
       cairo_translate(cr, 0, r * 0.7);
-      Flames(ink, look.skin, r * 1.05, c.x + c.y, r * (2.4 + glow));
-      Flames(Ink{cr, 0}, look.skin.Lighter(0.55), r * 0.65, c.x - c.y, r * (1.6 + glow));
+      Flames(ink, look.skin, r * 1.05, c.x + c.y, r * (1.7 + 0.6 * glow));
+      Flames(Ink{cr, 0}, look.skin.Lighter(0.55), r * 0.65, c.x - c.y, r * (1.1 + 0.5 * glow));
       cairo_restore(cr);
       Eyes(ink, look, r, true);
       break;
@@ -277,11 +278,15 @@ void DrawHead(const Ink& ink, const Look& look, Point c, double r, double tilt, 
       cairo_fill(cr);
       break;
     case Headgear::Leaves:
-      for (int i = 0; i < 6; ++i) {
-        const double a = -2.6 + i * 0.95;
-        Paint::Ellipse(cr, std::cos(a) * r * 1.0 - r * 0.2, -r * 1.0 + std::sin(a) * r * 0.55, r * 0.85, r * 0.7);
-        ink.Shade(i % 2 ? look.cloth : look.cloth.Lighter(0.12));
+      // A canopy of leaf clumps over the trunk: the back ring darker, then the crown.
+      for (int i = 0; i < 9; ++i) {
+        const double a = M_PI + i * M_PI / 8, ring = i % 2 ? 1.0 : 0.8;
+        Paint::Ellipse(cr, std::cos(a) * r * 1.55 * ring - r * 0.2, -r * 1.1 + std::sin(a) * r * 0.95 * ring, r * 0.85,
+                       r * 0.72);
+        ink.Shade(i % 2 ? look.cloth.Darker(0.12) : look.cloth);
       }
+      Paint::Ellipse(cr, -r * 0.2, -r * 1.25, r * 1.05, r * 0.8);
+      ink.Shade(look.cloth.Lighter(0.1));
       break;
     case Headgear::Boulder:
     case Headgear::Flame:

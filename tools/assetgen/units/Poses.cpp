@@ -282,8 +282,9 @@ Pose Die(const Motion& m, double t) {
 Pose Victory(const Motion& m, double t) {
   Pose p = Rest(m.strike);
   const double phase = t * kTau, up = std::max(0.0, std::sin(phase));
-  p.nearArm = {3.0 + 0.15 * std::sin(phase), 0.25};
-  p.weapon = M_PI + 0.25 * std::sin(phase);
+  // The weapon arm goes up in front of the face, not across it.
+  p.nearArm = {2.55 + 0.15 * std::sin(phase), 0.35};
+  p.weapon = M_PI - 0.2 + 0.25 * std::sin(phase);
   if (m.strike == Strike::Cast) p.weapon = 0.1;
   if (m.strike == Strike::Shoot) {
     p.farArm = {2.8 + 0.1 * std::sin(phase), 0.2};

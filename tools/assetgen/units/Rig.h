@@ -13,15 +13,15 @@ Point operator+(Point a, Point b);
 Point Along(Point from, double angle, double length);
 
 struct Build {
-  double thigh = 15, shin = 15;  // leg segments
-  double torso = 24;             // hip to neck
-  double headRadius = 9;
+  double thigh = 13, shin = 13;  // leg segments
+  double torso = 22;             // hip to neck
+  double headRadius = 10.5;
   double shoulderWidth = 9;  // between the near and the far shoulder
   double hipWidth = 6;
-  double upperArm = 12, forearm = 12;
-  double armRadius = 3.6, legRadius = 4.2, handRadius = 3.2;
-  double chest = 9.5, waist = 7;  // half widths of the torso
-  double hunch = 0;               // a standing forward lean (orcs)
+  double upperArm = 11.5, forearm = 11;
+  double armRadius = 4, legRadius = 4.6, handRadius = 3.4;
+  double chest = 10.5, waist = 8;  // half widths of the torso
+  double hunch = 0;                // a standing forward lean (orcs)
 };
 
 struct Arm {

@@ -44,7 +44,7 @@ double FrameTime(const ClipSpec& spec, int frame) {
 
 SheetSize AddClipSheet(AssetSink& sink, const std::string& address, double scale, double reach, const FrameArt& art) {
   const int side = 2 * int(std::ceil(reach * scale));
-  const double footX = side / 2, footY = std::round(side * 0.62);
+  const double footX = side / 2, footY = std::round(side * 0.68);
   std::vector<std::unique_ptr<Paint::Canvas>> frames;
   Box box;
   for (const ClipSpec& spec : kClips) {

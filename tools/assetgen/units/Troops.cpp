@@ -50,7 +50,7 @@ UnitKind Spear(int star) {
   k.look = Graded(star);
   k.look.weapon = Weapon::Spear;
   k.motion = {Gait::March, Strike::Thrust, Special::Brace};
-  k.build.chest = 9;
+  k.build.chest = 10;
   return k;
 }
 
@@ -67,7 +67,7 @@ UnitKind Ranger(int star) {
   k.look.plumeColour = star >= 4 ? kGold : Rgb::Hex("#e8e2d2");  // fletching
   k.look.wood = star >= 5 ? Rgb::Hex("#5a3220") : Rgb::Hex("#8a5a32");
   k.motion = {Gait::Stride, Strike::Shoot, Special::Volley};
-  k.build.chest = 8.8;
+  k.build.chest = 9.8;
   return k;
 }
 
@@ -89,6 +89,7 @@ UnitKind Scout(int star) {
 UnitKind Catapult(int star) {
   UnitKind k;
   k.rig = Rig::Catapult;
+  k.scale = 1.35;
   k.look = Graded(star);
   k.star = star;
   return k;

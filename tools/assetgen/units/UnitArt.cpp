@@ -13,7 +13,7 @@ namespace {
 std::string SheetAddress(const std::string& view) { return "art/units/" + view + ".png"; }
 
 // How far a rig's frames may reach from the foot, in reference pixels.
-double Reach(Rig rig) { return rig == Rig::Humanoid || rig == Rig::Spark ? 72 : 96; }
+double Reach(Rig rig) { return rig == Rig::Humanoid || rig == Rig::Spark ? 90 : 96; }
 
 void DrawFrame(const UnitKind& kind, cairo_t* cr, Clip clip, double t) {
   // The same outline in pixels at every size: bosses are not drawn with a fatter pen.
