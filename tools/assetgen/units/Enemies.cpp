@@ -233,7 +233,7 @@ std::vector<UnitKind> Elves() {
   queen.wood = Rgb::Hex("#d8e4f0");
   queen.glow = Rgb::Hex("#cfe6ff");
   queen.auraGlow = 0.2;
-  queen.hair = Rgb::Hex("#f4ecd0");
+  queen.hair = Rgb::Hex("#e0b850");
   return {
       Kind("elfarcher", archer, {Gait::Stride, Strike::Shoot, Special::Aim}, ElfBuild()),
       Kind("bladedancer", dancer, {Gait::Stride, Strike::DualSlash, Special::Dodge}, ElfBuild()),
@@ -254,10 +254,11 @@ std::vector<UnitKind> Elementals() {
   ember.glow = Rgb::Hex("#ff8a20");
   ember.auraGlow = 0.5;
   Build flame;
-  flame.armRadius = 3.4;
-  flame.torso = 22;
-  flame.chest = 9;
-  flame.waist = 5;
+  flame.armRadius = 4;
+  flame.torso = 24;
+  flame.chest = 11.5;
+  flame.waist = 6;
+  flame.headRadius = 11;
   Look golem;
   golem.face = Face::Stone;
   golem.headgear = Headgear::Boulder;
@@ -289,7 +290,7 @@ std::vector<UnitKind> Elementals() {
   titan.glow = Rgb::Hex("#ff6a10");
   titan.auraGlow = 0.35;
   std::vector<UnitKind> all = {
-      Kind("ember", ember, {Gait::Float, Strike::Punch, Special::Flare}, flame),
+      Kind("ember", ember, {Gait::Float, Strike::Punch, Special::Flare}, flame, 1.1),
       Kind("spark", {}, {}),
       Kind("golem", golem, {Gait::Stomp, Strike::Slam, Special::Crush}, rock, 1.5),
       Kind("titan", titan, {Gait::Stomp, Strike::Slam, Special::Crush}, rock, 2.5),

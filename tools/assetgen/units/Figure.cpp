@@ -44,7 +44,9 @@ Rgb ArmFill(const Look& look) {
   }
 }
 
-Rgb HandFill(const Look& look) { return look.body == Body::Plate ? look.armour.Darker(0.1) : look.skin; }
+Rgb HandFill(const Look& look) {
+  return look.body == Body::Plate ? look.armour.Darker(0.1) : look.body == Body::Mail ? look.leather : look.skin;
+}
 
 bool Elemental(const Look& look) { return look.body == Body::Magma || look.body == Body::Flame; }
 

@@ -21,7 +21,7 @@ struct Frame4 {
 };
 
 const Frame4 kHorse{23, 10.5, {15, 4}, {-15, 3}, 14, 16, 4, {17, -4}, {28, -21}, 14, 6};
-const Frame4 kWolf{19, 8.5, {13, 3}, {-13, 2}, 10, 11, 3.6, {15, -2}, {26, -10}, 13, 6.5};
+const Frame4 kWolf{24, 9.5, {16, 3}, {-16, 2}, 9.5, 10.5, 4.2, {18, -3}, {29, -9}, 14, 7.5};
 
 struct LegPose {
   double hip = 0, knee = 0;
@@ -246,6 +246,21 @@ Saddle DrawMount(const Ink& ink, const MountLook& look, Special special, Clip cl
   // Neck and head.
   const Point neckTop = head;
   ink.Limb(neckRoot, horse ? 9 : 7.5, neckTop, horse ? 5.5 : 5.5, coat);
+  if (!horse) {
+    // A shaggy ruff about the neck.
+    cairo_save(cr);
+    cairo_translate(cr, neckRoot.x + 1, neckRoot.y - 1);
+    cairo_move_to(cr, -9, -6);
+    for (int i = 0; i <= 6; ++i) {
+      const double a = M_PI + i * M_PI / 6, out = i % 2 ? 9.5 : 12.5;
+      cairo_line_to(cr, std::cos(a) * out * 0.9, std::sin(a) * out * 0.8 + 2);
+    }
+    cairo_line_to(cr, 8, 8);
+    cairo_line_to(cr, -8, 8);
+    cairo_close_path(cr);
+    ink.Shade(look.mane);
+    cairo_restore(cr);
+  }
   if (horse) {
     cairo_move_to(cr, neckRoot.x - 4, neckRoot.y - 5);
     cairo_line_to(cr, neckTop.x - 3, neckTop.y - 4);

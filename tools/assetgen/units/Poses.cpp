@@ -310,9 +310,9 @@ Pose Skill(const Motion& m, double t) {
     case Special::Guard:
       ready.nearLeg = act.nearLeg = {-0.35, 0.8};
       ready.farLeg = act.farLeg = {0.55, 0.9};
-      ready.farArm = {1.2, 0.3};
-      act.farArm = {1.55, 0.15};
-      act.offhand = -0.15;
+      ready.farArm = {1.4, 0.2};
+      act.farArm = {1.95, -0.25};
+      act.offhand = -0.2;
       act.nearArm = ready.nearArm = {0.2, 1.8};
       act.weapon = ready.weapon = 2.9;
       act.lean = 0.15;

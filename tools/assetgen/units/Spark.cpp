@@ -19,7 +19,7 @@ double Noise(std::uint32_t seed) {
 }
 
 struct SparkPose {
-  double height = 34, radius = 10, lean = 0, bright = 0.5, reach = 0, ring = 0, fade = 1, squash = 1;
+  double height = 36, radius = 12, lean = 0, bright = 0.5, reach = 0, ring = 0, fade = 1, squash = 1;
 };
 
 SparkPose SparkMotion(Clip clip, double t) {
@@ -35,13 +35,13 @@ SparkPose SparkMotion(Clip clip, double t) {
       break;
     case Clip::Attack:
       // Gathers, looses a bolt forward on the striking frame, settles.
-      p.radius = t < 0.4 ? 10 - 3 * t / 0.4 : 7 + 3 * std::min(1.0, (t - 0.4) / 0.4);
+      p.radius = t < 0.4 ? 12 - 3 * t / 0.4 : 9 + 3 * std::min(1.0, (t - 0.4) / 0.4);
       p.bright = t < 0.4 ? 0.5 + t : 1.2 - (t - 0.4);
       p.reach = t >= 0.35 && t <= 0.65 ? 1 - std::abs(t - 0.45) * 4 : 0;
       break;
     case Clip::Die:
-      p.height = 34 * (1 - t) + 6 * t;
-      p.radius = 10 - 5 * t;
+      p.height = 36 * (1 - t) + 7 * t;
+      p.radius = 12 - 6 * t;
       p.bright = 1 - 0.8 * t;
       p.fade = 1 - 0.55 * t;
       p.squash = 1 - 0.35 * t;
@@ -52,7 +52,7 @@ SparkPose SparkMotion(Clip clip, double t) {
       p.ring = 0.4 * std::max(0.0, wave);
       break;
     case Clip::Skill:
-      p.radius = t < 0.4 ? 10 + 3 * t / 0.4 : 13 - 3 * (t - 0.4) / 0.6;
+      p.radius = t < 0.4 ? 12 + 3 * t / 0.4 : 15 - 3 * (t - 0.4) / 0.6;
       p.bright = t < 0.4 ? 0.7 + t : 1.1 - 0.6 * (t - 0.4);
       p.ring = t < 0.2 ? 0 : t < 0.7 ? (t - 0.2) / 0.5 : 1 - (t - 0.7) / 0.3;
       break;

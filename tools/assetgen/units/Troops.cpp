@@ -55,15 +55,16 @@ UnitKind Spear(int star) {
 }
 
 UnitKind Ranger(int star) {
+  // Light troops: the hood stays to the fifth star, the body armours up and a cape comes at four.
   UnitKind k;
   k.look = Graded(star);
   k.look.weapon = Weapon::Bow;
   k.look.longbow = star >= 3;
   k.look.quiver = true;
-  k.look.body = star >= 4 ? Body::Mail : Body::Tunic;
+  k.look.body = star >= 4 ? Body::Plate : star >= 2 ? Body::Mail : Body::Tunic;
   k.look.headgear = star >= 5 ? Headgear::Kettle : Headgear::Hood;
-  k.look.plume = false;
-  k.look.pauldrons = star >= 4;
+  k.look.cape = star >= 4;
+  k.look.pauldrons = star >= 3;
   k.look.plumeColour = star >= 4 ? kGold : Rgb::Hex("#e8e2d2");  // fletching
   k.look.wood = star >= 5 ? Rgb::Hex("#5a3220") : Rgb::Hex("#8a5a32");
   k.motion = {Gait::Stride, Strike::Shoot, Special::Volley};
