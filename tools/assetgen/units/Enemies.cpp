@@ -277,9 +277,9 @@ std::vector<UnitKind> Elementals() {
   rock.armRadius = 6;
   rock.upperArm = 13;
   rock.forearm = 13;
-  rock.handRadius = 6.5;
-  rock.legRadius = 6;
-  rock.headRadius = 7;
+  rock.handRadius = 8;
+  rock.legRadius = 6.5;
+  rock.headRadius = 8.5;
   rock.shoulderWidth = 16;
   rock.hipWidth = 9;
   rock.hunch = 0.15;

@@ -275,6 +275,19 @@ void DrawArm(const Ink& ink, const Build& b, const Look& look, Point shoulder, P
     const Point cuff{elbow.x + (hand.x - elbow.x) * 0.6, elbow.y + (hand.y - elbow.y) * 0.6};
     ink.Limb(cuff, r * 0.85, hand, r * 0.8, look.leather.Darker(shade));
   }
+  if (look.body == Body::Stone || look.body == Body::Magma) {
+    // A boulder of a fist.
+    const double h = b.handRadius;
+    cairo_move_to(ink.cr, hand.x - h, hand.y - h * 0.6);
+    cairo_line_to(ink.cr, hand.x - h * 0.3, hand.y - h);
+    cairo_line_to(ink.cr, hand.x + h * 0.9, hand.y - h * 0.7);
+    cairo_line_to(ink.cr, hand.x + h, hand.y + h * 0.5);
+    cairo_line_to(ink.cr, hand.x + h * 0.2, hand.y + h);
+    cairo_line_to(ink.cr, hand.x - h * 0.9, hand.y + h * 0.7);
+    cairo_close_path(ink.cr);
+    ink.Shade(look.skin.Darker(shade));
+    return;
+  }
   ink.Disc(hand, b.handRadius, HandFill(look).Darker(shade));
 }
 

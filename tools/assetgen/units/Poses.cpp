@@ -282,14 +282,18 @@ Pose Die(const Motion& m, double t) {
 Pose Victory(const Motion& m, double t) {
   Pose p = Rest(m.strike);
   const double phase = t * kTau, up = std::max(0.0, std::sin(phase));
-  // The weapon arm goes up in front of the face, not across it.
-  p.nearArm = {2.55 + 0.15 * std::sin(phase), 0.35};
-  p.weapon = M_PI - 0.2 + 0.25 * std::sin(phase);
+  // The weapon arm goes up behind the head, not across the face.
+  p.nearArm = {3.45 + 0.15 * std::sin(phase), -0.35};
+  p.weapon = M_PI + 0.1 + 0.25 * std::sin(phase);
   if (m.strike == Strike::Cast) p.weapon = 0.1;
-  if (m.strike == Strike::Shoot) {
+  if (m.strike == Strike::Slam) {
+    // Fists pumped up behind and before the head, clear of it.
+    p.nearArm.elbow = -0.5;
+    p.farArm = {1.9 - 0.2 * std::sin(phase), 1.1};
+  } else if (m.strike == Strike::Shoot) {
     p.farArm = {2.8 + 0.1 * std::sin(phase), 0.2};
     p.offhand = M_PI;
-    p.nearArm = {2.5, 0.6};
+    p.nearArm = {1.6, 1.4};
   } else if (!(m.strike == Strike::Slash && p.farArm.shoulder > 0)) {
     p.farArm = {2.6 - 0.15 * std::sin(phase), 0.4};
   }

@@ -42,7 +42,8 @@ double FrameTime(const ClipSpec& spec, int frame) {
 
 }  // namespace
 
-SheetSize AddClipSheet(AssetSink& sink, const std::string& address, double scale, double reach, const FrameArt& art) {
+SheetSize AddClipSheet(AssetSink& sink, const std::string& address, double scale, double pixelsPerUnit, double reach,
+                       const FrameArt& art) {
   const int side = 2 * int(std::ceil(reach * scale));
   const double footX = side / 2, footY = std::round(side * 0.68);
   std::vector<std::unique_ptr<Paint::Canvas>> frames;
@@ -91,7 +92,7 @@ SheetSize AddClipSheet(AssetSink& sink, const std::string& address, double scale
   }
   size.layout = {{"cell", {size.cellWidth, size.cellHeight}},
                  {"foot", {int(std::lround(footX - originX)), int(std::lround(footY - originY))}},
-                 {"pixelsPerUnit", kPixelsPerUnit},
+                 {"pixelsPerUnit", pixelsPerUnit},
                  {"clips", clips}};
   sink.AddPicture(address, sheet.surface, {{"sheet", size.layout}});
   return size;

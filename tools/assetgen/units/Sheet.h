@@ -11,7 +11,7 @@
 namespace Units {
 
 // Draws one frame with the foot point at the origin, facing right, in
-// reference pixels (the sheet scales them by `scale`).
+// reference pixels (the sheet scales them by its pixel scale).
 using FrameArt = std::function<void(cairo_t* cr, Clip clip, int frame, double t)>;
 
 struct SheetSize {
@@ -23,9 +23,7 @@ struct SheetSize {
 // clipped and no pixel is wasted), lays them out a clip a row and adds the
 // sheet with its "sheet" layout. `reach` bounds the drawing in reference
 // pixels around the foot.
-SheetSize AddClipSheet(AssetSink& sink, const std::string& address, double scale, double reach, const FrameArt& art);
-
-// The pixels per world unit of every unit sheet at scale 1.
-inline constexpr double kPixelsPerUnit = 40;
+SheetSize AddClipSheet(AssetSink& sink, const std::string& address, double pixelScale, double pixelsPerUnit,
+                       double reach, const FrameArt& art);
 
 }  // namespace Units

@@ -1,5 +1,6 @@
 #include "units/UnitArt.h"
 
+#include <algorithm>
 #include <map>
 
 #include "units/Art.h"
@@ -15,9 +16,15 @@ std::string SheetAddress(const std::string& view) { return "art/units/" + view +
 // How far a rig's frames may reach from the foot, in reference pixels.
 double Reach(Rig rig) { return rig == Rig::Humanoid || rig == Rig::Spark ? 90 : 96; }
 
+// A soldier's sheet has 40 pixels to the world unit (crisp when zoomed in). Bosses
+// are drawn at most this much larger in pixels, and declare fewer pixels to the
+// unit instead, which keeps their sheets within reason.
+constexpr double kPixelsPerUnit = 40;
+constexpr double kMostPixelScale = 1.7;
+
 void DrawFrame(const UnitKind& kind, cairo_t* cr, Clip clip, double t) {
-  // The same outline in pixels at every size: bosses are not drawn with a fatter pen.
-  const Ink ink{cr, (2.2 + 0.5 * (kind.scale - 1)) / kind.scale};
+  // Close to one outline width on screen at every size, a little bolder for the big ones.
+  const Ink ink{cr, 2.8 * (1 + 0.15 * (kind.scale - 1)) / kind.scale};
   switch (kind.rig) {
     case Rig::Humanoid:
       DrawHumanoid(ink, kind.build, kind.look, HumanPose(kind.motion, clip, t));
@@ -44,8 +51,10 @@ void GenerateUnitArt(const GenContext& context) {
   for (UnitKind& k : EnemyKinds()) kinds.push_back(std::move(k));
   std::map<std::string, nlohmann::json> layouts;
   for (const UnitKind& kind : kinds) {
-    const SheetSize size = AddClipSheet(context.sink, SheetAddress(kind.view), kind.scale, Reach(kind.rig),
-                                        [&](cairo_t* cr, Clip clip, int, double t) { DrawFrame(kind, cr, clip, t); });
+    const double pixelScale = std::min(kind.scale, kMostPixelScale);
+    const SheetSize size =
+        AddClipSheet(context.sink, SheetAddress(kind.view), pixelScale, kPixelsPerUnit * pixelScale / kind.scale,
+                     Reach(kind.rig), [&](cairo_t* cr, Clip clip, int, double t) { DrawFrame(kind, cr, clip, t); });
     layouts[kind.view] = size.layout;
   }
   // A shared sheet is one more entry naming the drawn file: no second copy in memory.
