@@ -34,7 +34,8 @@ EnginePose EngineMotion(Clip clip, double t) {
       p.pennant = std::sin(t * kTau);
       break;
     case Clip::Walk:
-      p.wheel = t * kTau;
+      // Spokes repeat every quarter turn; two repeats a loop roll smoothly over 8 frames.
+      p.wheel = t * M_PI / 2;
       p.bob = 0.8 * std::abs(std::sin(t * kTau * 2));
       p.pennant = std::sin(t * kTau * 2);
       break;
@@ -112,12 +113,15 @@ void DrawCatapult(const Ink& ink, const UnitKind& kind, Clip clip, double t) {
   cairo_translate(cr, 0, -p.bob);
   // A wrecked engine sags to one side and drops a wheel.
   cairo_translate(cr, 0, p.wreck * (wheelR * 0.7));
-  cairo_rotate(cr, -0.12 * p.wreck);
+  cairo_rotate(cr, -0.08 * p.wreck);
 
   const double axle = -wheelR;
   const Point back{-length, axle - 3}, front{length * 0.9, axle - 3};
   const Point pivot{-length * 0.15, axle - 6};
-  const Point topStop{length * 0.25, axle - height};
+  // A wreck's frame folds forward onto the base.
+  const Point standingTop{length * 0.25, axle - height}, fallenTop{length * 1.1, axle - 7};
+  const Point topStop{standingTop.x + (fallenTop.x - standingTop.x) * p.wreck,
+                      standingTop.y + (fallenTop.y - standingTop.y) * p.wreck};
 
   // Far side: a wheel and the far upright, in shade.
   Wheel(ink, {-length * 0.62 + 3, axle - 2}, wheelR * 0.95, p.wheel, kind, true);
@@ -126,7 +130,8 @@ void DrawCatapult(const Ink& ink, const UnitKind& kind, Clip clip, double t) {
 
   // The pennant on its pole at the back, from the fourth star.
   if (star >= 4) {
-    const Point pole{back.x + 4, back.y - height * 0.95};
+    const double fall = p.wreck * 1.2;
+    const Point pole{back.x + 4 - std::sin(fall) * height * 0.95, back.y - std::cos(fall) * height * 0.95};
     ink.Stroke({back.x + 4, back.y}, pole, 1.6, kDarkWood);
     const double f = p.pennant * 2;
     cairo_move_to(cr, pole.x, pole.y);
