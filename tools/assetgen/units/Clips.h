@@ -3,8 +3,8 @@
 #include <array>
 
 // The six clips of every unit sheet, one row each, in the order the animator
-// indexes them. The striking frame of attack and skill lands 0.2 s into the
-// clip, when a melee blow deals its damage and a shot leaves.
+// indexes them. The striking frame of attack and skill (the blow landing, the
+// shot leaving) comes 0.2 s in, after a short wind-up.
 namespace Units {
 
 enum class Clip { Idle, Walk, Attack, Die, Victory, Skill };
