@@ -35,7 +35,7 @@ Rgb ArmFill(const Look& look) {
     case Body::Plate:
       return look.armour;
     case Body::Mail:
-      return look.armour.Darker(0.1);
+      return look.cloth;  // a surcoat's sleeves over the mail
     case Body::Tunic:
     case Body::Robe:
       return look.cloth;
@@ -109,14 +109,15 @@ void Torso(const Ink& ink, const Build& b, const Look& look, const Skeleton& s) 
     case Body::Mail:
     case Body::Plate:
       // A tabard in the army's colour over the armour, edged in trim.
-      cairo_move_to(cr, -c * 0.45, -t * 0.95);
-      cairo_line_to(cr, c * 0.55, -t * 0.95);
-      cairo_line_to(cr, w * 0.75, 6);
-      cairo_line_to(cr, -w * 0.6, 6);
+      // Wide enough that the army's colour still leads on the most armoured.
+      cairo_move_to(cr, -c * 0.6, -t * 0.9);
+      cairo_line_to(cr, c * 0.75, -t * 0.9);
+      cairo_line_to(cr, w * 0.9, 6);
+      cairo_line_to(cr, -w * 0.75, 6);
       cairo_close_path(cr);
       ink.Shade(look.cloth);
-      ink.Stroke({-c * 0.4, -t * 0.93}, {-w * 0.55, 5}, 1.2, look.trim);
-      ink.Stroke({c * 0.5, -t * 0.93}, {w * 0.7, 5}, 1.2, look.trim);
+      ink.Stroke({-c * 0.55, -t * 0.88}, {-w * 0.7, 5}, 1.2, look.trim);
+      ink.Stroke({c * 0.7, -t * 0.88}, {w * 0.85, 5}, 1.2, look.trim);
       if (look.body == Body::Plate) ink.Stroke({-c * 0.5, -t * 0.98}, {c * 0.6, -t * 0.98}, 2.2, look.trim);
       break;
     case Body::Hide:

@@ -18,7 +18,7 @@ const Rgb kLeather = Rgb::Hex("#6b4a2e");
 Look Graded(int star) {
   Look l;
   l.cloth = kRoyal;
-  l.legCloth = Rgb::Hex("#33405e");
+  l.legCloth = star >= 2 ? kRoyal.Darker(0.4) : Rgb::Hex("#33405e");
   l.leather = kLeather;
   l.trim = star >= 4 ? kGold : star >= 2 ? kSteel : Rgb::Hex("#9a7448");
   l.armour = star >= 6 ? kSteel.Lighter(0.25) : kSteel;
