@@ -250,7 +250,7 @@ std::vector<UnitKind> Elementals() {
   ember.legs = Legs::FlameTail;
   ember.weapon = Weapon::Fists;
   ember.skin = Rgb::Hex("#ff7a1e");
-  ember.eyes = Rgb::Hex("#fff2a0");
+  ember.eyes = Rgb::Hex("#4a1404");
   ember.glow = Rgb::Hex("#ff8a20");
   ember.auraGlow = 0.5;
   Build flame;

@@ -76,14 +76,18 @@ void MagmaCracks(const Ink& ink, const Look& look, double height, double width) 
   cairo_stroke(cr);
 }
 
-void Torso(const Ink& ink, const Build& b, const Look& look, const Skeleton& s) {
+void Torso(const Ink& ink, const Build& b, const Look& look, const Skeleton& s, double flicker) {
   cairo_t* cr = ink.cr;
   cairo_save(cr);
   cairo_translate(cr, s.hip.x, s.hip.y);
   cairo_rotate(cr, s.torsoAngle);
   const double t = b.torso, c = b.chest, w = b.waist;
   if (look.body == Body::Flame) {
-    // A teardrop of fire that narrows into the tail below.
+    // Tongues licking up from the shoulders, behind a teardrop of fire that narrows into the tail.
+    cairo_save(cr);
+    cairo_translate(cr, -c * 0.1, -t * 0.7);
+    DrawFlames(ink, look.skin.Darker(0.1), c * 1.1, flicker + 1, t * 0.75);
+    cairo_restore(cr);
     cairo_move_to(cr, 0, 4);
     cairo_curve_to(cr, -w * 1.5, -t * 0.2, -c * 1.1, -t * 0.8, -c * 0.6, -t);
     cairo_curve_to(cr, -c * 0.2, -t * 1.12, c * 0.2, -t * 1.12, c * 0.6, -t);
@@ -253,10 +257,10 @@ void DrawLeg(const Ink& ink, const Build& b, const Look& look, Point hip, Point 
 void FlameTail(const Ink& ink, const Build& b, const Look& look, const Skeleton& s, double flicker) {
   cairo_t* cr = ink.cr;
   const double w = b.waist * 1.1, drop = (b.thigh + b.shin) * 0.8;
-  const double sway = std::sin(flicker) * 3;
+  const double sway = std::sin(flicker) * 3, lick = std::sin(flicker * 2) * 2;
   cairo_move_to(cr, s.hip.x - w, s.hip.y - 2);
   cairo_curve_to(cr, s.hip.x - w, s.hip.y + drop * 0.4, s.hip.x - 4 + sway, s.hip.y + drop * 0.7, s.hip.x - 8 + sway,
-                 s.hip.y + drop);
+                 s.hip.y + drop + lick);
   cairo_curve_to(cr, s.hip.x + 2 + sway, s.hip.y + drop * 0.7, s.hip.x + w, s.hip.y + drop * 0.4, s.hip.x + w,
                  s.hip.y - 2);
   cairo_close_path(cr);
@@ -354,7 +358,7 @@ bool Ranged(Weapon w) { return w == Weapon::Bow || w == Weapon::Crossbow; }
 void DrawHumanoid(const Ink& ink, const Build& b, const Look& look, const Pose& pose) {
   cairo_t* cr = ink.cr;
   const Skeleton s = Solve(b, pose);
-  const double flicker = pose.nearLeg.hip * 3 + pose.lean * 5 + pose.y;
+  const double flicker = pose.flicker;
   const Point chest = Along(s.hip, M_PI - s.torsoAngle, b.torso * 0.55);
   const double aura = std::max(look.auraGlow, pose.glow);
   if (aura > 0) Glowing(cr, chest, b.torso * (1.4 + 0.8 * pose.glow), look.glow.WithAlpha(0.55 * aura));
@@ -375,8 +379,8 @@ void DrawHumanoid(const Ink& ink, const Build& b, const Look& look, const Pose& 
     DrawLeg(ink, b, look, s.nearHip, s.nearKnee, s.nearFoot, 0);
   }
   Skirt(ink, b, look, s);
-  Torso(ink, b, look, s);
-  DrawHead(ink, look, s.head, b.headRadius, s.torsoAngle + pose.head, pose.mouth, pose.glow);
+  Torso(ink, b, look, s, flicker);
+  DrawHead(ink, look, s.head, b.headRadius, s.torsoAngle + pose.head, pose.mouth, pose.glow, flicker);
 
   if (look.offhand == Offhand::RoundShield || look.offhand == Offhand::KiteShield)
     DrawShield(ink, look, s.farHand, pose.offhand + s.torsoAngle * 0.3);

@@ -91,21 +91,22 @@ void Spikes(const Ink& ink, Rgb fill, double r, int count, double height, double
   ink.Shade(fill);
 }
 
-void Flames(const Ink& ink, Rgb fill, double r, double flicker, double height) {
+}  // namespace
+
+void DrawFlames(const Ink& ink, Rgb fill, double r, double flicker, double height) {
   cairo_t* cr = ink.cr;
   cairo_move_to(cr, -r, 0);
   const int tongues = 4;
   for (int i = 0; i < tongues; ++i) {
     const double x = -r + 2 * r * (i + 0.5) / tongues;
-    const double h = height * (0.7 + 0.3 * std::sin(flicker * 2.3 + i * 1.7)) * (i == 1 || i == 2 ? 1.25 : 0.8);
-    cairo_curve_to(cr, x - r * 0.3, -h * 0.4, x - r * 0.25 - r * 0.2, -h * 0.8, x - r * 0.35, -h);
+    const double h = height * (0.75 + 0.25 * std::sin(flicker * 2 + i * 1.7)) * (i == 1 || i == 2 ? 1.25 : 0.8);
+    const double lick = r * 0.15 * std::sin(flicker + i);
+    cairo_curve_to(cr, x - r * 0.3, -h * 0.4, x - r * 0.45 + lick, -h * 0.8, x - r * 0.35 + lick, -h);
     cairo_curve_to(cr, x + r * 0.2, -h * 0.6, x + r * 0.35, -h * 0.3, x + r / tongues, 0);
   }
   cairo_close_path(cr);
   ink.Shade(fill);
 }
-
-}  // namespace
 
 void DrawHeadBehind(const Ink& ink, const Look& look, Point c, double r, double tilt) {
   cairo_t* cr = ink.cr;
@@ -129,7 +130,8 @@ void DrawHeadBehind(const Ink& ink, const Look& look, Point c, double r, double 
   cairo_restore(cr);
 }
 
-void DrawHead(const Ink& ink, const Look& look, Point c, double r, double tilt, double mouth, double glow) {
+void DrawHead(const Ink& ink, const Look& look, Point c, double r, double tilt, double mouth, double glow,
+              double flicker) {
   cairo_t* cr = ink.cr;
   cairo_save(cr);
   cairo_translate(cr, c.x, c.y);
@@ -201,12 +203,19 @@ void DrawHead(const Ink& ink, const Look& look, Point c, double r, double tilt, 
       cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
       Paint::Glow(cr, 0, -r * 0.2, r * 2.2, look.glow.WithAlpha(0.45 + 0.3 * glow));
       cairo_restore(cr);
+      // A fireball of a head crowned by flames.
       cairo_save(cr);
-      cairo_translate(cr, 0, r * 0.7);
-      Flames(ink, look.skin, r * 1.05, c.x + c.y, r * (1.7 + 0.6 * glow));
-      Flames(Ink{cr, 0}, look.skin.Lighter(0.55), r * 0.65, c.x - c.y, r * (1.1 + 0.5 * glow));
+      cairo_translate(cr, -r * 0.1, -r * 0.2);
+      DrawFlames(ink, look.skin, r * 0.95, flicker, r * (1.3 + 0.5 * glow));
       cairo_restore(cr);
-      Eyes(ink, look, r, true);
+      Paint::Ellipse(cr, 0, 0, r * 0.95, r * 0.9);
+      ink.Shade(look.skin.Mix(Rgb::Hex("#ffc83a"), 0.55));
+      cairo_save(cr);
+      cairo_translate(cr, r * 0.05, -r * 0.05);
+      DrawFlames(Ink{cr, 0}, look.skin.Lighter(0.6), r * 0.55, flicker + 2, r * (0.9 + 0.4 * glow));
+      cairo_restore(cr);
+      // Dark coals for eyes read against the fire.
+      Eyes(ink, look, r, false);
       break;
   }
 

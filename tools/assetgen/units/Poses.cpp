@@ -494,26 +494,35 @@ Pose Keyed(const Key* keys, int count, double t) {
 }
 
 Pose HumanPose(const Motion& m, Clip clip, double t) {
+  Pose p = Rest(m.strike);
   switch (clip) {
     case Clip::Idle:
-      return Idle(m, t);
+      p = Idle(m, t);
+      break;
     case Clip::Walk:
-      return Walk(m, t);
+      p = Walk(m, t);
+      break;
     case Clip::Attack:
-      return Attack(m, t);
+      p = Attack(m, t);
+      break;
     case Clip::Die:
-      return Die(m, t);
+      p = Die(m, t);
+      break;
     case Clip::Victory:
-      return Victory(m, t);
+      p = Victory(m, t);
+      break;
     case Clip::Skill:
-      return Skill(m, t);
+      p = Skill(m, t);
+      break;
   }
-  return Rest(m.strike);
+  p.flicker = t * kTau;
+  return p;
 }
 
 Pose RiderPose(const Motion& m, Clip clip, double t) {
   // The walk of a rider is the mount's; the rider keeps a steady idle seat.
   Pose p = HumanPose(m, clip == Clip::Walk ? Clip::Idle : clip, clip == Clip::Walk ? t * 2 - std::floor(t * 2) : t);
+  p.flicker = t * kTau;
   if (clip == Clip::Die) {
     // Thrown back off the saddle, settling on the mount's flank as it falls.
     Pose seat = p;

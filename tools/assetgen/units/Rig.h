@@ -46,6 +46,7 @@ struct Pose {
   double mouth = 0;      // 0 closed, 1 a shout
   double draw = 0;       // 0..1 how far a bow string is pulled
   bool holding = true;   // the weapon is in hand (not thrown)
+  double flicker = 0;    // a phase that loops with the clip: flames, a cape's flutter
 };
 
 // Joint positions of one pose.
