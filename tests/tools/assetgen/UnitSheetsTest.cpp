@@ -72,6 +72,7 @@ TEST(UnitSheets, EveryUnitViewHasASheetWithTheSixClipsInOrder) {
     }
     EXPECT_TRUE(sheet["clips"][2].contains("hit") && sheet["clips"][5].contains("hit"));
     EXPECT_FALSE(sheet["clips"][3]["loop"].get<bool>()) << "die must end lying";
+    EXPECT_GT(sheet["clips"][1].value("stride", 0.0), 0) << "a walk without a stride skates";
     // The picture holds the rows and columns the layout promises.
     const auto [pw, ph] = PngSize(kGenerated / entry["file"].get<std::string>());
     EXPECT_EQ(ph, 6 * h);

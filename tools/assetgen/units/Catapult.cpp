@@ -15,6 +15,11 @@ const Rgb kDarkWood = Rgb::Hex("#6e4828");
 const Rgb kRope = Rgb::Hex("#d8c08a");
 const Rgb kStone = Rgb::Hex("#8a8680");
 
+// Spokes repeat every quarter turn; two repeats a loop roll smoothly over 8 frames.
+constexpr double kRollPerLoop = M_PI / 2;
+
+double WheelRadius(int star) { return 7.5 + 0.4 * star; }
+
 struct EnginePose {
   double arm = M_PI + 0.35;  // the arm's direction, screen angle (0 right, clockwise)
   double wheel = 0;          // wheel turn
@@ -34,8 +39,7 @@ EnginePose EngineMotion(Clip clip, double t) {
       p.pennant = std::sin(t * kTau);
       break;
     case Clip::Walk:
-      // Spokes repeat every quarter turn; two repeats a loop roll smoothly over 8 frames.
-      p.wheel = t * M_PI / 2;
+      p.wheel = t * kRollPerLoop;
       p.bob = 0.8 * std::abs(std::sin(t * kTau * 2));
       p.pennant = std::sin(t * kTau * 2);
       break;
@@ -102,12 +106,14 @@ void Band(const Ink& ink, Point at, double angle, double width, const UnitKind& 
 
 }  // namespace
 
+double RollStride(const UnitKind& kind) { return WheelRadius(kind.star) * kRollPerLoop; }
+
 void DrawCatapult(const Ink& ink, const UnitKind& kind, Clip clip, double t) {
   cairo_t* cr = ink.cr;
   const EnginePose p = EngineMotion(clip, t);
   const int star = kind.star;
   const double grow = 1 + 0.05 * (star - 1);
-  const double wheelR = 7.5 + 0.4 * star, length = 24 * grow, height = 30 * grow + (star >= 5 ? 8 : 0);
+  const double wheelR = WheelRadius(star), length = 24 * grow, height = 30 * grow + (star >= 5 ? 8 : 0);
   const double armLength = 30 * grow + (star >= 5 ? 8 : 0);
   cairo_save(cr);
   cairo_translate(cr, 0, -p.bob);

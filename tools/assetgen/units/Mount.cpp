@@ -53,6 +53,8 @@ MountPose Blend(const MountPose& a, const MountPose& b, double t) {
   return p;
 }
 
+constexpr double kGallopReach = 0.62;
+
 MountPose Gallop(double phase, double reach) {
   MountPose p;
   const double offsets[4] = {0, 0.6, M_PI, M_PI + 0.6};
@@ -80,7 +82,7 @@ MountPose MountMotion(Special special, Clip clip, double t) {
       return p;
     }
     case Clip::Walk:
-      return Gallop(t * kTau, 0.62);
+      return Gallop(t * kTau, kGallopReach);
     case Clip::Attack: {
       MountPose lunge = stand;
       lunge.pitch = 0.08;
@@ -147,6 +149,11 @@ struct LegPoints {
 };
 
 }  // namespace
+
+double GallopStride(const MountLook& look) {
+  const Frame4& f = look.kind == Mount::Horse ? kHorse : kWolf;
+  return 4 * (f.upper + f.lower) * std::sin(kGallopReach);
+}
 
 Saddle DrawMount(const Ink& ink, const MountLook& look, Special special, Clip clip, double t) {
   cairo_t* cr = ink.cr;

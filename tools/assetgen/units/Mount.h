@@ -15,5 +15,7 @@ struct Saddle {
 // Draws a horse or a wolf in the clip's motion (a gallop, rearing, a fall) and
 // returns where its rider sits.
 Saddle DrawMount(const Ink& ink, const MountLook& look, Special special, Clip clip, double t);
+// How far one loop of the gallop carries the mount, in reference pixels.
+double GallopStride(const MountLook& look);
 
 }  // namespace Units

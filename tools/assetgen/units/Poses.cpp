@@ -87,16 +87,20 @@ Pose Idle(const Motion& m, double t) {
   return p;
 }
 
+struct Gaits {
+  double stride, lift, swing, lean;
+};
+Gaits GaitOf(Gait gait) {
+  return gait == Gait::Prowl    ? Gaits{0.4, 0.85, 0.3, 0.2}
+         : gait == Gait::Stride ? Gaits{0.52, 1.0, 0.3, 0.06}
+         : gait == Gait::Stomp  ? Gaits{0.3, 0.6, 0.25, 0.1}
+                                : Gaits{0.44, 0.9, 0.35, 0.08};
+}
+
 Pose Walk(const Motion& m, double t) {
   Pose p = Rest(m.strike);
   const double phase = t * kTau;
-  struct Gaits {
-    double stride, lift, swing, lean;
-  };
-  const Gaits g = m.gait == Gait::Prowl    ? Gaits{0.4, 0.85, 0.3, 0.2}
-                  : m.gait == Gait::Stride ? Gaits{0.52, 1.0, 0.3, 0.06}
-                  : m.gait == Gait::Stomp  ? Gaits{0.3, 0.6, 0.25, 0.1}
-                                           : Gaits{0.44, 0.9, 0.35, 0.08};
+  const Gaits g = GaitOf(m.gait);
   const double s = std::sin(phase), c = std::cos(phase);
   if (m.gait == Gait::Float) {
     p.y = -3 - 2 * std::sin(phase * 2);
@@ -491,6 +495,12 @@ Pose Keyed(const Key* keys, int count, double t) {
     }
   }
   return keys[count - 1].pose;
+}
+
+double WalkStride(const Motion& m, const Build& b) {
+  // Two steps a loop, each sweeping the planted foot through the stride's arc; a glide has no feet.
+  constexpr double kGlide = 40;
+  return m.gait == Gait::Float ? kGlide : 4 * (b.thigh + b.shin) * std::sin(GaitOf(m.gait).stride);
 }
 
 Pose HumanPose(const Motion& m, Clip clip, double t) {

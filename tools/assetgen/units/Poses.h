@@ -22,6 +22,9 @@ Pose HumanPose(const Motion& motion, Clip clip, double t);
 // The same clips for a rider on a saddle (legs astride, no far leg).
 Pose RiderPose(const Motion& motion, Clip clip, double t);
 
+// How far one loop of the walk carries the figure, in reference pixels, so its feet do not skate.
+double WalkStride(const Motion& motion, const Build& build);
+
 // Interpolation between keyframed poses, eased.
 Pose Blend(const Pose& a, const Pose& b, double t);
 struct Key {

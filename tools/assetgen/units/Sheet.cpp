@@ -42,8 +42,8 @@ double FrameTime(const ClipSpec& spec, int frame) {
 
 }  // namespace
 
-SheetSize AddClipSheet(AssetSink& sink, const std::string& address, double scale, double pixelsPerUnit, double reach,
-                       const FrameArt& art) {
+SheetSize AddClipSheet(AssetSink& sink, const std::string& address, double scale, double pixelsPerUnit, double stride,
+                       double reach, const FrameArt& art) {
   const int side = 2 * int(std::ceil(reach * scale));
   const double footX = side / 2, footY = std::round(side * 0.68);
   std::vector<std::unique_ptr<Paint::Canvas>> frames;
@@ -88,6 +88,7 @@ SheetSize AddClipSheet(AssetSink& sink, const std::string& address, double scale
     }
     nlohmann::json clip = {{"name", spec.name}, {"frames", spec.frames}, {"fps", spec.fps}, {"loop", spec.loop}};
     if (spec.hit >= 0) clip["hit"] = spec.hit;
+    if (spec.clip == Clip::Walk) clip["stride"] = std::round(stride * 100) / 100;
     clips.push_back(std::move(clip));
   }
   size.layout = {{"cell", {size.cellWidth, size.cellHeight}},

@@ -23,7 +23,8 @@ struct SheetSize {
 // clipped and no pixel is wasted), lays them out a clip a row and adds the
 // sheet with its "sheet" layout. `reach` bounds the drawing in reference
 // pixels around the foot.
+// `stride` is how far one walk loop carries the unit, in world units.
 SheetSize AddClipSheet(AssetSink& sink, const std::string& address, double pixelScale, double pixelsPerUnit,
-                       double reach, const FrameArt& art);
+                       double stride, double reach, const FrameArt& art);
 
 }  // namespace Units

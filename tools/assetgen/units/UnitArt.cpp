@@ -5,6 +5,7 @@
 
 #include "units/Art.h"
 #include "units/Figure.h"
+#include "units/Mount.h"
 #include "units/Sheet.h"
 
 namespace Units {
@@ -21,6 +22,26 @@ double Reach(Rig rig) { return rig == Rig::Humanoid || rig == Rig::Spark ? 90 : 
 // unit instead, which keeps their sheets within reason.
 constexpr double kPixelsPerUnit = 40;
 constexpr double kMostPixelScale = 1.7;
+
+// World units one walk loop covers.
+double Stride(const UnitKind& kind) {
+  constexpr double kSparkGlide = 40;
+  double pixels = kSparkGlide;
+  switch (kind.rig) {
+    case Rig::Humanoid:
+      pixels = WalkStride(kind.motion, kind.build);
+      break;
+    case Rig::Rider:
+      pixels = GallopStride(kind.mount);
+      break;
+    case Rig::Catapult:
+      pixels = RollStride(kind);
+      break;
+    case Rig::Spark:
+      break;
+  }
+  return pixels * kind.scale / kPixelsPerUnit;
+}
 
 void DrawFrame(const UnitKind& kind, cairo_t* cr, Clip clip, double t) {
   // Close to one outline width on screen at every size, a little bolder for the big ones.
@@ -52,9 +73,9 @@ void GenerateUnitArt(const GenContext& context) {
   std::map<std::string, nlohmann::json> layouts;
   for (const UnitKind& kind : kinds) {
     const double pixelScale = std::min(kind.scale, kMostPixelScale);
-    const SheetSize size =
-        AddClipSheet(context.sink, SheetAddress(kind.view), pixelScale, kPixelsPerUnit * pixelScale / kind.scale,
-                     Reach(kind.rig), [&](cairo_t* cr, Clip clip, int, double t) { DrawFrame(kind, cr, clip, t); });
+    const SheetSize size = AddClipSheet(context.sink, SheetAddress(kind.view), pixelScale,
+                                        kPixelsPerUnit * pixelScale / kind.scale, Stride(kind), Reach(kind.rig),
+                                        [&](cairo_t* cr, Clip clip, int, double t) { DrawFrame(kind, cr, clip, t); });
     layouts[kind.view] = size.layout;
   }
   // A shared sheet is one more entry naming the drawn file: no second copy in memory.
