@@ -110,7 +110,7 @@ std::vector<UnitKind> Humans() {
   knight.headgear = Headgear::Helm;
   knight.plume = true;
   knight.body = Body::Plate;
-  knight.armour = Rgb::Hex("#4a4e58");
+  knight.armour = Rgb::Hex("#565c68");
   knight.weapon = Weapon::Sword;
   knight.offhand = Offhand::KiteShield;
   knight.trim = Rgb::Hex("#b3202c");
@@ -135,7 +135,7 @@ std::vector<UnitKind> Humans() {
       Kind("warlord", warlord, {Gait::March, Strike::Slash, Special::Roar}, heavy, 2.2),
   };
   all[2].rig = Rig::Rider;
-  all[2].mount = {Mount::Horse,        Rgb::Hex("#2a2628"), Rgb::Hex("#141214"),
+  all[2].mount = {Mount::Horse,        Rgb::Hex("#3c3640"), Rgb::Hex("#1c181c"),
                   Rgb::Hex("#8c1a24"), Rgb::Hex("#9aa0a8"), Rgb::Hex("#ff4a2a")};
   return all;
 }
