@@ -375,7 +375,7 @@ Pose Skill(const Motion& m, double t) {
       act.lean = -0.22;
       act.head = -0.35;
       act.mouth = 1;
-      act.nearArm = {2.9, 0.2};
+      act.nearArm = {3.45, -0.35};  // up behind the head, the face left clear
       act.weapon = M_PI + 0.2;
       act.farArm = {2.4, 0.5};
       act.glow = 1;
