@@ -136,8 +136,9 @@ void DrawCatapult(const Ink& ink, const UnitKind& kind, Clip clip, double t) {
 
   // The pennant on its pole at the back, from the fourth star.
   if (star >= 4) {
-    const double fall = p.wreck * 1.2;
-    const Point pole{back.x + 4 - std::sin(fall) * height * 0.95, back.y - std::cos(fall) * height * 0.95};
+    // A wreck's pole topples forward across the frame.
+    const double fall = p.wreck * 1.1;
+    const Point pole{back.x + 4 + std::sin(fall) * height * 0.95, back.y - std::cos(fall) * height * 0.95};
     ink.Stroke({back.x + 4, back.y}, pole, 1.6, kDarkWood);
     const double f = p.pennant * 2;
     cairo_move_to(cr, pole.x, pole.y);
