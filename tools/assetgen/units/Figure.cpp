@@ -280,6 +280,15 @@ void DrawArm(const Ink& ink, const Build& b, const Look& look, Point shoulder, P
     const Point cuff{elbow.x + (hand.x - elbow.x) * 0.6, elbow.y + (hand.y - elbow.y) * 0.6};
     ink.Limb(cuff, r * 0.85, hand, r * 0.8, look.leather.Darker(shade));
   }
+  if (look.body == Body::Bark) {
+    // Branches for hands: twigs splay from the wrist, a clump of leaves at the elbow.
+    const double reach = b.handRadius * 1.9;
+    const double along = std::atan2(hand.x - elbow.x, hand.y - elbow.y);
+    for (double splay : {-0.6, 0.0, 0.6})
+      ink.Stroke(hand, Along(hand, along + splay, reach), 1.6, look.skin.Darker(shade));
+    Paint::Ellipse(ink.cr, elbow.x - 1, elbow.y - b.armRadius, b.armRadius * 1.3, b.armRadius);
+    ink.Shade(look.cloth.Darker(shade));
+  }
   if (look.body == Body::Stone || look.body == Body::Magma) {
     // A boulder of a fist.
     const double h = b.handRadius;

@@ -41,12 +41,11 @@ Skeleton Solve(const Build& b, const Pose& pose) {
   s.nearShoulder = {top.x - across.x, top.y - across.y};
   s.farShoulder = {top.x + across.x, top.y + across.y - 1};
   const double nearUpper = pose.nearArm.shoulder + s.torsoAngle, farUpper = pose.farArm.shoulder + s.torsoAngle;
-  s.nearForearm = nearUpper + pose.nearArm.elbow;
-  s.farForearm = farUpper + pose.farArm.elbow;
+  const double nearForearm = nearUpper + pose.nearArm.elbow, farForearm = farUpper + pose.farArm.elbow;
   s.nearElbow = Along(s.nearShoulder, nearUpper, b.upperArm);
-  s.nearHand = Along(s.nearElbow, s.nearForearm, b.forearm);
+  s.nearHand = Along(s.nearElbow, nearForearm, b.forearm);
   s.farElbow = Along(s.farShoulder, farUpper, b.upperArm);
-  s.farHand = Along(s.farElbow, s.farForearm, b.forearm);
+  s.farHand = Along(s.farElbow, farForearm, b.forearm);
 
   // Turn the whole figure about the hip (a fall), then stand its lowest point on the
   // ground: the feet when standing, a knee when kneeling, the back when lying.
@@ -74,8 +73,6 @@ Skeleton Solve(const Build& b, const Pose& pose) {
     j.at->y *= pose.stretch;
   }
   s.torsoAngle += pose.spin;
-  s.nearForearm -= pose.spin;
-  s.farForearm -= pose.spin;
   return s;
 }
 

@@ -57,7 +57,6 @@ struct Skeleton {
   Point nearHip, nearKnee, nearFoot;
   Point farHip, farKnee, farFoot;
   double torsoAngle = 0;  // the torso's direction from the hip, from straight up
-  double nearForearm = 0, farForearm = 0;
 };
 
 Skeleton Solve(const Build& build, const Pose& pose);
