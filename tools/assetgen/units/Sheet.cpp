@@ -5,8 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "Paint.h"
-
 namespace Units {
 
 namespace {
@@ -42,9 +40,9 @@ double FrameTime(const ClipSpec& spec, int frame) {
 
 }  // namespace
 
-SheetSize AddClipSheet(AssetSink& sink, const std::string& address, double scale, double pixelsPerUnit, double stride,
-                       double reach, const FrameArt& art) {
-  const int side = 2 * int(std::ceil(reach * scale));
+ClipSheet DrawClipSheet(const SheetPlan& plan, const FrameArt& art) {
+  const double scale = plan.pixelScale;
+  const int side = 2 * int(std::ceil(plan.reach * scale));
   const double footX = side / 2, footY = std::round(side * 0.68);
   std::vector<std::unique_ptr<Paint::Canvas>> frames;
   Box box;
@@ -58,45 +56,43 @@ SheetSize AddClipSheet(AssetSink& sink, const std::string& address, double scale
       frames.push_back(std::move(canvas));
     }
   }
+  ClipSheet result;
   if (box.Empty()) {
-    sink.Fail(address, "every frame is empty");
-    return {};
+    result.problem = "every frame is empty";
+    return result;
   }
   if (box.x0 == 0 || box.y0 == 0 || box.x1 == side - 1 || box.y1 == side - 1)
-    sink.Fail(address, "a frame reaches the edge of its drawing area; raise the reach");
+    result.problem = "a frame reaches the edge of its drawing area; raise the reach";
   constexpr int kMargin = 2;
-  SheetSize size;
-  size.cellWidth = (box.x1 - box.x0 + 1 + 2 * kMargin + 1) / 2 * 2;
-  size.cellHeight = (box.y1 - box.y0 + 1 + 2 * kMargin + 1) / 2 * 2;
-  size.columns = kMaxFrames;
-  size.rows = int(kClips.size());
+  const int cellWidth = (box.x1 - box.x0 + 1 + 2 * kMargin + 1) / 2 * 2;
+  const int cellHeight = (box.y1 - box.y0 + 1 + 2 * kMargin + 1) / 2 * 2;
   const double originX = box.x0 - kMargin, originY = box.y0 - kMargin;
 
-  Paint::Canvas sheet(size.cellWidth * size.columns, size.cellHeight * size.rows);
+  result.picture = std::make_unique<Paint::Canvas>(cellWidth * kMaxFrames, cellHeight * int(kClips.size()));
+  cairo_t* sheet = result.picture->cr;
   nlohmann::json clips = nlohmann::json::array();
   std::size_t next = 0;
   for (std::size_t row = 0; row < kClips.size(); ++row) {
     const ClipSpec& spec = kClips[row];
     for (int f = 0; f < spec.frames; ++f, ++next) {
-      const double x = f * size.cellWidth, y = row * size.cellHeight;
-      cairo_save(sheet.cr);
-      cairo_rectangle(sheet.cr, x, y, size.cellWidth, size.cellHeight);
-      cairo_clip(sheet.cr);
-      cairo_set_source_surface(sheet.cr, frames[next]->surface, x - originX, y - originY);
-      cairo_paint(sheet.cr);
-      cairo_restore(sheet.cr);
+      const double x = f * cellWidth, y = row * cellHeight;
+      cairo_save(sheet);
+      cairo_rectangle(sheet, x, y, cellWidth, cellHeight);
+      cairo_clip(sheet);
+      cairo_set_source_surface(sheet, frames[next]->surface, x - originX, y - originY);
+      cairo_paint(sheet);
+      cairo_restore(sheet);
     }
     nlohmann::json clip = {{"name", spec.name}, {"frames", spec.frames}, {"fps", spec.fps}, {"loop", spec.loop}};
     if (spec.hit >= 0) clip["hit"] = spec.hit;
-    if (spec.clip == Clip::Walk) clip["stride"] = std::round(stride * 100) / 100;
+    if (spec.clip == Clip::Walk) clip["stride"] = std::round(plan.stride * 100) / 100;
     clips.push_back(std::move(clip));
   }
-  size.layout = {{"cell", {size.cellWidth, size.cellHeight}},
-                 {"foot", {int(std::lround(footX - originX)), int(std::lround(footY - originY))}},
-                 {"pixelsPerUnit", pixelsPerUnit},
-                 {"clips", clips}};
-  sink.AddPicture(address, sheet.surface, {{"sheet", size.layout}});
-  return size;
+  result.layout = {{"cell", {cellWidth, cellHeight}},
+                   {"foot", {int(std::lround(footX - originX)), int(std::lround(footY - originY))}},
+                   {"pixelsPerUnit", plan.pixelsPerUnit},
+                   {"clips", clips}};
+  return result;
 }
 
 }  // namespace Units

@@ -1,7 +1,11 @@
 #include "units/UnitArt.h"
 
 #include <algorithm>
+#include <functional>
+#include <future>
 #include <map>
+#include <thread>
+#include <vector>
 
 #include "units/Art.h"
 #include "units/Figure.h"
@@ -70,13 +74,27 @@ void GenerateUnitArt(const GenContext& context) {
   using namespace Units;
   std::vector<UnitKind> kinds = TroopKinds();
   for (UnitKind& k : EnemyKinds()) kinds.push_back(std::move(k));
-  std::map<std::string, nlohmann::json> layouts;
-  for (const UnitKind& kind : kinds) {
+  auto draw = [](const UnitKind& kind) {
     const double pixelScale = std::min(kind.scale, kMostPixelScale);
-    const SheetSize size = AddClipSheet(context.sink, SheetAddress(kind.view), pixelScale,
-                                        kPixelsPerUnit * pixelScale / kind.scale, Stride(kind), Reach(kind.rig),
-                                        [&](cairo_t* cr, Clip clip, int, double t) { DrawFrame(kind, cr, clip, t); });
-    layouts[kind.view] = size.layout;
+    const SheetPlan plan{pixelScale, kPixelsPerUnit * pixelScale / kind.scale, Stride(kind), Reach(kind.rig)};
+    return DrawClipSheet(plan, [&kind](cairo_t* cr, Clip clip, int, double t) { DrawFrame(kind, cr, clip, t); });
+  };
+  // Sheets are drawn a few at a time in parallel (each holds all its frames while it fits its cell)
+  // and handed to the sink in order.
+  const std::size_t lanes = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  std::map<std::string, nlohmann::json> layouts;
+  for (std::size_t first = 0; first < kinds.size(); first += lanes) {
+    const std::size_t last = std::min(kinds.size(), first + lanes);
+    std::vector<std::future<ClipSheet>> drawing;
+    for (std::size_t i = first; i < last; ++i)
+      drawing.push_back(std::async(std::launch::async, draw, std::cref(kinds[i])));
+    for (std::size_t i = first; i < last; ++i) {
+      const ClipSheet sheet = drawing[i - first].get();
+      const std::string address = SheetAddress(kinds[i].view);
+      if (!sheet.problem.empty()) context.sink.Fail(address, sheet.problem);
+      if (sheet.picture) context.sink.AddPicture(address, sheet.picture->surface, {{"sheet", sheet.layout}});
+      layouts[kinds[i].view] = sheet.layout;
+    }
   }
   // A shared sheet is one more entry naming the drawn file: no second copy in memory.
   for (const SameSheet& same : SharedSheets())
