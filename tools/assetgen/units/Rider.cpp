@@ -10,10 +10,10 @@ void DrawRider(const Ink& ink, const UnitKind& kind, Clip clip, double t) {
   pose.lean += saddle.pitch;
   cairo_save(ink.cr);
   cairo_translate(ink.cr, saddle.seat.x, saddle.seat.y);
-  // A rider is drawn a little smaller so the mount reads as the bigger body.
-  constexpr double kRiderScale = 0.88;
-  cairo_scale(ink.cr, kRiderScale, kRiderScale);
-  DrawHumanoid(Ink{ink.cr, ink.line / kRiderScale}, kind.build, kind.look, pose);
+  // A rider is drawn a little smaller so the mount reads as the bigger body (the wolf is low).
+  const double riderScale = kind.mount.kind == Mount::Wolf ? 0.8 : 0.88;
+  cairo_scale(ink.cr, riderScale, riderScale);
+  DrawHumanoid(Ink{ink.cr, ink.line / riderScale}, kind.build, kind.look, pose);
   cairo_restore(ink.cr);
 }
 
