@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-int EventSystem::pixelDragThreshold = 10;
+int& EventSystem::pixelDragThreshold = Input::dragThreshold;
 
 namespace {
 
@@ -69,7 +69,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screen) {
 
 bool EventSystem::IsPointerOverUI(Vector2 screen) { return !RaycastAll(screen).empty(); }
 
-void EventSystem::HandleTouch(const Touch& touch) {
+bool EventSystem::HandleTouch(const Touch& touch) {
   auto& fingers = Fingers();
   PointerEvent e;
   e.fingerId = touch.fingerId;
@@ -78,7 +78,7 @@ void EventSystem::HandleTouch(const Touch& touch) {
   if (touch.phase == TouchPhase::Began) {
     fingers.erase(touch.fingerId);
     const auto hits = RaycastAll(touch.position);
-    if (hits.empty()) return;
+    if (hits.empty()) return false;
     GameObject* top = &hits.front()->Object();
     Finger f;
     f.pressPosition = touch.position;
@@ -87,10 +87,10 @@ void EventSystem::HandleTouch(const Touch& touch) {
     e.pressPosition = touch.position;
     fingers[touch.fingerId] = f;
     if (auto* h = AsHandler(f.press)) h->OnPointerDown(e);
-    return;
+    return true;
   }
   auto it = fingers.find(touch.fingerId);
-  if (it == fingers.end()) return;
+  if (it == fingers.end()) return false;
   Finger& f = it->second;
   e.pressPosition = f.pressPosition;
   if (touch.phase == TouchPhase::Moved) {
@@ -103,7 +103,7 @@ void EventSystem::HandleTouch(const Touch& touch) {
     if (f.dragging) {
       if (auto* h = AsHandler(f.drag)) h->OnDrag(e);
     }
-    return;
+    return true;
   }
   const Finger done = f;
   fingers.erase(it);
@@ -117,7 +117,10 @@ void EventSystem::HandleTouch(const Touch& touch) {
   if (done.dragging) {
     if (auto* h = AsHandler(done.drag)) h->OnEndDrag(e);
   }
+  return true;
 }
+
+void EventSystem::Attach() { Input::SetInterface({HandleTouch, IsPointerOverUI}); }
 
 void EventSystem::Reset() { Fingers().clear(); }
 
