@@ -1,3 +1,9 @@
 #include "ui/UiArt.h"
 
-void GenerateUiArt(const GenContext& /*context*/) {}
+#include "ui/UiFrames.h"
+#include "ui/UiIcons.h"
+
+void GenerateUiArt(const GenContext& context) {
+  GenerateUiFrames(context);
+  GenerateUiIcons(context);
+}
