@@ -33,31 +33,35 @@ void Symbol(const GenContext& c, const std::string& address, const Draw& draw, d
   UiPaint::Save(c, address, k);
 }
 
+// A symbol over a backing, `inset` in from the edges, with a gloss on top.
+void Backed(const GenContext& c, const std::string& address, const Draw& backing, double inset, const Draw& draw) {
+  Paint::Canvas k(kIcon, kIcon);
+  backing(k.cr);
+  cairo_save(k.cr);
+  cairo_translate(k.cr, inset, inset);
+  const double s = (kIcon - 2 * inset) / 100.0;
+  cairo_scale(k.cr, s, s);
+  draw(k.cr);
+  cairo_restore(k.cr);
+  UiPaint::Gloss(k.cr, inset - 4, inset * 0.5, kIcon - 2 * inset + 8, kIcon - inset * 1.5, 20, 0.17);
+  UiPaint::Save(c, address, k);
+}
+
 // A symbol on a round medallion of the given colours.
 void OnMedallion(const GenContext& c, const std::string& address, Rgb inner, Rgb outer, Rgb rimLight, Rgb rimDark,
                  const Draw& draw) {
-  Paint::Canvas k(kIcon, kIcon);
-  UiPaint::Medallion(k.cr, 48, 48, 46, inner, outer, rimLight, rimDark);
-  cairo_save(k.cr);
-  cairo_translate(k.cr, 16, 16);
-  cairo_scale(k.cr, 0.64, 0.64);
-  draw(k.cr);
-  cairo_restore(k.cr);
-  UiPaint::Gloss(k.cr, 14, 8, 68, 70, 30, 0.18);
-  UiPaint::Save(c, address, k);
+  Backed(
+      c, address, [&](cairo_t* cr) { UiPaint::Medallion(cr, 48, 48, 46, inner, outer, rimLight, rimDark); }, 16, draw);
 }
 
 // A symbol on a rounded square plate (skill icons).
 void OnPlate(const GenContext& c, const std::string& address, Rgb top, Rgb bottom, const Draw& draw) {
-  Paint::Canvas k(kIcon, kIcon);
-  UiPaint::Plate(k.cr, 2, 2, 92, 92, 18, top, bottom, UiPaint::kGoldLight, UiPaint::kGoldDark, 5);
-  cairo_save(k.cr);
-  cairo_translate(k.cr, 14, 14);
-  cairo_scale(k.cr, 0.68, 0.68);
-  draw(k.cr);
-  cairo_restore(k.cr);
-  UiPaint::Gloss(k.cr, 8, 7, 80, 80, 14, 0.16);
-  UiPaint::Save(c, address, k);
+  Backed(
+      c, address,
+      [&](cairo_t* cr) {
+        UiPaint::Plate(cr, 2, 2, 92, 92, 18, top, bottom, UiPaint::kGoldLight, UiPaint::kGoldDark, 5);
+      },
+      14, draw);
 }
 
 // The rim of a troop's icon grows richer with its star: bronze, iron, steel, gold, royal gold, glowing.
