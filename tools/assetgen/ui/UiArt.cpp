@@ -2,8 +2,10 @@
 
 #include "ui/UiFrames.h"
 #include "ui/UiIcons.h"
+#include "ui/UiLogo.h"
 
 void GenerateUiArt(const GenContext& context) {
   GenerateUiFrames(context);
   GenerateUiIcons(context);
+  GenerateUiLogo(context);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Game.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/ui/UiBuilder.h"
 
 // A headless game at 1280x720 with one canvas of the same reference size
@@ -20,7 +21,10 @@ class UiTest : public ::testing::Test {
     canvas = &game->GetWorld().CreateObject("Canvas");
     Engine::CreateCanvas(*canvas, {1280, 720}, 0, 0);
   }
-  void TearDown() override { game.reset(); }
+  void TearDown() override {
+    game.reset();
+    Engine::Time::SetTimeScale(1);
+  }
 
   // A press at `from`, moves in steps to `to` over frames, and a release there.
   void Drag(Engine::Vector2 from, Engine::Vector2 to, int steps = 8) {
