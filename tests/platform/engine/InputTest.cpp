@@ -1,5 +1,6 @@
 #include "platform/engine/Input.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -87,7 +88,7 @@ TEST_F(InputTest, TheWheelZoomsByStepsOverTheWorldButNotOverTheInterface) {
   EXPECT_EQ(zooms[0].centre, Vector2(900, 300));
 }
 
-TEST_F(InputTest, AFreeFingerPansPastTheThresholdAndAClaimedOneDoesNot) {
+TEST_F(InputTest, AFreeFingerPansPastTheThresholdAndOneOnTheInterfaceDoesNot) {
   // Under the threshold nothing pans; past it the whole move since the press arrives.
   Input::QueueDown(0, {600, 300});
   Input::QueueMove(0, {605, 300});
@@ -159,6 +160,41 @@ TEST_F(InputTest, KeysArriveByNameAndEscapeAsksTheNewestBackHandlerFirst) {
   Input::Unsubscribe(popup);
   EXPECT_TRUE(Input::Back());
   EXPECT_EQ(backs.back(), "menu");
+}
+
+TEST_F(InputTest, TheMouseDoesWhatFingersDoRightDragPansTheWheelZoomsAndEscapeGoesBack) {
+  int backs = 0;
+  Input::OnBack([&] { return ++backs > 0; });
+  auto button = [](Uint32 type, Uint8 which, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = which;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+  };
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.state = SDL_BUTTON_RMASK;
+  move.motion.x = 700;
+  move.motion.y = 380;  // window rows run downwards: 80 down the screen
+  Input::QueueWindowEvent(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 700, 300));
+  Input::QueueWindowEvent(move);
+  Input::QueueWindowEvent(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 700, 380));
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = 1;
+  Input::QueueWindowEvent(wheel);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  Input::QueueWindowEvent(key);
+  Frame();
+  EXPECT_EQ(TotalPan(), Vector2(0, -80));
+  EXPECT_TRUE(Input::ActiveTouches().empty()) << "the right button presses nothing";
+  ASSERT_EQ(zooms.size(), 1u);
+  EXPECT_FLOAT_EQ(zooms[0].factor, Input::wheelZoomStep);
+  EXPECT_EQ(backs, 1);
 }
 
 }  // namespace
