@@ -87,6 +87,7 @@ bool IsOverInterface(Vector2 p) { return S().interface.isOver && S().interface.i
 // A new free finger: the first world drag that wants it takes it.
 void OfferToWorldDrags(const Touch& touch) {
   auto& s = S();
+  if (s.claimed.count(touch.fingerId)) return;  // a finger subscriber took it first
   std::vector<InputSubscription> ids;
   for (auto& [id, h] : s.worldDrags) ids.push_back(id);
   for (auto id : ids) {

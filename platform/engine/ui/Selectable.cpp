@@ -18,10 +18,11 @@ bool Selectable::IsInteractable() const {
 void Selectable::OnPointerDown(const PointerEvent&) {
   if (!IsInteractable() || pressed_) return;
   pressed_ = true;
-  if (targetGraphic) {
-    releasedColour_ = targetGraphic->color;
+  tinted_ = targetGraphic ? targetGraphic : GetComponent<Graphic>();
+  if (tinted_) {
+    releasedColour_ = tinted_->color;
     const Color c = releasedColour_;
-    targetGraphic->color = {c.r * pressedTint.r, c.g * pressedTint.g, c.b * pressedTint.b, c.a * pressedTint.a};
+    tinted_->color = {c.r * pressedTint.r, c.g * pressedTint.g, c.b * pressedTint.b, c.a * pressedTint.a};
   }
   releasedScale_ = GetTransform().localScale;
   GetTransform().localScale = releasedScale_ * pressedScale;
@@ -32,7 +33,8 @@ void Selectable::OnPointerUp(const PointerEvent&) { Release(); }
 void Selectable::Release() {
   if (!pressed_) return;
   pressed_ = false;
-  if (targetGraphic) targetGraphic->color = releasedColour_;
+  if (tinted_) tinted_->color = releasedColour_;
+  tinted_ = nullptr;
   GetTransform().localScale = releasedScale_;
 }
 

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Scrollbar.h"
 #include "platform/engine/ui/Slider.h"
@@ -19,6 +20,28 @@ class ControlsTest : public UiTest {
                     : Vector2{r.x + r.width * fraction, r.Center().y};
   }
 };
+
+TEST_F(ControlsTest, AHeldButtonShrinksAndDarkensThenClicksWithTheSharedSound) {
+  GameObject& o = CreateUi(*canvas, "buy", UiBox::At({0.5f, 0.5f}, {200, 80}));
+  Image& face = AddImage(o, nullptr, Color(0.9f, 0.7f, 0.3f));
+  auto& button = o.AddComponent<Button>();
+  int clicks = 0, sounds = 0;
+  button.onClick.push_back([&] { ++clicks; });
+  Selectable::onClickSound = [&](Selectable& s) { sounds += &s == &button; };
+  const Vector2 centre = ScreenRectOf(o).Center();
+  Input::QueueDown(0, centre);
+  game->RunFrames(1);
+  EXPECT_TRUE(button.IsPressed());
+  EXPECT_FLOAT_EQ(o.GetTransform().localScale.x, button.pressedScale);
+  EXPECT_LT(face.color.r, 0.9f * 0.85f);
+  Input::QueueUp(0, centre);
+  game->RunFrames(1);
+  EXPECT_FLOAT_EQ(o.GetTransform().localScale.x, 1);
+  EXPECT_EQ(face.color, Color(0.9f, 0.7f, 0.3f));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(sounds, 1);
+  Selectable::onClickSound = nullptr;
+}
 
 TEST_F(ControlsTest, SliderFollowsThePressAndTheDragAndAnnouncesEachChange) {
   Slider& slider = CreateSlider(*canvas, "volume", UiBox::At({0.5f, 0.5f}, {400, 40}), {});
