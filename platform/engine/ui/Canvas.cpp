@@ -71,12 +71,12 @@ Vector2 RectTransform::ScreenToLocal(Vector2 screen) const {
 }
 
 Vector2 UiLayout::ToLocal(Vector2 canvas) const {
-  const Vector2 turned = Rotate(canvas - offset, -rotation);
+  const Vector2 turned = TurnCcw(canvas - offset, -rotation);
   auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
   return {div(turned.x, scale.x), div(turned.y, scale.y)};
 }
 
-Vector2 Rotate(Vector2 v, float degrees) {
+Vector2 TurnCcw(Vector2 v, float degrees) {
   if (degrees == 0) return v;
   const float r = degrees * 3.14159265f / 180.0f;
   const float c = std::cos(r), s = std::sin(r);
@@ -135,7 +135,7 @@ UiLayout ChildLayout(const UiLayout& parent, const GameObject& child) {
   if (!rt) {  // a plain object passes its parent's rectangle on
     const Vector2 at{t.localPosition.x, t.localPosition.y};
     l.local = parent.local;
-    l.offset = parent.offset + Rotate(parent.scale.Scaled(at), parent.rotation);
+    l.offset = parent.offset + TurnCcw(parent.scale.Scaled(at), parent.rotation);
     l.scale = parent.scale.Scaled(s);
     l.rotation = parent.rotation;
     return l;
@@ -146,7 +146,7 @@ UiLayout ChildLayout(const UiLayout& parent, const GameObject& child) {
   const Vector2 size = (amax - amin) + rt->sizeDelta;
   const Vector2 pivotAt = amin + (amax - amin).Scaled(rt->pivot) + rt->AnchoredPosition();
   l.local = {-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y};
-  l.offset = parent.offset + Rotate(parent.scale.Scaled(pivotAt), parent.rotation);
+  l.offset = parent.offset + TurnCcw(parent.scale.Scaled(pivotAt), parent.rotation);
   l.scale = parent.scale.Scaled(s);
   l.rotation = parent.rotation + rt->Rotation();
   return l;

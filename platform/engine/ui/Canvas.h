@@ -93,7 +93,7 @@ struct UiLayout {
 };
 
 // v turned counter-clockwise by degrees.
-Vector2 Rotate(Vector2 v, float degrees);
+Vector2 TurnCcw(Vector2 v, float degrees);
 
 // Layout of a node from its parent's layout (used top-down when drawing).
 UiLayout ChildLayout(const UiLayout& parent, const GameObject& child);

@@ -26,7 +26,7 @@ SDL_Color Tint(Color c, float alpha) {
 
 // y-up pixels turned about the element's pivot, then to the renderer's y-down.
 SDL_FPoint ToSdlPoint(const DrawContext& ctx, Vector2 p) {
-  const Vector2 q = Rotate(p - ctx.pivot, ctx.rotation) + ctx.pivot;
+  const Vector2 q = TurnCcw(p - ctx.pivot, ctx.rotation) + ctx.pivot;
   return {q.x, static_cast<float>(Screen::Height()) - q.y};
 }
 

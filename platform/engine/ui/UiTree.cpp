@@ -48,7 +48,7 @@ void Visit(GameObject& object, UiNode node, const std::function<void(const UiNod
 bool UiNode::IsVisibleAt(Vector2 screen) const {
   if (hasClip && !clip.Contains(screen)) return false;
   const Vector2 pivot = PivotPixels();
-  return pixelRect.Contains(Rotate(screen - pivot, -layout.rotation) + pivot);
+  return pixelRect.Contains(TurnCcw(screen - pivot, -layout.rotation) + pivot);
 }
 
 void VisitCanvas(Canvas& canvas, const std::function<void(const UiNode&)>& enter,

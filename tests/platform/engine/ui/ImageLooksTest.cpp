@@ -3,13 +3,14 @@
 #include "UiFixture.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/EventSystem.h"
 #include <SDL.h>
 
 using namespace Engine;
 
 namespace {
 
-class GreyLookTest : public UiTest {
+class ImageLooksTest : public UiTest {
  protected:
   // A solid picture of one colour (the buttons' pictures are coloured, not tinted).
   static std::shared_ptr<Sprite> Solid(Uint8 r, Uint8 g, Uint8 b) {
@@ -24,7 +25,7 @@ class GreyLookTest : public UiTest {
   static float Saturation(Color c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
 };
 
-TEST_F(GreyLookTest, ADisabledButtonDrawsItsPictureAndLabelDesaturatedNotJustDarker) {
+TEST_F(ImageLooksTest, ADisabledButtonDrawsItsPictureAndLabelDesaturatedNotJustDarker) {
   GameObject& o = CreateUi(*canvas, "buy", UiBox::At({0.5f, 0.5f}, {300, 120}));
   AddImage(o, Solid(60, 190, 70));  // green
   auto& button = o.AddComponent<Button>();
@@ -53,6 +54,20 @@ TEST_F(GreyLookTest, ADisabledButtonDrawsItsPictureAndLabelDesaturatedNotJustDar
   o.GetComponent<Image>()->grey = false;
   game->RunFrames(1);
   EXPECT_EQ(game->ReadPixel(static_cast<int>(edge.x), static_cast<int>(edge.y)), green);
+}
+
+TEST_F(ImageLooksTest, ATurnedImageDrawsAndCatchesTouchesTurnedAboutItsPivot) {
+  GameObject& o = CreateUi(*canvas, "needle", UiBox::At({0.5f, 0.5f}, {400, 40}));
+  AddImage(o, Solid(230, 40, 40));
+  o.GetComponent<RectTransform>()->SetRotation(90);
+  game->RunFrames(1);
+  const Vector2 c = ScreenRectOf(o).Center();
+  const Color above = game->ReadPixel(static_cast<int>(c.x), static_cast<int>(c.y + 150));
+  const Color aside = game->ReadPixel(static_cast<int>(c.x + 150), static_cast<int>(c.y));
+  EXPECT_GT(above.r, 0.8f) << "the bar stands upright";
+  EXPECT_LT(aside.r, 0.1f);
+  EXPECT_TRUE(EventSystem::IsPointerOverUI(c + Vector2{0, 150}));
+  EXPECT_FALSE(EventSystem::IsPointerOverUI(c + Vector2{150, 0}));
 }
 
 }  // namespace
