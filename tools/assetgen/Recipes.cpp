@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 struct Rgba {
   float r = 1, g = 1, b = 1, a = 1;
 };
