@@ -179,7 +179,7 @@ void Deliver(const Queued& q, double now) {
       DeliverFinger(q, now);
       break;
     case Kind::Wheel:
-      if (q.amount != 0 && !IsOverInterface(q.position)) {
+      if (q.amount != 0 && !(S().interface.wheel && S().interface.wheel(q.amount, q.position))) {
         const float factor = std::pow(Input::wheelZoomStep, q.amount);
         Each(S().zoom, [&](auto& h) { h(factor, q.position); });
       }

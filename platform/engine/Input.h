@@ -43,10 +43,13 @@ struct WorldDragHandlers {
 
 // What the interface layer lends the input: it sees every finger first and
 // answers whether the finger landed on it; `isOver` tells whether a point is
-// on the interface (the wheel and the mouse's pan buttons ask it).
+// on the interface (the mouse's pan buttons ask it); `wheel` offers it the
+// wheel first (a list under the pointer scrolls) and answers whether the
+// pointer was on the interface.
 struct InterfaceHooks {
   std::function<bool(const Touch&)> touch;
   std::function<bool(Vector2)> isOver;
+  std::function<bool(float dy, Vector2 position)> wheel;
 };
 
 using InputSubscription = int;

@@ -4,11 +4,13 @@
 #include <map>
 
 #include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/UiTree.h"
 
 namespace Engine {
 
 int& EventSystem::pixelDragThreshold = Input::dragThreshold;
+float EventSystem::wheelScrollStep = 60;
 
 namespace {
 
@@ -120,7 +122,22 @@ bool EventSystem::HandleTouch(const Touch& touch) {
   return true;
 }
 
-void EventSystem::Attach() { Input::SetInterface({HandleTouch, IsPointerOverUI}); }
+bool EventSystem::HandleWheel(float dy, Vector2 screen) {
+  const auto hits = RaycastAll(screen);
+  if (hits.empty()) return false;
+  for (Transform* t = &hits.front()->GetTransform(); t; t = t->Parent()) {
+    auto* view = t->Object().GetComponent<ScrollRect>();
+    if (!view || !view->IsActiveAndEnabled() || !view->content || view->IsDragging()) continue;
+    // The wheel turned away from the player moves a list's content down, bringing its top into view.
+    const Vector2 step = view->vertical ? Vector2{0, -dy * wheelScrollStep} : Vector2{dy * wheelScrollStep, 0};
+    const Vector2 at = view->content->AnchoredPosition() + step;
+    view->SetContentAnchoredPosition(at + view->CalculateOffset(at - view->content->AnchoredPosition()));
+    break;
+  }
+  return true;
+}
+
+void EventSystem::Attach() { Input::SetInterface({HandleTouch, IsPointerOverUI, HandleWheel}); }
 
 void EventSystem::Reset() { Fingers().clear(); }
 

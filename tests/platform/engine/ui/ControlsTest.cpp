@@ -143,6 +143,13 @@ TEST_F(ControlsTest, ScrollBarAndScrollViewMoveEachOtherAndAnnounceTheirValues) 
   Tap(Along(bar.Object(), 0.875f, true));
   EXPECT_NEAR(bar.Value(), 1, 0.01f);
   EXPECT_NEAR(scroll.NormalizedPosition().y, 1, 0.01f);
+  // The mouse wheel scrolls the list under the pointer, a notch at a time, and stops at the end.
+  Input::QueueWheel(-1, centre);
+  game->RunFrames(1);
+  EXPECT_NEAR(scroll.NormalizedPosition().y, 1 - EventSystem::wheelScrollStep / 600, 0.01f);
+  Input::QueueWheel(3, centre);
+  game->RunFrames(1);
+  EXPECT_NEAR(scroll.NormalizedPosition().y, 1, 0.01f);
 }
 
 }  // namespace
