@@ -120,7 +120,10 @@ void DrawRadial(const DrawContext& ctx, SDL_Texture* tex, Rect dst, SDL_Color c,
 
 void Image::Draw(const DrawContext& ctx) {
   const bool greyed = IsGrey(ctx);
-  const SDL_Color c = Tint(greyed ? Greyed(color) : color, ctx.alpha);
+  // A greyed picture is already flattened: its tint only keeps its brightness.
+  const float l = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+  const Color tint = !greyed ? color : sprite ? Color(l, l, l, color.a) : Greyed(color);
+  const SDL_Color c = Tint(tint, ctx.alpha);
   if (c.a == 0) return;
   Rect dst = ctx.pixelRect;
   SDL_Texture* tex = !sprite  ? nullptr
