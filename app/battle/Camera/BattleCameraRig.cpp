@@ -37,6 +37,7 @@ CameraController& CreateBattleCamera(Engine::World& world, const BattleCameraSet
   controller.minZoom = s.minZoom;
   controller.maxZoom = s.maxZoom;
   controller.sensitive = s.sensitive;
+  controller.zoomsensitive = s.zoomsensitive;
   controller.screenSize = {static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height())};
   controller.FitBoundsToGround();
   const Vector3 centre{s.ground.Center().x, 0, s.ground.Center().y};

@@ -16,6 +16,8 @@ struct BattleCameraSettings {
   float maxZoom = 36;  // some 45 pixels; any wider and the far corners look past an 80-unit map
   // The rig follows the smoothed finger fully each frame, so the ground stays under it.
   float sensitive = 60;
+  // Degrees per screen width of finger spread: a pinch across the screen spans the zoom range.
+  float zoomsensitive = 20;
 };
 
 // Builds the rig and its camera: the rig stands on the ground at the view's
