@@ -7,6 +7,7 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Textures.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/UiTree.h"
 #include "platform/engine/world/ScreenOverlay.h"
@@ -78,6 +79,7 @@ void DrawFrame(SDL_Renderer* renderer) {
   // Pictures and fills leave their blend as they like it; the canvas expects blending.
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   for (Canvas* canvas : Canvas::ActiveCanvases()) DrawCanvas(*canvas, renderer);
+  AgeSizedTextures();
 }
 
 }  // namespace Engine

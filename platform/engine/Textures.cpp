@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <iterator>
 #include <utility>
 #include <unordered_map>
 
@@ -56,7 +59,116 @@ Entry& EntryFor(SDL_Renderer* renderer, SDL_Surface* surface) {
   return e;
 }
 
+struct SizedKey {
+  SDL_Surface* surface;
+  int x, y, w, h, width, height;
+  unsigned tint;
+  bool mirrored;
+  bool operator==(const SizedKey&) const = default;
+};
+
+struct SizedHash {
+  std::size_t operator()(const SizedKey& k) const {
+    std::size_t h = std::hash<const void*>()(k.surface);
+    for (const int v : {k.x, k.y, k.w, k.h, k.width, k.height, static_cast<int>(k.tint), k.mirrored ? 1 : 0}) {
+      h = h * 1000003u ^ static_cast<std::size_t>(v);
+    }
+    return h;
+  }
+};
+
+struct Sized {
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  long long lastUse = 0;
+};
+
+// Sized textures not drawn for this many frames go; past the budget, all not
+// drawn in the last frame do.
+constexpr long long kSizedKeepFrames = 120;
+constexpr std::size_t kSizedBudgetPixels = 12u << 20;
+
+struct SizedCache {
+  std::unordered_map<SizedKey, Sized, SizedHash> entries;
+  std::size_t pixels = 0;
+  long long frame = 0;
+};
+
+SizedCache& Sizes() {
+  static SizedCache cache;
+  return cache;
+}
+
+std::uint32_t* Row(SDL_Surface* s, int y) {
+  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+}
+
+SDL_Texture* MakeSized(SDL_Renderer* renderer, SDL_Surface* surface, const SizedKey& k) {
+  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, k.w, k.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, k.width, k.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* texture = nullptr;
+  SDL_Rect from{k.x, k.y, k.w, k.h};
+  if (part && out && SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE) == 0 &&
+      SDL_BlitSurface(surface, &from, part, nullptr) == 0 && SDL_SoftStretchLinear(part, nullptr, out, nullptr) == 0) {
+    const unsigned m[4] = {k.tint >> 24, (k.tint >> 16) & 0xFF, (k.tint >> 8) & 0xFF, k.tint & 0xFF};  // r g b a
+    for (int y = 0; y < out->h; ++y) {
+      std::uint32_t* row = Row(out, y);
+      if (k.mirrored) std::reverse(row, row + out->w);
+      if (k.tint == 0xFFFFFFFFu) continue;
+      for (int x = 0; x < out->w; ++x) {
+        const std::uint32_t p = row[x];
+        const auto scaled = [&](int shift, unsigned mod) { return (((p >> shift) & 0xFF) * mod / 255) << shift; };
+        row[x] = scaled(24, m[3]) | scaled(16, m[0]) | scaled(8, m[1]) | scaled(0, m[2]);
+      }
+    }
+    texture = MakeTexture(renderer, out);
+  }
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+  if (part) SDL_FreeSurface(part);
+  if (out) SDL_FreeSurface(out);
+  return texture;
+}
+
+void DropSized(std::unordered_map<SizedKey, Sized, SizedHash>::iterator it) {
+  auto& cache = Sizes();
+  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  cache.pixels -= static_cast<std::size_t>(it->first.width) * static_cast<std::size_t>(it->first.height);
+  cache.entries.erase(it);
+}
+
 }  // namespace
+
+SDL_Texture* SizedTextureFor(SDL_Renderer* renderer, SDL_Surface* surface, const SDL_Rect& source, bool mirrored,
+                             int width, int height, unsigned tint) {
+  if (!renderer || !surface || width <= 0 || height <= 0 || source.w <= 0 || source.h <= 0) return nullptr;
+  auto& cache = Sizes();
+  const SizedKey key{surface, source.x, source.y, source.w, source.h, width, height, tint, mirrored};
+  auto [it, added] = cache.entries.try_emplace(key);
+  Sized& e = it->second;
+  if (!added && e.renderer != renderer) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    e = {};
+  }
+  if (!e.texture) {
+    e.renderer = renderer;
+    e.texture = MakeSized(renderer, surface, key);
+    if (added) cache.pixels += static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  }
+  e.lastUse = cache.frame;
+  return e.texture;
+}
+
+void AgeSizedTextures() {
+  auto& cache = Sizes();
+  const bool over = cache.pixels > kSizedBudgetPixels;
+  for (auto it = cache.entries.begin(); it != cache.entries.end();) {
+    const long long idle = cache.frame - it->second.lastUse;
+    auto next = std::next(it);
+    if (idle > kSizedKeepFrames || (over && idle > 0)) DropSized(it);
+    it = next;
+  }
+  ++cache.frame;
+}
 
 SDL_Texture* TextureFor(SDL_Renderer* renderer, SDL_Surface* surface) {
   if (!renderer || !surface) return nullptr;
@@ -73,6 +185,12 @@ SDL_Texture* MirroredTextureFor(SDL_Renderer* renderer, SDL_Surface* surface) {
 }
 
 void ForgetSurface(SDL_Surface* surface) {
+  auto& sizes = Sizes().entries;
+  for (auto it = sizes.begin(); it != sizes.end();) {
+    auto next = std::next(it);
+    if (it->first.surface == surface) DropSized(it);
+    it = next;
+  }
   auto& cache = Cache();
   auto it = cache.find(surface);
   if (it == cache.end()) return;
@@ -83,6 +201,11 @@ void ForgetSurface(SDL_Surface* surface) {
 void ReleaseTextures() {
   for (auto& [surface, entry] : Cache()) Destroy(entry);
   Cache().clear();
+  for (auto& [key, sized] : Sizes().entries) {
+    if (sized.texture) SDL_DestroyTexture(sized.texture);
+  }
+  Sizes().entries.clear();
+  Sizes().pixels = 0;
 }
 
 }  // namespace Engine

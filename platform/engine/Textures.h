@@ -3,6 +3,7 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace Engine {
 
@@ -12,6 +13,14 @@ SDL_Texture* TextureFor(SDL_Renderer* renderer, SDL_Surface* surface);
 // The surface mirrored left to right, made once: the software renderer's own
 // flip copies and rotates a temporary surface on every draw.
 SDL_Texture* MirroredTextureFor(SDL_Renderer* renderer, SDL_Surface* surface);
+// Part of a surface at an exact size, mirrored and tinted as asked, scaled
+// smoothly, made once and kept while it is drawn: on the software renderer a
+// copy at its own size with no tint is several times cheaper than a scaled or
+// tinted one. `tint` is RGBA, 8 bits each.
+SDL_Texture* SizedTextureFor(SDL_Renderer* renderer, SDL_Surface* surface, const SDL_Rect& source, bool mirrored,
+                             int width, int height, unsigned tint);
+// Lets go of the sized textures not drawn lately; once a frame.
+void AgeSizedTextures();
 void ForgetSurface(SDL_Surface* surface);
 void ReleaseTextures();
 

@@ -3,11 +3,40 @@
 #include <SDL.h>
 
 #include "platform/engine/Screen.h"
+#include "platform/engine/Textures.h"
 
 namespace Engine {
 namespace {
 
-SDL_BlendMode ToSdl(BlendMode blend) { return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+// Copies bigger than this are not kept at their size: they rarely recur.
+constexpr int kMostSizedPixels = 160 * 160;
+
+SDL_BlendMode ToSdl(BlendMode blend) {
+  switch (blend) {
+    case BlendMode::Additive:
+      return SDL_BLENDMODE_ADD;
+    case BlendMode::Opaque:
+      return SDL_BLENDMODE_NONE;
+    case BlendMode::Alpha:
+      break;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+  static SDL_Renderer* known = nullptr;
+  static bool software = false;
+  if (renderer != known) {
+    SDL_RendererInfo info{};
+    software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    known = renderer;
+  }
+  return software;
+}
+
+unsigned Pack(Color c) {
+  return (unsigned{c.R8()} << 24) | (unsigned{c.G8()} << 16) | (unsigned{c.B8()} << 8) | unsigned{c.A8()};
+}
 
 }  // namespace
 
@@ -23,5 +52,22 @@ void ApplyFill(SDL_Renderer* renderer, Color color, BlendMode blend) {
 }
 
 float RowOfScreenY(float screenY) { return static_cast<float>(Screen::Height()) - screenY; }
+
+void CopyPicture(SDL_Renderer* renderer, SDL_Surface* picture, const SDL_Rect& source, bool mirrored,
+                 const SDL_Rect& dest, Color color, BlendMode blend, bool recurs) {
+  if (recurs && blend != BlendMode::Opaque && dest.w * dest.h <= kMostSizedPixels && IsSoftware(renderer)) {
+    if (SDL_Texture* sized = SizedTextureFor(renderer, picture, source, mirrored, dest.w, dest.h, Pack(color))) {
+      ApplyLook(sized, Color::White(), blend);
+      SDL_RenderCopy(renderer, sized, nullptr, &dest);
+      return;
+    }
+  }
+  SDL_Texture* texture = mirrored ? MirroredTextureFor(renderer, picture) : TextureFor(renderer, picture);
+  if (!texture) return;
+  SDL_Rect from = source;
+  if (mirrored) from.x = picture->w - source.x - source.w;
+  ApplyLook(texture, color, blend);
+  SDL_RenderCopy(renderer, texture, &from, &dest);
+}
 
 }  // namespace Engine

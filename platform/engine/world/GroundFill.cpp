@@ -10,8 +10,6 @@
 namespace Engine {
 namespace {
 
-constexpr int kCircleCorners = 16;
-
 // The x interval where the row z crosses a convex polygon, if it does.
 bool CrossingAt(const Vector2* c, int count, float z, Vector2& span) {
   float lo = 1e30f, hi = -1e30f;
@@ -31,6 +29,7 @@ bool CrossingAt(const Vector2* c, int count, float z, Vector2& span) {
 void GroundFill::Clear() {
   corners_.clear();
   ends_.clear();
+  rings_.clear();
 }
 
 void GroundFill::AddPolygon(const Vector2* corners, int count) {
@@ -39,22 +38,21 @@ void GroundFill::AddPolygon(const Vector2* corners, int count) {
   ends_.push_back(static_cast<int>(corners_.size()));
 }
 
-void GroundFill::AddCircle(Vector2 centre, float radius) {
-  Vector2 c[kCircleCorners];
-  for (int i = 0; i < kCircleCorners; ++i) {
-    const float a = static_cast<float>(i) * 6.2831853f / kCircleCorners;
-    c[i] = centre + Vector2{std::cos(a), std::sin(a)} * radius;
-  }
-  AddPolygon(c, kCircleCorners);
+void GroundFill::AddRing(Vector2 centre, float inner, float outer) {
+  if (outer > inner) rings_.push_back({centre, std::max(inner, 0.0f), outer});
 }
 
 void GroundFill::Draw(const GroundProjection& ground, SDL_Renderer* renderer) {
   float nearZ = 0, farZ = 0;
-  if (corners_.empty() || !ground.VisibleZ(nearZ, farZ)) return;
+  if ((corners_.empty() && rings_.empty()) || !ground.VisibleZ(nearZ, farZ)) return;
   float zmin = 1e30f, zmax = -1e30f;
   for (const Vector2& c : corners_) {
     zmin = std::min(zmin, c.y);
     zmax = std::max(zmax, c.y);
+  }
+  for (const Ring& r : rings_) {
+    zmin = std::min(zmin, r.centre.y - r.outer);
+    zmax = std::max(zmax, r.centre.y + r.outer);
   }
   zmin = std::max(zmin, nearZ);
   zmax = std::min(zmax, farZ);
@@ -71,6 +69,18 @@ void GroundFill::Draw(const GroundProjection& ground, SDL_Renderer* renderer) {
     for (std::size_t p = 0, begin = 0; p < ends_.size(); begin = static_cast<std::size_t>(ends_[p]), ++p) {
       Vector2 span;
       if (CrossingAt(&corners_[begin], ends_[p] - static_cast<int>(begin), z, span)) spans_.push_back(span);
+    }
+    for (const Ring& r : rings_) {
+      const float dz = z - r.centre.y, cx = r.centre.x;
+      if (std::abs(dz) >= r.outer) continue;
+      const float out = std::sqrt(r.outer * r.outer - dz * dz);
+      if (std::abs(dz) >= r.inner) {
+        spans_.push_back({cx - out, cx + out});
+        continue;
+      }
+      const float in = std::sqrt(r.inner * r.inner - dz * dz);
+      spans_.push_back({cx - out, cx - in});
+      spans_.push_back({cx + in, cx + out});
     }
     std::sort(spans_.begin(), spans_.end(), [](Vector2 a, Vector2 b) { return a.x < b.x; });
     const float depth = ground.Depth(z);

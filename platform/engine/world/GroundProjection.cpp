@@ -8,14 +8,13 @@
 #include "platform/engine/Screen.h"
 
 namespace Engine {
-namespace {
-
-float HalfWidth() { return static_cast<float>(Screen::Width()) / 2; }
-float HalfHeight() { return static_cast<float>(Screen::Height()) / 2; }
-
-}  // namespace
-
-GroundProjection::GroundProjection(const Camera& camera, float height) : camera_(camera) {
+GroundProjection::GroundProjection(const Camera& camera, float height)
+    : halfWidth_(static_cast<float>(Screen::Width()) / 2),
+      halfHeight_(static_cast<float>(Screen::Height()) / 2),
+      unitScale_(camera.PixelsPerUnit(1)),
+      orthographic_(camera.orthographic),
+      nearClip_(camera.nearClip),
+      farClip_(camera.farClip) {
   const Transform& t = camera.GetTransform();
   const Vector3 eye = t.Position();
   const Quaternion inverse = t.Rotation().Inverse();
@@ -28,32 +27,30 @@ GroundProjection::GroundProjection(const Camera& camera, float height) : camera_
 
 float GroundProjection::Row(float z) const {
   const Vector3 v = base_ + step_ * z;
-  return HalfHeight() - v.y * camera_.PixelsPerUnit(v.z);
+  return halfHeight_ - v.y * Scale(v.z);
 }
 
 float GroundProjection::ZAtRow(float row) const {
   // Solve (base.y + step.y z) * k(z) = halfHeight - row for z.
-  const float t = (HalfHeight() - row) / camera_.PixelsPerUnit(1);
-  if (camera_.orthographic) return (t - base_.y) / step_.y;
+  const float t = (halfHeight_ - row) / unitScale_;
+  if (orthographic_) return (t - base_.y) / step_.y;
   const float denominator = step_.y - t * step_.z;
   if (std::abs(denominator) < 1e-9f) return std::numeric_limits<float>::infinity();
   return (t * base_.z - base_.y) / denominator;
 }
 
-float GroundProjection::ScreenX(float x, float depth) const {
-  return HalfWidth() + (x - cameraX_) * camera_.PixelsPerUnit(depth);
-}
+float GroundProjection::ScreenX(float x, float depth) const { return halfWidth_ + (x - cameraX_) * Scale(depth); }
 
 float GroundProjection::WorldX(float screenX, float depth) const {
-  return cameraX_ + (screenX - HalfWidth()) / camera_.PixelsPerUnit(depth);
+  return cameraX_ + (screenX - halfWidth_) / Scale(depth);
 }
 
 bool GroundProjection::VisibleZ(float& nearZ, float& farZ) const {
   if (!valid_) return false;
   const float inf = std::numeric_limits<float>::infinity();
-  const float nearPlane = (camera_.nearClip - base_.z) / step_.z;
-  const float farPlane = (camera_.farClip - base_.z) / step_.z;
-  const float bottom = ZAtRow(static_cast<float>(Screen::Height()));
+  const float nearPlane = (nearClip_ - base_.z) / step_.z;
+  const float farPlane = (farClip_ - base_.z) / step_.z;
+  const float bottom = ZAtRow(halfHeight_ * 2);
   const float top = ZAtRow(0);
   // A row whose ray misses the ground ahead answers a z behind the camera (or none).
   const auto ahead = [&](float z) { return std::isfinite(z) && Depth(z) > 0; };

@@ -14,6 +14,7 @@ class Camera;
 // Rows are screen pixel rows counted from the top, as SDL draws.
 class GroundProjection {
  public:
+  // Reads the camera once: a projection is made for one frame's drawing.
   GroundProjection(const Camera& camera, float height);
 
   // False for a camera that yaws, rolls or looks up: spans would be wrong.
@@ -29,7 +30,12 @@ class GroundProjection {
   bool VisibleZ(float& nearZ, float& farZ) const;
 
  private:
-  const Camera& camera_;
+  float Scale(float depth) const { return orthographic_ ? unitScale_ : unitScale_ / depth; }
+
+  float halfWidth_ = 0, halfHeight_ = 0;
+  float unitScale_ = 0;  // pixels per unit at depth 1 (at any depth when orthographic)
+  bool orthographic_ = false;
+  float nearClip_ = 0, farClip_ = 0;
   Vector3 base_;  // view-space point of ground row z = 0 under the camera
   Vector3 step_;  // view-space change per unit of z
   float cameraX_ = 0;

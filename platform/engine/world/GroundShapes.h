@@ -11,8 +11,10 @@ namespace Engine {
 // A mark lying on the ground at the object's position and height, in
 // perspective: team rings, shadows, detection ranges, build-site marks, skill
 // aim areas, rally lines. Drawn after the ground, before anything standing.
-// Sizes are world units, scaled by the object's x scale. Round marks are
-// pictures copied in strips; straight ones are filled row by row.
+// Sizes are world units, scaled by the object's x scale. A small round mark
+// (a unit's ring or shadow) is one copy of a smooth picture made at its size;
+// anything larger is filled row by row in true perspective, at the cost of
+// the pixels it covers.
 class GroundShape : public WorldRenderer {
  public:
   Color color = Color::White();
@@ -21,7 +23,8 @@ class GroundShape : public WorldRenderer {
 
  protected:
   float Scale() const;
-  float Height() const;
+  Vector2 Centre() const;
+  GroundFill fill_;
 };
 
 class GroundDisc : public GroundShape {
@@ -50,9 +53,6 @@ class GroundRectangle : public GroundShape {
  public:
   Vector2 size{1, 1};  // along the object's x and z
   void Draw(const Camera& camera, SDL_Renderer* renderer) override;
-
- private:
-  GroundFill fill_;
 };
 
 // A wide line through points in the object's x-z plane, with round joints and ends.
@@ -61,9 +61,6 @@ class GroundLine : public GroundShape {
   std::vector<Vector2> points;  // local x and z
   float width = 0.3f;
   void Draw(const Camera& camera, SDL_Renderer* renderer) override;
-
- private:
-  GroundFill fill_;
 };
 
 }  // namespace Engine

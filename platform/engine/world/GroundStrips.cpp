@@ -6,18 +6,22 @@
 #include <cmath>
 
 #include "platform/engine/Screen.h"
+#include "platform/engine/world/Drawing.h"
 
 namespace Engine {
 namespace {
 
 class Strips {
  public:
-  Strips(const GroundProjection& g, SDL_Renderer* r, SDL_Texture* t, const SDL_Rect& s, const GroundArea& a, float zlo,
-         float zhi)
-      : g_(g), renderer_(r), texture_(t), src_(s), area_(a), zlo_(zlo), zhi_(zhi) {}
+  Strips(const GroundProjection& g, SDL_Renderer* r, SDL_Surface* p, const SDL_Rect& s, const GroundArea& a, float zlo,
+         float zhi, float maxError)
+      : g_(g), renderer_(r), picture_(p), src_(s), area_(a), zlo_(zlo), zhi_(zhi), maxError_(maxError) {}
+
+  Color color = Color::White();
+  BlendMode blend = BlendMode::Alpha;
 
   void Draw(int r0, int r1) {
-    if (r1 - r0 > 1 && Error(r0, r1) > 1) {
+    if (r1 - r0 > 1 && Error(r0, r1) > maxError_) {
       const int mid = (r0 + r1) / 2;
       Draw(r0, mid);
       Draw(mid, r1);
@@ -51,8 +55,9 @@ class Strips {
     return xl < xr;
   }
 
-  // Pixels by which one scaled copy of rows r0..r1 misses true perspective:
-  // its side edges' drift between top and bottom, and its middle row's bow.
+  // Pixels by which one scaled copy of rows r0..r1, placed at their middle
+  // depth, misses true perspective: half its side edges' drift between top
+  // and bottom, or its middle row's bow.
   float Error(int r0, int r1) const {
     const float zt = ZOf(r0), zb = ZOf(r1), dt = g_.Depth(zt), db = g_.Depth(zb);
     float xl = 0, xr = 0;
@@ -60,7 +65,7 @@ class Strips {
     const float drift =
         std::max(std::abs(g_.ScreenX(xl, dt) - g_.ScreenX(xl, db)), std::abs(g_.ScreenX(xr, dt) - g_.ScreenX(xr, db)));
     const float bow = std::abs(g_.Row(ZOf((r0 + r1) / 2)) - (g_.Row(zt) + g_.Row(zb)) / 2);
-    return std::max(drift, bow * 2);
+    return std::max(drift / 2, bow);
   }
 
   void Copy(int r0, int r1) const {
@@ -76,27 +81,32 @@ class Strips {
     const int x1 = static_cast<int>(std::lround(g_.ScreenX(XOf(c1), depth)));
     if (c1 <= c0 || x1 <= x0) return;
     const SDL_Rect s{c0, r0, c1 - c0, r1 - r0}, d{x0, yt, x1 - x0, yb - yt};
-    SDL_RenderCopy(renderer_, texture_, &s, &d);
+    // The whole picture in one copy is a small mark, drawn alike frame after frame.
+    const bool whole = s.x == src_.x && s.y == src_.y && s.w == src_.w && s.h == src_.h;
+    CopyPicture(renderer_, picture_, s, false, d, color, blend, whole);
   }
 
   const GroundProjection& g_;
   SDL_Renderer* renderer_;
-  SDL_Texture* texture_;
+  SDL_Surface* picture_;
   SDL_Rect src_;
   GroundArea area_;
   float zlo_, zhi_;
+  float maxError_;
 };
 
 }  // namespace
 
-void DrawGroundTexture(const GroundProjection& ground, SDL_Renderer* renderer, SDL_Texture* texture,
-                       const SDL_Rect& source, const GroundArea& area) {
+void DrawGroundPicture(const GroundProjection& ground, SDL_Renderer* renderer, SDL_Surface* picture,
+                       const SDL_Rect& source, const GroundArea& area, Color color, BlendMode blend, float maxError) {
   float nearZ = 0, farZ = 0;
-  if (!texture || source.w <= 0 || source.h <= 0 || area.x1 <= area.x0 || area.z1 <= area.z0) return;
+  if (!picture || source.w <= 0 || source.h <= 0 || area.x1 <= area.x0 || area.z1 <= area.z0) return;
   if (!ground.VisibleZ(nearZ, farZ)) return;
   const float zlo = std::max(area.z0, nearZ), zhi = std::min(area.z1, farZ);
   if (zlo >= zhi) return;
-  Strips strips(ground, renderer, texture, source, area, zlo, zhi);
+  Strips strips(ground, renderer, picture, source, area, zlo, zhi, maxError);
+  strips.color = color;
+  strips.blend = blend;
   const int first = std::max(source.y, static_cast<int>(std::floor(strips.RowAt(zhi))));
   const int last = std::min(source.y + source.h, static_cast<int>(std::ceil(strips.RowAt(zlo))));
   if (last > first) strips.Draw(first, last);

@@ -6,7 +6,6 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
-#include "platform/engine/Textures.h"
 #include "platform/engine/world/Drawing.h"
 
 namespace Engine {
@@ -31,17 +30,7 @@ void SpriteRenderer::Draw(const Camera& camera, SDL_Renderer* renderer) {
   if (x1 <= 0 || y1 <= 0 || x0 >= Screen::Width() || y0 >= Screen::Height() || x1 <= x0 || y1 <= y0) return;
   SDL_Rect source{frame.x, frame.y, frame.w, frame.h};
   if (source.w <= 0 || source.h <= 0) source = {0, 0, sprite->Width(), sprite->Height()};
-  SDL_Texture* texture = nullptr;
-  if (flipX) {
-    texture = MirroredTextureFor(renderer, sprite->Surface());
-    source.x = sprite->Width() - source.x - source.w;
-  } else {
-    texture = TextureFor(renderer, sprite->Surface());
-  }
-  if (!texture) return;
-  ApplyLook(texture, color, blend);
-  const SDL_Rect dest{x0, y0, x1 - x0, y1 - y0};
-  SDL_RenderCopy(renderer, texture, &source, &dest);
+  CopyPicture(renderer, sprite->Surface(), source, flipX, {x0, y0, x1 - x0, y1 - y0}, color, blend, true);
 }
 
 }  // namespace Engine

@@ -18,8 +18,9 @@ inline constexpr int GroundMarks = -100;  // shadows, rings, ranges and lines ly
 inline constexpr int Standing = 0;        // units, buildings, projectiles, effects
 }  // namespace SortingOrder
 
-// How a picture mixes with what is under it: fire, lightning and magic add light.
-enum class BlendMode { Alpha, Additive };
+// How a picture mixes with what is under it: fire, lightning and magic add
+// light; an opaque picture (the ground) covers it, the cheapest copy there is.
+enum class BlendMode { Alpha, Additive, Opaque };
 
 // Something drawn in the world by every camera, far things first.
 class WorldRenderer : public Component {
