@@ -10,13 +10,9 @@
 
 namespace Engine {
 
-Vector3 SpriteRenderer::Anchor() const { return GetTransform().Position(); }
-
-float SpriteRenderer::SortDepth(const Camera& camera) const { return camera.WorldToView(Anchor()).z; }
-
 void SpriteRenderer::Draw(const Camera& camera, SDL_Renderer* renderer) {
   if (!sprite || color.a <= 0) return;
-  const Vector3 view = camera.WorldToView(Anchor());
+  const Vector3 view = camera.WorldToView(GetTransform().Position());
   if (view.z <= camera.nearClip || view.z >= camera.farClip) return;
   const Vector3 foot = camera.ViewToScreen(view);
   const Vector3 scale = GetTransform().LossyScale();

@@ -27,11 +27,6 @@ class SpriteRenderer : public WorldRenderer {
   BlendMode blend = BlendMode::Alpha;
 
   void Draw(const Camera& camera, SDL_Renderer* renderer) override;
-  float SortDepth(const Camera& camera) const override;
-
- protected:
-  // The world point the pivot stands on.
-  virtual Vector3 Anchor() const;
 };
 
 }  // namespace Engine
