@@ -84,7 +84,8 @@ struct Sized {
 };
 
 // Sized textures not drawn for this many frames go; past the budget, all not
-// drawn in the last frame do.
+// drawn in the last frame do. A look is only made when asked for again in the
+// next frame, so what changes every frame (a fading particle) costs nothing.
 constexpr long long kSizedKeepFrames = 120;
 constexpr std::size_t kSizedBudgetPixels = 12u << 20;
 
@@ -131,8 +132,10 @@ SDL_Texture* MakeSized(SDL_Renderer* renderer, SDL_Surface* surface, const Sized
 
 void DropSized(std::unordered_map<SizedKey, Sized, SizedHash>::iterator it) {
   auto& cache = Sizes();
-  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-  cache.pixels -= static_cast<std::size_t>(it->first.width) * static_cast<std::size_t>(it->first.height);
+  if (it->second.texture) {
+    SDL_DestroyTexture(it->second.texture);
+    cache.pixels -= static_cast<std::size_t>(it->first.width) * static_cast<std::size_t>(it->first.height);
+  }
   cache.entries.erase(it);
 }
 
@@ -145,16 +148,20 @@ SDL_Texture* SizedTextureFor(SDL_Renderer* renderer, SDL_Surface* surface, const
   const SizedKey key{surface, source.x, source.y, source.w, source.h, width, height, tint, mirrored};
   auto [it, added] = cache.entries.try_emplace(key);
   Sized& e = it->second;
-  if (!added && e.renderer != renderer) {
-    if (e.texture) SDL_DestroyTexture(e.texture);
-    e = {};
+  e.lastUse = cache.frame;
+  if (added) {
+    return nullptr;  // a look seen once (a fading particle) is not worth making
+  }
+  if (e.texture && e.renderer != renderer) {
+    SDL_DestroyTexture(e.texture);
+    e.texture = nullptr;
+    cache.pixels -= static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   }
   if (!e.texture) {
     e.renderer = renderer;
     e.texture = MakeSized(renderer, surface, key);
-    if (added) cache.pixels += static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (e.texture) cache.pixels += static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   }
-  e.lastUse = cache.frame;
   return e.texture;
 }
 
@@ -164,7 +171,8 @@ void AgeSizedTextures() {
   for (auto it = cache.entries.begin(); it != cache.entries.end();) {
     const long long idle = cache.frame - it->second.lastUse;
     auto next = std::next(it);
-    if (idle > kSizedKeepFrames || (over && idle > 0)) DropSized(it);
+    const bool made = it->second.texture != nullptr;
+    if (idle > (made ? kSizedKeepFrames : 0) || (over && idle > 0)) DropSized(it);
     it = next;
   }
   ++cache.frame;

@@ -78,7 +78,8 @@ class SheetFrameTest : public BillboardTest, public ::testing::WithParamInterfac
 constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlueCell{0, 0, 1, 1}, kYellow{1, 1, 0, 1};
 
 // A sheet of two 8x8 cells, each with two coloured halves: the frame picks
-// the cell and the flip mirrors it, standing on the same foot.
+// the cell and the flip mirrors it, standing on the same foot, on the first
+// frame (scaled as drawn) and the next (from a copy made at its size).
 TEST_P(SheetFrameTest, DrawsTheFramesPixels) {
   auto sheet = Solid(16, 8, kRed);
   Paint(*sheet, {4, 0, 4, 8}, kGreen);
@@ -89,11 +90,13 @@ TEST_P(SheetFrameTest, DrawsTheFramesPixels) {
   s.size = {2, 2};
   s.frame = GetParam().frame;
   s.flipX = GetParam().flipX;
-  game->RunFrames(1);
-  const Color left = PixelAt(ScreenOf(target + Vector3{-0.4f, 1, 0}));
-  const Color right = PixelAt(ScreenOf(target + Vector3{0.4f, 1, 0}));
-  EXPECT_TRUE(Near(left, GetParam().left)) << "left " << Show(left);
-  EXPECT_TRUE(Near(right, GetParam().right)) << "right " << Show(right);
+  for (const char* frame : {"first", "second"}) {
+    game->RunFrames(1);
+    const Color left = PixelAt(ScreenOf(target + Vector3{-0.4f, 1, 0}));
+    const Color right = PixelAt(ScreenOf(target + Vector3{0.4f, 1, 0}));
+    EXPECT_TRUE(Near(left, GetParam().left)) << frame << " frame, left " << Show(left);
+    EXPECT_TRUE(Near(right, GetParam().right)) << frame << " frame, right " << Show(right);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheet, SheetFrameTest,
