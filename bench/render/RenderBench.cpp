@@ -14,6 +14,7 @@
 #include "bench/render/StandIns.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/Textures.h"
+#include "platform/engine/world/Drawing.h"
 
 namespace {
 
@@ -54,35 +55,35 @@ void BM_Layer(benchmark::State& state) {
 }
 BENCHMARK(BM_Layer)->DenseRange(-1, static_cast<int>(Bench::Layer::Count) - 1)->Unit(benchmark::kMillisecond);
 
-// Why mirrored sheets: the same 300 unit frames, half of them flipped by the
-// renderer's own flip, against copies from a mirrored sheet.
-void FlippedUnits(benchmark::State& state, bool rendererFlip) {
+// Why sized copies: 300 unit frames, half of them mirrored, scaled and
+// flipped by the renderer as they are drawn, against the engine's copies made
+// at their size (what SpriteRenderer does on the software renderer).
+void UnitFrames(benchmark::State& state, bool sized) {
   SDL_Renderer* r = TheGame().Renderer();
   static const auto sheet = Bench::UnitSheet({0.2f, 0.4f, 0.9f, 1}, {1, 0.8f, 0.3f, 1});
-  SDL_Texture* plain = Engine::TextureFor(r, sheet->Surface());
-  SDL_Texture* mirrored = Engine::MirroredTextureFor(r, sheet->Surface());
+  SDL_Texture* texture = Engine::TextureFor(r, sheet->Surface());
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   for (auto _ : state) {
     SDL_RenderClear(r);
     for (int i = 0; i < Bench::kUnits; ++i) {
       const SDL_Rect src{(i % 8) * Bench::kCell, 0, Bench::kCell, Bench::kCell};
       const SDL_Rect dst{(i * 37) % 1200, (i * 53) % 640, 78, 78};
       const bool flip = i % 2 == 1;
-      if (!flip) {
-        SDL_RenderCopy(r, plain, &src, &dst);
-      } else if (rendererFlip) {
-        SDL_RenderCopyEx(r, plain, &src, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
+      if (sized) {
+        Engine::CopyPicture(r, sheet->Surface(), src, flip, dst, Engine::Color::White(), Engine::BlendMode::Alpha,
+                            true);
       } else {
-        const SDL_Rect m{sheet->Width() - src.x - src.w, src.y, src.w, src.h};
-        SDL_RenderCopy(r, mirrored, &m, &dst);
+        SDL_RenderCopyEx(r, texture, &src, &dst, 0, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
       }
     }
     SDL_RenderFlush(r);
+    Engine::AgeSizedTextures();
   }
 }
-void BM_FlipByRenderer(benchmark::State& state) { FlippedUnits(state, true); }
-void BM_FlipByMirroredSheet(benchmark::State& state) { FlippedUnits(state, false); }
-BENCHMARK(BM_FlipByRenderer)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FlipByMirroredSheet)->Unit(benchmark::kMillisecond);
+void BM_UnitFramesScaledAsDrawn(benchmark::State& state) { UnitFrames(state, false); }
+void BM_UnitFramesSizedCopies(benchmark::State& state) { UnitFrames(state, true); }
+BENCHMARK(BM_UnitFramesScaledAsDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnitFramesSizedCopies)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,7 +15,6 @@ namespace {
 struct Entry {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
-  SDL_Texture* mirrored = nullptr;
 };
 
 std::unordered_map<SDL_Surface*, Entry>& Cache() {
@@ -25,27 +24,12 @@ std::unordered_map<SDL_Surface*, Entry>& Cache() {
 
 void Destroy(Entry& e) {
   if (e.texture) SDL_DestroyTexture(e.texture);
-  if (e.mirrored) SDL_DestroyTexture(e.mirrored);
   e = {};
 }
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return texture;
-}
-
-SDL_Texture* MakeMirrored(SDL_Renderer* renderer, SDL_Surface* surface) {
-  SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!copy) return nullptr;
-  SDL_LockSurface(copy);
-  for (int y = 0; y < copy->h; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(copy->pixels) + y * copy->pitch);
-    for (int l = 0, r = copy->w - 1; l < r; ++l, --r) std::swap(row[l], row[r]);
-  }
-  SDL_UnlockSurface(copy);
-  SDL_Texture* texture = MakeTexture(renderer, copy);
-  SDL_FreeSurface(copy);
   return texture;
 }
 
@@ -183,13 +167,6 @@ SDL_Texture* TextureFor(SDL_Renderer* renderer, SDL_Surface* surface) {
   Entry& e = EntryFor(renderer, surface);
   if (!e.texture) e.texture = MakeTexture(renderer, surface);
   return e.texture;
-}
-
-SDL_Texture* MirroredTextureFor(SDL_Renderer* renderer, SDL_Surface* surface) {
-  if (!renderer || !surface) return nullptr;
-  Entry& e = EntryFor(renderer, surface);
-  if (!e.mirrored) e.mirrored = MakeMirrored(renderer, surface);
-  return e.mirrored;
 }
 
 void ForgetSurface(SDL_Surface* surface) {

@@ -10,9 +10,6 @@ namespace Engine {
 // Textures made from surfaces, one per surface, owned here so they can all go
 // before their renderer does.
 SDL_Texture* TextureFor(SDL_Renderer* renderer, SDL_Surface* surface);
-// The surface mirrored left to right, made once: the software renderer's own
-// flip copies and rotates a temporary surface on every draw.
-SDL_Texture* MirroredTextureFor(SDL_Renderer* renderer, SDL_Surface* surface);
 // Part of a surface at an exact size, mirrored and tinted as asked, scaled
 // smoothly, made once and kept while it is drawn: on the software renderer a
 // copy at its own size with no tint is several times cheaper than a scaled or

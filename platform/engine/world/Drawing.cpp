@@ -62,12 +62,10 @@ void CopyPicture(SDL_Renderer* renderer, SDL_Surface* picture, const SDL_Rect& s
       return;
     }
   }
-  SDL_Texture* texture = mirrored ? MirroredTextureFor(renderer, picture) : TextureFor(renderer, picture);
+  SDL_Texture* texture = TextureFor(renderer, picture);
   if (!texture) return;
-  SDL_Rect from = source;
-  if (mirrored) from.x = picture->w - source.x - source.w;
   ApplyLook(texture, color, blend);
-  SDL_RenderCopy(renderer, texture, &from, &dest);
+  SDL_RenderCopyEx(renderer, texture, &source, &dest, 0, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 }  // namespace Engine
