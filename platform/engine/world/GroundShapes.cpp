@@ -16,8 +16,6 @@ namespace {
 
 // Marks narrower than this on screen are copies of a picture made at their size.
 constexpr float kSmallMark = 64;
-// Bands a large gradient is filled in: steps too fine to see at its alphas.
-constexpr int kGradientBands = 16;
 
 Vector2 OnGround(Vector3 p) { return {p.x, p.z}; }
 
@@ -32,29 +30,30 @@ Mark Measure(const Camera& camera, Vector3 centre, float radius) {
   return {GroundProjection(camera, centre.y), 2 * radius * k, k > 0 ? 1 / k : 0};
 }
 
-// A small round mark: one copy, an upright ellipse like the unit standing on
-// it, without the lean true perspective gives it near the screen's sides.
-template <class Picture>
-void CopyRound(const Mark& m, SDL_Renderer* renderer, Picture picture, Vector2 c, float radius, Color color,
+// A round mark from its picture at the size nearest its width on screen. A
+// small one (a unit's ring or shadow) is one copy, an upright ellipse like the
+// unit standing on it, without the lean true perspective gives it near the
+// screen's sides; a larger one keeps to half a pixel in strips.
+void CopyRound(const Mark& m, SDL_Renderer* renderer, SDL_Surface* picture, Vector2 c, float radius, Color color,
                BlendMode blend) {
-  SDL_Surface* surface = picture(ShapeTextures::SizeFor(m.across));
-  if (!surface) return;
-  DrawGroundPicture(m.ground, renderer, surface, {0, 0, surface->w, surface->h},
-                    {c.x - radius, c.y - radius, c.x + radius, c.y + radius}, color, blend,
-                    std::numeric_limits<float>::infinity());
+  if (!picture) return;
+  const float maxError = m.across < kSmallMark ? std::numeric_limits<float>::infinity() : 0.5f;
+  DrawGroundPicture(m.ground, renderer, picture, {0, 0, picture->w, picture->h},
+                    {c.x - radius, c.y - radius, c.x + radius, c.y + radius}, color, blend, maxError);
 }
 
-// One ring filled row by row; its soft edges get a pixel at half strength,
-// so a large circle's outline does not step.
+// A large ring filled row by row, at the width asked for however thin (its
+// picture would round it); its edges get a pixel at half strength, so the
+// outline does not step. The cost is the few pixels it covers.
 void FillRing(GroundFill& fill, const Mark& m, SDL_Renderer* renderer, Vector2 c, float inner, float outer, Color color,
-              BlendMode blend, bool softInner) {
+              BlendMode blend) {
   fill.Clear();
   fill.AddRing(c, inner, outer);
   ApplyFill(renderer, color, blend);
   fill.Draw(m.ground, renderer);
   fill.Clear();
   fill.AddRing(c, outer, outer + m.pixel);
-  if (softInner && inner > 0) fill.AddRing(c, std::max(0.0f, inner - m.pixel), inner);
+  if (inner > 0) fill.AddRing(c, std::max(0.0f, inner - m.pixel), inner);
   ApplyFill(renderer, {color.r, color.g, color.b, color.a / 2}, blend);
   fill.Draw(m.ground, renderer);
 }
@@ -68,35 +67,15 @@ void GroundDisc::Draw(const Camera& camera, SDL_Renderer* renderer) {
   const float r = radius * Scale();
   if (r <= 0 || color.a <= 0) return;
   const Mark m = Measure(camera, GetTransform().Position(), r);
-  if (m.across < kSmallMark) {
-    CopyRound(m, renderer, ShapeTextures::Disc, Centre(), r, color, blend);
-  } else {
-    FillRing(fill_, m, renderer, Centre(), 0, r, color, blend, false);
-  }
+  CopyRound(m, renderer, ShapeTextures::Disc(ShapeTextures::SizeFor(m.across)), Centre(), r, color, blend);
 }
 
 void GroundGradientDisc::Draw(const Camera& camera, SDL_Renderer* renderer) {
   const float r = radius * Scale();
   if (r <= 0 || (color.a <= 0 && edgeColor.a <= 0)) return;
   const Mark m = Measure(camera, GetTransform().Position(), r);
-  if (m.across < kSmallMark) {
-    const auto picture = [this](int size) { return ShapeTextures::Gradient(color, edgeColor, size); };
-    CopyRound(m, renderer, picture, Centre(), r, Color::White(), blend);
-    return;
-  }
-  for (int band = 0; band < kGradientBands; ++band) {
-    const float from = r * static_cast<float>(band) / kGradientBands,
-                to = r * static_cast<float>(band + 1) / kGradientBands;
-    const Color c = Color::Lerp(color, edgeColor, (static_cast<float>(band) + 0.5f) / kGradientBands);
-    if (band + 1 < kGradientBands) {
-      fill_.Clear();
-      fill_.AddRing(Centre(), from, to);
-      ApplyFill(renderer, c, blend);
-      fill_.Draw(m.ground, renderer);
-    } else {
-      FillRing(fill_, m, renderer, Centre(), from, to, c, blend, false);
-    }
-  }
+  CopyRound(m, renderer, ShapeTextures::Gradient(color, edgeColor, ShapeTextures::SizeFor(m.across)), Centre(), r,
+            Color::White(), blend);
 }
 
 void GroundRing::Draw(const Camera& camera, SDL_Renderer* renderer) {
@@ -105,10 +84,9 @@ void GroundRing::Draw(const Camera& camera, SDL_Renderer* renderer) {
   const Mark m = Measure(camera, GetTransform().Position(), r);
   if (m.across < kSmallMark) {
     const float inner = std::clamp((r - w) / r, 0.0f, 1.0f);
-    const auto picture = [inner](int size) { return ShapeTextures::Ring(inner, size); };
-    CopyRound(m, renderer, picture, Centre(), r, color, blend);
+    CopyRound(m, renderer, ShapeTextures::Ring(inner, ShapeTextures::SizeFor(m.across)), Centre(), r, color, blend);
   } else {
-    FillRing(fill_, m, renderer, Centre(), std::max(0.0f, r - w), r, color, blend, true);
+    FillRing(fill_, m, renderer, Centre(), std::max(0.0f, r - w), r, color, blend);
   }
 }
 

@@ -11,10 +11,10 @@ namespace Engine {
 // A mark lying on the ground at the object's position and height, in
 // perspective: team rings, shadows, detection ranges, build-site marks, skill
 // aim areas, rally lines. Drawn after the ground, before anything standing.
-// Sizes are world units, scaled by the object's x scale. A small round mark
-// (a unit's ring or shadow) is one copy of a smooth picture made at its size;
-// anything larger is filled row by row in true perspective, at the cost of
-// the pixels it covers.
+// Sizes are world units, scaled by the object's x scale. Round marks are
+// smooth pictures, one copy when small (a unit's ring or shadow), strips in
+// true perspective when larger; large rings, rectangles and lines are filled
+// row by row, at the cost of the pixels they cover.
 class GroundShape : public WorldRenderer {
  public:
   Color color = Color::White();

@@ -81,9 +81,8 @@ class Strips {
     const int x1 = static_cast<int>(std::lround(g_.ScreenX(XOf(c1), depth)));
     if (c1 <= c0 || x1 <= x0) return;
     const SDL_Rect s{c0, r0, c1 - c0, r1 - r0}, d{x0, yt, x1 - x0, yb - yt};
-    // The whole picture in one copy is a small mark, drawn alike frame after frame.
-    const bool whole = s.x == src_.x && s.y == src_.y && s.w == src_.w && s.h == src_.h;
-    CopyPicture(renderer_, picture_, s, false, d, color, blend, whole);
+    // A strip recurs while the camera holds its height and zoom (a pan along x keeps every depth).
+    CopyPicture(renderer_, picture_, s, false, d, color, blend, true);
   }
 
   const GroundProjection& g_;
