@@ -64,6 +64,7 @@ struct SizedHash {
 struct Sized {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
+  SDL_Rect covered{};  // the part of the sized picture left once its clear margins are cut
   long long lastUse = 0;
 };
 
@@ -88,7 +89,22 @@ std::uint32_t* Row(SDL_Surface* s, int y) {
   return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
 }
 
-SDL_Texture* MakeSized(SDL_Renderer* renderer, SDL_Surface* surface, const SizedKey& k) {
+// The smallest rectangle holding every pixel that is not fully clear.
+SDL_Rect Covered(SDL_Surface* s) {
+  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const std::uint32_t* row = Row(s, y);
+    for (int x = 0; x < s->w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+  }
+  return x1 < 0 ? SDL_Rect{0, 0, 1, 1} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// Scaled smoothly, mirrored, tinted and cut to what is not clear: a unit's
+// cell is mostly margin, and every pixel of a copy costs, clear or not.
+SDL_Texture* MakeSized(SDL_Renderer* renderer, SDL_Surface* surface, const SizedKey& k, SDL_Rect& covered) {
   SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, k.w, k.h, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, k.width, k.height, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Texture* texture = nullptr;
@@ -106,7 +122,13 @@ SDL_Texture* MakeSized(SDL_Renderer* renderer, SDL_Surface* surface, const Sized
         row[x] = scaled(24, m[3]) | scaled(16, m[0]) | scaled(8, m[1]) | scaled(0, m[2]);
       }
     }
-    texture = MakeTexture(renderer, out);
+    covered = Covered(out);
+    SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormatFrom(Row(out, covered.y) + covered.x, covered.w, covered.h, 32,
+                                                          out->pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (cut) {
+      texture = MakeTexture(renderer, cut);
+      SDL_FreeSurface(cut);
+    }
   }
   SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
   if (part) SDL_FreeSurface(part);
@@ -118,7 +140,7 @@ void DropSized(std::unordered_map<SizedKey, Sized, SizedHash>::iterator it) {
   auto& cache = Sizes();
   if (it->second.texture) {
     SDL_DestroyTexture(it->second.texture);
-    cache.pixels -= static_cast<std::size_t>(it->first.width) * static_cast<std::size_t>(it->first.height);
+    cache.pixels -= static_cast<std::size_t>(it->second.covered.w) * static_cast<std::size_t>(it->second.covered.h);
   }
   cache.entries.erase(it);
 }
@@ -126,7 +148,7 @@ void DropSized(std::unordered_map<SizedKey, Sized, SizedHash>::iterator it) {
 }  // namespace
 
 SDL_Texture* SizedTextureFor(SDL_Renderer* renderer, SDL_Surface* surface, const SDL_Rect& source, bool mirrored,
-                             int width, int height, unsigned tint) {
+                             int width, int height, unsigned tint, SDL_Rect& covered) {
   if (!renderer || !surface || width <= 0 || height <= 0 || source.w <= 0 || source.h <= 0) return nullptr;
   auto& cache = Sizes();
   const SizedKey key{surface, source.x, source.y, source.w, source.h, width, height, tint, mirrored};
@@ -136,16 +158,18 @@ SDL_Texture* SizedTextureFor(SDL_Renderer* renderer, SDL_Surface* surface, const
   if (added) {
     return nullptr;  // a look seen once (a fading particle) is not worth making
   }
+  const auto pixels = [&e] { return static_cast<std::size_t>(e.covered.w) * static_cast<std::size_t>(e.covered.h); };
   if (e.texture && e.renderer != renderer) {
     SDL_DestroyTexture(e.texture);
     e.texture = nullptr;
-    cache.pixels -= static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    cache.pixels -= pixels();
   }
   if (!e.texture) {
     e.renderer = renderer;
-    e.texture = MakeSized(renderer, surface, key);
-    if (e.texture) cache.pixels += static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    e.texture = MakeSized(renderer, surface, key, e.covered);
+    if (e.texture) cache.pixels += pixels();
   }
+  covered = e.covered;
   return e.texture;
 }
 

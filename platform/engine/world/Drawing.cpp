@@ -56,9 +56,12 @@ float RowOfScreenY(float screenY) { return static_cast<float>(Screen::Height()) 
 void CopyPicture(SDL_Renderer* renderer, SDL_Surface* picture, const SDL_Rect& source, bool mirrored,
                  const SDL_Rect& dest, Color color, BlendMode blend, bool recurs) {
   if (recurs && blend != BlendMode::Opaque && dest.w * dest.h <= kMostSizedPixels && IsSoftware(renderer)) {
-    if (SDL_Texture* sized = SizedTextureFor(renderer, picture, source, mirrored, dest.w, dest.h, Pack(color))) {
+    SDL_Rect covered{};
+    if (SDL_Texture* sized =
+            SizedTextureFor(renderer, picture, source, mirrored, dest.w, dest.h, Pack(color), covered)) {
       ApplyLook(sized, Color::White(), blend);
-      SDL_RenderCopy(renderer, sized, nullptr, &dest);
+      const SDL_Rect part{dest.x + covered.x, dest.y + covered.y, covered.w, covered.h};
+      SDL_RenderCopy(renderer, sized, nullptr, &part);
       return;
     }
   }
