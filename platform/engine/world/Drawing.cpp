@@ -24,14 +24,8 @@ SDL_BlendMode ToSdl(BlendMode blend) {
 }
 
 bool IsSoftware(SDL_Renderer* renderer) {
-  static SDL_Renderer* known = nullptr;
-  static bool software = false;
-  if (renderer != known) {
-    SDL_RendererInfo info{};
-    software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    known = renderer;
-  }
-  return software;
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 unsigned Pack(Color c) {
