@@ -8,9 +8,10 @@
 
 namespace Engine {
 
-// A picture lying flat on the object's local x-z plane, in any orientation,
-// drawn as geometry (the map's ground and the marks on it have cheaper paths:
-// GroundLayer and the ground shapes). The picture's top edge is at +z.
+// A picture lying flat on the object's local x-z plane, in any orientation.
+// Flat on the ground and unturned it is drawn as the ground's pictures are;
+// turned or tilted, as geometry cut at the near plane. The picture's top
+// edge is at +z.
 class GroundQuad : public WorldRenderer {
  public:
   std::shared_ptr<Sprite> sprite;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/world/Drawing.h"
@@ -13,9 +12,6 @@
 
 namespace Engine {
 namespace {
-
-// Marks narrower than this on screen are copies of a picture made at their size.
-constexpr float kSmallMark = 64;
 
 Vector2 OnGround(Vector3 p) { return {p.x, p.z}; }
 
@@ -30,16 +26,12 @@ Mark Measure(const Camera& camera, Vector3 centre, float radius) {
   return {GroundProjection(camera, centre.y), 2 * radius * k, k > 0 ? 1 / k : 0};
 }
 
-// A round mark from its picture at the size nearest its width on screen. A
-// small one (a unit's ring or shadow) is one copy, an upright ellipse like the
-// unit standing on it, without the lean true perspective gives it near the
-// screen's sides; a larger one keeps to half a pixel in strips.
+// A round mark from its picture at the size nearest its width on screen.
 void CopyRound(const Mark& m, SDL_Renderer* renderer, SDL_Surface* picture, Vector2 c, float radius, Color color,
                BlendMode blend) {
   if (!picture) return;
-  const float maxError = m.across < kSmallMark ? std::numeric_limits<float>::infinity() : 0.5f;
   DrawGroundPicture(m.ground, renderer, picture, {0, 0, picture->w, picture->h},
-                    {c.x - radius, c.y - radius, c.x + radius, c.y + radius}, color, blend, maxError);
+                    {c.x - radius, c.y - radius, c.x + radius, c.y + radius}, color, blend, MarkError(m.across));
 }
 
 // A large ring filled row by row, at the width asked for however thin (its
@@ -82,7 +74,7 @@ void GroundRing::Draw(const Camera& camera, SDL_Renderer* renderer) {
   const float r = radius * Scale(), w = width * Scale();
   if (r <= 0 || color.a <= 0) return;
   const Mark m = Measure(camera, GetTransform().Position(), r);
-  if (m.across < kSmallMark) {
+  if (m.across < 64) {  // small enough for its picture; larger, filled at its exact width
     const float inner = std::clamp((r - w) / r, 0.0f, 1.0f);
     CopyRound(m, renderer, ShapeTextures::Ring(inner, ShapeTextures::SizeFor(m.across)), Centre(), r, color, blend);
   } else {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/engine/Screen.h"
 #include "platform/engine/world/Drawing.h"
@@ -95,6 +96,11 @@ class Strips {
 };
 
 }  // namespace
+
+float MarkError(float pixelsAcross) {
+  constexpr float kSmallMark = 64;
+  return pixelsAcross < kSmallMark ? std::numeric_limits<float>::infinity() : 0.5f;
+}
 
 void DrawGroundPicture(const GroundProjection& ground, SDL_Renderer* renderer, SDL_Surface* picture,
                        const SDL_Rect& source, const GroundArea& area, Color color, BlendMode blend, float maxError) {

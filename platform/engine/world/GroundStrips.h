@@ -21,6 +21,12 @@ struct GroundArea {
 // `maxError` pixels of true perspective, so a unit's ring is a copy or a few
 // and the map's ground a few hundred. Only what is on screen and in front of
 // the near plane is copied.
+// How far from true perspective a mark this many pixels across may be drawn:
+// a small one (a unit's ring or shadow) is one copy, an upright ellipse or
+// rectangle like the unit standing on it, without the lean perspective gives
+// it near the screen's sides; a larger one keeps to half a pixel in strips.
+float MarkError(float pixelsAcross);
+
 void DrawGroundPicture(const GroundProjection& ground, SDL_Renderer* renderer, SDL_Surface* picture,
                        const SDL_Rect& source, const GroundArea& area, Color color, BlendMode blend, float maxError);
 

@@ -10,7 +10,8 @@ constexpr Color kGround{0.9f, 0.3f, 0.1f, 1};
 
 struct GroundCase {
   const char* name;
-  std::function<void(GameObject&, std::shared_ptr<Sprite>)> make;  // covers x and z in -20..20 about the object
+  float turn;                                                      // degrees about y
+  std::function<void(GameObject&, std::shared_ptr<Sprite>)> make;  // covers x and z in -20..20 of the object's axes
 };
 
 class NearPlaneTest : public WorldScene, public ::testing::WithParamInterface<GroundCase> {};
@@ -21,9 +22,15 @@ TEST_P(NearPlaneTest, GroundReachingBehindTheCameraDrawsItsVisiblePart) {
   PlaceCamera(25, 6);
   const Vector3 eye = camera->GetTransform().Position();
   // Centred behind the camera, so the picture's middle is out of sight.
-  GetParam().make(Place("ground", {eye.x, 0, eye.z - 12}), Solid(8, 8, kGround));
+  GameObject& ground = Place("ground", {eye.x, 0, eye.z - 12});
+  ground.GetTransform().localRotation = Quaternion::Euler(0, GetParam().turn, 0);
+  GetParam().make(ground, Solid(8, 8, kGround));
   game->RunFrames(1);
-  const float zFar = eye.z + 8;
+  const Quaternion unturn = ground.GetTransform().Rotation().Inverse();
+  const auto covers = [&](Vector2 g) {
+    const Vector3 local = unturn * (Vector3{g.x, 0, g.y} - ground.GetTransform().Position());
+    return std::abs(local.x) < 20 && std::abs(local.z) < 20;
+  };
   int inside = 0, outside = 0;
   for (int y = 2; y < 358; y += 6) {
     for (int x = 2; x < 638; x += 6) {
@@ -31,7 +38,7 @@ TEST_P(NearPlaneTest, GroundReachingBehindTheCameraDrawsItsVisiblePart) {
       int in = 0;
       for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}) {
         const auto g = GroundAt(static_cast<float>(x + dx) + 0.5f, static_cast<float>(y + dy) + 0.5f);
-        if (g && std::abs(g->x - eye.x) < 20 && g->y < zFar) ++in;
+        if (g && covers(*g)) ++in;
       }
       if (in != 0 && in != 4) continue;
       const Color got = game->ReadPixel(x, y);
@@ -43,14 +50,15 @@ TEST_P(NearPlaneTest, GroundReachingBehindTheCameraDrawsItsVisiblePart) {
   EXPECT_TRUE(inside > 0 && outside > 0) << "both sides of the edge are seen";
 }
 
+// Turned, the quad is geometry cut at the near plane; the layer is strips.
 INSTANTIATE_TEST_SUITE_P(Ground, NearPlaneTest,
-                         ::testing::Values(GroundCase{"quad",
+                         ::testing::Values(GroundCase{"turned_quad", 30,
                                                       [](GameObject& o, std::shared_ptr<Sprite> s) {
                                                         auto& q = o.AddComponent<GroundQuad>();
                                                         q.sprite = std::move(s);
                                                         q.size = {40, 40};
                                                       }},
-                                           GroundCase{"layer",
+                                           GroundCase{"layer", 0,
                                                       [](GameObject& o, std::shared_ptr<Sprite> s) {
                                                         auto& l = o.AddComponent<GroundLayer>();
                                                         l.sprite = std::move(s);
