@@ -8,8 +8,9 @@
 namespace Engine {
 namespace {
 
-// Copies bigger than this are not kept at their size: they rarely recur.
-constexpr int kMostSizedPixels = 160 * 160;
+// Copies bigger than this are not kept at their size: a building or a whole
+// wall is well within it.
+constexpr int kMostSizedPixels = 512 * 512;
 
 SDL_BlendMode ToSdl(BlendMode blend) {
   switch (blend) {
