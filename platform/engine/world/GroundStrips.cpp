@@ -69,9 +69,6 @@ class Strips {
     return std::max(drift / 2, bow);
   }
 
-  // Rows r0..r1 as whole texel columns inside the screen, and the part of a
-  // column at either screen edge stretched to meet it: a scaled copy that
-  // reaches past the screen costs the software renderer a temporary surface.
   void Copy(int r0, int r1) const {
     const float zt = ZOf(r0), zb = ZOf(r1);
     const int yt = static_cast<int>(std::lround(g_.Row(zt))), yb = static_cast<int>(std::lround(g_.Row(zb)));
@@ -79,26 +76,14 @@ class Strips {
     const float depth = g_.Depth((zt + zb) / 2);
     float xl = 0, xr = 0;
     if (!OnScreen(depth, xl, xr)) return;
-    const auto screenX = [&](float x) { return static_cast<int>(std::lround(g_.ScreenX(x, depth))); };
-    const int left = screenX(xl), right = screenX(xr);
-    const int c0 = std::max(src_.x, static_cast<int>(std::ceil(ColumnAt(xl) - 1e-3f)));
-    const int c1 = std::min(src_.x + src_.w, static_cast<int>(std::floor(ColumnAt(xr) + 1e-3f)));
-    const auto copy = [&](int from, int to, int x0, int x1) {
-      if (to > from && x1 > x0) {
-        // A strip recurs while the camera holds its height and zoom (a pan along x keeps every depth).
-        CopyPicture(renderer_, picture_, {from, r0, to - from, r1 - r0}, false, {x0, yt, x1 - x0, yb - yt}, color,
-                    blend, true);
-      }
-    };
-    if (c1 <= c0) {  // less than a column wide on screen
-      const int c = std::clamp(static_cast<int>(std::floor(ColumnAt(xl))), src_.x, src_.x + src_.w - 1);
-      copy(c, c + 1, left, right);
-      return;
-    }
-    const int x0 = screenX(XOf(c0)), x1 = screenX(XOf(c1));
-    copy(c0 - 1, c0, left, x0);
-    copy(c0, c1, x0, x1);
-    copy(c1, c1 + 1, x1, right);
+    const int c0 = std::max(src_.x, static_cast<int>(std::floor(ColumnAt(xl))));
+    const int c1 = std::min(src_.x + src_.w, static_cast<int>(std::ceil(ColumnAt(xr))));
+    const int x0 = static_cast<int>(std::lround(g_.ScreenX(XOf(c0), depth)));
+    const int x1 = static_cast<int>(std::lround(g_.ScreenX(XOf(c1), depth)));
+    if (c1 <= c0 || x1 <= x0) return;
+    const SDL_Rect s{c0, r0, c1 - c0, r1 - r0}, d{x0, yt, x1 - x0, yb - yt};
+    // A strip recurs while the camera holds its height and zoom (a pan along x keeps every depth).
+    CopyPicture(renderer_, picture_, s, false, d, color, blend, true);
   }
 
   const GroundProjection& g_;
