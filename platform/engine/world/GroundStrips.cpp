@@ -14,12 +14,18 @@ namespace {
 
 class Strips {
  public:
-  Strips(const GroundProjection& g, SDL_Renderer* r, SDL_Surface* p, const SDL_Rect& s, const GroundArea& a, float zlo,
-         float zhi, float maxError)
-      : g_(g), renderer_(r), picture_(p), src_(s), area_(a), zlo_(zlo), zhi_(zhi), maxError_(maxError) {}
-
-  Color color = Color::White();
-  BlendMode blend = BlendMode::Alpha;
+  Strips(const GroundProjection& g, SDL_Renderer* r, SDL_Surface* p, const SDL_Rect& s, const GroundArea& a, Color c,
+         BlendMode b, float zlo, float zhi, float maxError)
+      : g_(g),
+        renderer_(r),
+        picture_(p),
+        src_(s),
+        area_(a),
+        color_(c),
+        blend_(b),
+        zlo_(zlo),
+        zhi_(zhi),
+        maxError_(maxError) {}
 
   void Draw(int r0, int r1) {
     if (r1 - r0 > 1 && Error(r0, r1) > maxError_) {
@@ -83,7 +89,7 @@ class Strips {
     if (c1 <= c0 || x1 <= x0) return;
     const SDL_Rect s{c0, r0, c1 - c0, r1 - r0}, d{x0, yt, x1 - x0, yb - yt};
     // A strip recurs while the camera holds its height and zoom (a pan along x keeps every depth).
-    CopyPicture(renderer_, picture_, s, false, d, color, blend, true);
+    CopyPicture(renderer_, picture_, s, false, d, color_, blend_, true);
   }
 
   const GroundProjection& g_;
@@ -91,6 +97,8 @@ class Strips {
   SDL_Surface* picture_;
   SDL_Rect src_;
   GroundArea area_;
+  Color color_;
+  BlendMode blend_;
   float zlo_, zhi_;
   float maxError_;
 };
@@ -109,9 +117,7 @@ void DrawGroundPicture(const GroundProjection& ground, SDL_Renderer* renderer, S
   if (!ground.VisibleZ(nearZ, farZ)) return;
   const float zlo = std::max(area.z0, nearZ), zhi = std::min(area.z1, farZ);
   if (zlo >= zhi) return;
-  Strips strips(ground, renderer, picture, source, area, zlo, zhi, maxError);
-  strips.color = color;
-  strips.blend = blend;
+  Strips strips(ground, renderer, picture, source, area, color, blend, zlo, zhi, maxError);
   const int first = std::max(source.y, static_cast<int>(std::floor(strips.RowAt(zhi))));
   const int last = std::min(source.y + source.h, static_cast<int>(std::ceil(strips.RowAt(zlo))));
   if (last > first) strips.Draw(first, last);
