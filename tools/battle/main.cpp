@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "content/loader/BattleSetup.h"
-#include "content/loader/script/ScriptPlayer.h"
+#include "battle_setup/Battle.h"
+#include "tools/battle/script/ScriptPlayer.h"
 #include "simulation/schema/Events.h"
 #include "simulation/schema/FramePrinter.h"
 #include "simulation/schema/GameSchema.h"
@@ -57,7 +57,7 @@ int Run(const Battle::Options& options) {
     return 1;
   }
   const std::vector<BattleScript::ScriptLine> script = BattleScript::ParseScript(ReadScript(options.Script));
-  Content::Battle battle = Content::MakeBattle(content, *match);
+  BattleSetup::Battle battle = BattleSetup::MakeBattle(content, *match);
   Sim::SimulationRunner& runner = *battle.Runner;
   if (!options.Quiet) {
     runner.Events().Subscribe<Sim::EventGameStateChange>(&runner, [&](const Sim::EventGameStateChange& e) {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestBattle.h"
-#include "content/loader/script/ScriptPlayer.h"
+#include "tools/battle/script/ScriptPlayer.h"
 
 namespace RulesTest {
 namespace {

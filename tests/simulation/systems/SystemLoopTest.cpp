@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "content/loader/BattleSetup.h"
-#include "content/loader/script/ScriptPlayer.h"
+#include "battle_setup/Battle.h"
+#include "tools/battle/script/ScriptPlayer.h"
 #include "platform/sim/Physics3D.h"
 #include "simulation/combat/ai/HFSMHelper.h"
 #include "simulation/combat/effects/AttrSystem.h"
@@ -52,7 +52,7 @@ struct BattleRun {
 };
 
 BattleRun PlayTestBattle(const Content::MatchSetup& match, const char* script, int64_t maxTicks) {
-  Content::Battle battle = Content::MakeBattle(TestContent(), match);
+  BattleSetup::Battle battle = BattleSetup::MakeBattle(TestContent(), match);
   BattleRun run;
   battle.Runner->Events().Subscribe<EventGameStateChange>(
       &run, [&](const EventGameStateChange& e) { run.States.push_back(e); });

@@ -1,4 +1,4 @@
-#include "content/loader/script/ScriptCommands.h"
+#include "tools/battle/script/ScriptCommands.h"
 
 #include <map>
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string_view>
 
-#include "content/loader/script/BattleScript.h"
+#include "tools/battle/script/BattleScript.h"
 #include "platform/sim/Commands.h"
 
 namespace BattleScript {

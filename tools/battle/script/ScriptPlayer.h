@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "content/loader/script/ScriptCommands.h"
+#include "tools/battle/script/ScriptCommands.h"
 #include "platform/sim/SimulationRunner.h"
 #include "simulation/schema/Enums.h"
 

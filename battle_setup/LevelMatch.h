@@ -7,7 +7,7 @@
 #include "content/loader/MatchSetup.h"
 #include "content/loader/tables/MenuTables.h"
 
-namespace Content {
+namespace BattleSetup {
 
 struct LevelMatch {
   std::shared_ptr<Sim::RuntimeConfig> Config;
@@ -19,7 +19,7 @@ inline constexpr const char* CampaignMatch = "battle/common/Match";
 
 // Throws ContentError naming the level when its row, map, variant or boss is outside the
 // tables or an asset the tables name is missing.
-LevelMatch MakeLevelMatch(const LoadedContent& content, const MenuTables& tables, const MatchSetup& authored, int level,
-                          int levelBase);
+LevelMatch MakeLevelMatch(const Content::LoadedContent& content, const MenuTables& tables,
+                          const Content::MatchSetup& authored, int level, int levelBase);
 
-}  // namespace Content
+}  // namespace BattleSetup
