@@ -8,7 +8,6 @@
 #include "app/framework/DataStore/MapModeDataManager.h"
 #include "app/framework/DataStore/SafeMath.h"
 #include "app/framework/GameManager.h"
-#include "app/services/AnalyticManager.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ void CoreGameDataManager::WriteTimeRestore(int64_t seconds) {
 
 void CoreGameDataManager::ChangeCoin(int32_t amount, TypeChangeCoin type, SourceCoin source) {
   dataModel.Coin = std::max(AddClamped(dataModel.Coin, amount), 0);
-  if (AnalyticManager::InstanceExists()) AnalyticManager::Instance()->LogCoinChange(source, type, AbsClamped(amount));
+  if (coinChangeListener) coinChangeListener->OnCoinChange(source, type, AbsClamped(amount));
   Save();
 }
 

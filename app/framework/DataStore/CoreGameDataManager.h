@@ -16,6 +16,10 @@ class CoreGameDataManager : public BaseDataManager<CoreGameDataManager, CoreGame
   static constexpr int StaminaRefillSeconds = 1800;
   static constexpr int StaminaForPlay = 100;
 
+  // Who hears of coin changes (none: nobody); the listener clears it before it goes away.
+  static void SetCoinChangeListener(CoinChangeListener* listener) { coinChangeListener = listener; }
+  static CoinChangeListener* GetCoinChangeListener() { return coinChangeListener; }
+
   // Currencies and stamina.
   void ChangeCoin(int32_t amount, TypeChangeCoin type, SourceCoin source);
   void ChangeGem(int32_t amount);
@@ -70,4 +74,5 @@ class CoreGameDataManager : public BaseDataManager<CoreGameDataManager, CoreGame
   UltiStat& Skill(int index);
 
   int64_t timeRestoreSeconds = 0;
+  static inline CoinChangeListener* coinChangeListener = nullptr;
 };

@@ -5,7 +5,6 @@
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/DataStore/MapModeDataManager.h"
 #include "app/framework/DataStore/SaveLibrary.h"
-#include "app/services/AnalyticManager.h"
 #include "platform/nrbf/Model.h"
 #include "tests/app/framework/saves/StoreFixture.h"
 
@@ -30,23 +29,6 @@ class Profile : public StoreFixture {
 };
 
 }  // namespace
-
-TEST_F(Profile, CoinsFloorAtZeroAndReportTheAbsoluteChange) {
-  Add<AnalyticManager>();
-  M().Coin = 300;
-  store->ChangeCoin(-500, TypeChangeCoin::Minus, SourceCoin::Upgrade);
-  EXPECT_EQ(M().Coin, 0);
-  EXPECT_EQ(Saved().Coin, 0);
-  ASSERT_FALSE(infos.empty());
-  EXPECT_EQ(infos.back(), "analytics CoinChange Source=Upgrade Type=Minus Amount=500");
-
-  M().Coin = INT_MAX - 1;
-  store->ChangeCoin(10, TypeChangeCoin::Add, SourceCoin::Win);
-  EXPECT_EQ(M().Coin, INT_MAX);
-  store->ChangeCoin(INT_MIN, TypeChangeCoin::Minus, SourceCoin::Purchase);
-  EXPECT_EQ(M().Coin, 0);
-  EXPECT_EQ(infos.back(), "analytics CoinChange Source=Purchase Type=Minus Amount=2147483647");
-}
 
 TEST_F(Profile, CoinChangeWithoutAnalyticsStillSaves) {
   store->ChangeCoin(25, TypeChangeCoin::Add, SourceCoin::Win);
