@@ -6,6 +6,7 @@
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/DataStore/MapModeDataManager.h"
 #include "app/framework/LoadingScene.h"
+#include "app/progression/SlotRules.h"
 #include "platform/engine/World.h"
 
 GameManager::GameManager() : fxResource(FreshResources()) {}
@@ -67,7 +68,8 @@ void GameManager::SetupSkill() {
 
   // One-time charges of the skills the campaign has unlocked.
   for (size_t i = 0; i < skills; ++i) {
-    if (level >= catalogue[i].LevelUnlock && catalogue[i].IsExtraWhenUnlock && !profile.UltiStat[i].IsExtraWhenUnlock) {
+    if (Progression::SkillUnlocked(catalogue[i], level) && catalogue[i].IsExtraWhenUnlock &&
+        !profile.UltiStat[i].IsExtraWhenUnlock) {
       store.SetSkillExra(static_cast<int>(i));
       store.ChangeAmountSkill(static_cast<int>(i), CoreGameConfig.AmountSkillWhenUnlock);
     }

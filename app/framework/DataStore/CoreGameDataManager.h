@@ -69,7 +69,6 @@ class CoreGameDataManager : public BaseDataManager<CoreGameDataManager, CoreGame
  private:
   static size_t SkillCount();
   void WriteTimeRestore(int64_t seconds);
-  void ApplyStarRule(TroopStat& troop, int level) const;
   TroopStat& Troop(int index);
   UltiStat& Skill(int index);
 
