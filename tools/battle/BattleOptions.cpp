@@ -7,11 +7,13 @@ namespace Battle {
 namespace {
 
 constexpr const char* Usage =
-    "usage: fortline-battle [MATCH] [--script FILE] [--ticks N] [--content DIR] [--quiet] [--dump]\n"
+    "usage: fortline-battle [MATCH | --level L] [--script FILE] [--ticks N] [--content DIR] [--quiet] [--dump]\n"
     "       fortline-battle --campaign [--levels L,L,...] [--player idle|bot] [--without KEY]... [--jobs N]\n"
     "                       [--timeline] [--content DIR] [--quiet]\n"
     "  MATCH          address of a MatchSetup asset (default battle/test/Match)\n"
-    "  --script FILE  the player's commands, one \"tick: command\" a line (default: \"0: state PLAY\")\n"
+    "  --level L      campaign level L (1 to 40) instead of a match, as the front end sets it up\n"
+    "  --script FILE  the player's commands, one \"tick: command\" a line (default: \"0: state PLAY\");\n"
+    "                 a line \"0: base N\" sets the player's base level (a campaign level's default is 0)\n"
     "  --ticks N      stop after N ticks (60 a second) if the battle has not ended\n"
     "  --content DIR  the content directory (default: the source tree's content/)\n"
     "  --quiet        print the summary only\n"
@@ -75,6 +77,12 @@ Parsed ParseOptions(const std::vector<std::string>& arguments, std::string defau
     } else if (a == "--campaign") {
       if (options.Levels.empty())
         for (int level = 0; level < CampaignLevels; ++level) options.Levels.push_back(level);
+    } else if (a == "--level") {
+      const std::string* text = value();
+      std::vector<int> level;
+      if (!text || !ParseLevels(*text, level) || level.size() != 1)
+        return {std::nullopt, "--level needs one level from 1 to 40\n" + std::string(Usage)};
+      options.Level = level.front();
     } else if (a == "--levels") {
       const std::string* list = value();
       if (!list || !ParseLevels(*list, options.Levels))
@@ -102,6 +110,10 @@ Parsed ParseOptions(const std::vector<std::string>& arguments, std::string defau
       return {std::nullopt, "unknown argument \"" + a + "\"\n" + std::string(Usage)};
     }
   }
+  if (options.Level >= 0 && (matchGiven || !options.Levels.empty()))
+    return {std::nullopt,
+            "--level plays one campaign level: it goes with neither a MATCH nor --levels or --campaign\n" +
+                std::string(Usage)};
   return {options, "", false};
 }
 
