@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "battle_setup/Battle.h"
-#include "content/loader/ContentLoader.h"
 #include "battle_setup/LevelMatch.h"
+#include "content/loader/ContentLoader.h"
 #include "platform/hfsm/HFSM.h"
 #include "platform/sim/Transform3D.h"
 #include "simulation/combat/ai/HFSMHelper.h"

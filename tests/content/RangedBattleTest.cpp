@@ -9,12 +9,12 @@
 #include "battle_setup/Battle.h"
 #include "content/loader/ContentLoader.h"
 #include "content/loader/MatchSetup.h"
-#include "tools/battle/script/ScriptPlayer.h"
 #include "platform/sim/SimulationRunner.h"
 #include "simulation/rules/SystemSetup.h"
 #include "simulation/rules/commands/Commands.h"
 #include "simulation/schema/Events.h"
 #include "simulation/schema/GameSchema.h"
+#include "tools/battle/script/ScriptPlayer.h"
 
 namespace Content {
 namespace {

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "battle_setup/Battle.h"
-#include "content/loader/ContentLoader.h"
 #include "battle_setup/LevelMatch.h"
+#include "content/loader/ContentLoader.h"
 #include "platform/sim/Transform3D.h"
 #include "simulation/rules/commands/Commands.h"
 #include "simulation/rules/common/Tables.h"

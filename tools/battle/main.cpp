@@ -10,13 +10,13 @@
 
 #include "battle_setup/Battle.h"
 #include "battle_setup/LevelMatch.h"
-#include "tools/battle/script/ScriptPlayer.h"
 #include "simulation/schema/Events.h"
 #include "simulation/schema/FramePrinter.h"
 #include "simulation/schema/GameSchema.h"
 #include "simulation/schema/RecordPrinter.h"
 #include "tools/battle/BattleOptions.h"
 #include "tools/battle/campaign/Sweep.h"
+#include "tools/battle/script/ScriptPlayer.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "app/framework/Clock.h"
-#include "app/progression/CheckedIndex.h"
 #include "app/framework/DataStore/MapModeDataManager.h"
-#include "app/progression/SafeMath.h"
 #include "app/framework/GameManager.h"
+#include "app/progression/CheckedIndex.h"
+#include "app/progression/SafeMath.h"
 #include "app/progression/SlotRules.h"
 #include "app/progression/TroopRules.h"
 

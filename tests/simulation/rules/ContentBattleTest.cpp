@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "battle_setup/Battle.h"
-#include "tools/battle/script/ScriptPlayer.h"
 #include "simulation/schema/GameSchema.h"
+#include "tools/battle/script/ScriptPlayer.h"
 
 namespace RulesTest {
 namespace {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "battle_setup/Battle.h"
-#include "tools/battle/script/ScriptPlayer.h"
 #include "platform/sim/Physics3D.h"
 #include "simulation/combat/ai/HFSMHelper.h"
 #include "simulation/combat/effects/AttrSystem.h"
@@ -16,6 +15,7 @@
 #include "simulation/rules/systems/TroopSystem.h"
 #include "simulation/schema/Events.h"
 #include "simulation/schema/GameSchema.h"
+#include "tools/battle/script/ScriptPlayer.h"
 
 namespace Sim {
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/battle/script/BattleScript.h"
 #include "platform/sim/Commands.h"
+#include "tools/battle/script/BattleScript.h"
 
 namespace BattleScript {
 

@@ -5,15 +5,15 @@
 #include <filesystem>
 
 #include "battle_setup/Battle.h"
-#include "content/loader/ContentLoader.h"
 #include "battle_setup/LevelMatch.h"
+#include "content/loader/ContentLoader.h"
 #include "platform/hfsm/HFSM.h"
 #include "platform/sim/SimulationRunner.h"
+#include "simulation/rules/commands/Commands.h"
 #include "simulation/schema/GameController.h"
+#include "simulation/schema/GameSchema.h"
 #include "simulation/schema/UnitComponents.h"
 #include "simulation/schema/config/PhaseDataConfig.h"
-#include "simulation/rules/commands/Commands.h"
-#include "simulation/schema/GameSchema.h"
 
 namespace {
 
