@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/progression/ProfileRecords.h"
 #include "content/loader/tables/CoreGameConfig.h"
 #include "content/loader/tables/SkillConfig.h"
 
@@ -18,6 +19,13 @@ int OpenDeckSlots(const CoreGameConfig& core, int frontier);
 
 // Whether the campaign frontier has unlocked the player skill.
 bool SkillUnlocked(const SkillContain& skill, int frontier);
+
+// Settles the skills taken into battle from the profile's skill records and selection: the
+// skills the frontier unlocked that grant charges once get them; selected skills without charges
+// leave the selection; empty slots take the first charged skills in catalogue order (marking
+// their records). Answers the skills to take, in slot order.
+std::vector<SkillContain> SettleSkills(const SkillConfig& catalogue, const CoreGameConfig& core, int frontier,
+                                       std::vector<UltiStat>& records, std::vector<int32_t>& selected);
 
 // The highest base level: the base rises while a price is set for the next level.
 int MaxBaseLevel(const CoreGameConfig& core);
