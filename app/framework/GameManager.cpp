@@ -1,4 +1,5 @@
 #include "app/framework/GameManager.h"
+
 #include "app/framework/Clock.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/DataStore/MapModeDataManager.h"
