@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "battle_setup/Battle.h"
-
 namespace BattleSetup {
 
 using Content::ContentError;
@@ -52,6 +50,13 @@ LevelMatch MakeLevelMatch(const LoadedContent& content, const MenuTables& tables
   player.MapMode = static_cast<Sim::byte>(row.Mode);
   player.Level = level;
   return match;
+}
+
+Battle MakeLevelBattle(const LoadedContent& content, const MenuTables& tables, int level, int levelBase) {
+  const auto* authored = content.Find<Content::MatchSetup>(CampaignMatch);
+  if (!authored) throw ContentError(std::string(CampaignMatch) + ".json", "", "no campaign match (MatchSetup) here");
+  LevelMatch match = MakeLevelMatch(content, tables, *authored, level, levelBase);
+  return MakeBattle(content, match.Config, match.Player);
 }
 
 }  // namespace BattleSetup

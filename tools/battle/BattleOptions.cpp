@@ -114,6 +114,8 @@ Parsed ParseOptions(const std::vector<std::string>& arguments, std::string defau
     return {std::nullopt,
             "--level plays one campaign level: it goes with neither a MATCH nor --levels or --campaign\n" +
                 std::string(Usage)};
+  if (!options.Script.empty() && !options.Levels.empty())
+    return {std::nullopt, "--script plays one battle: with a campaign level, --level L\n" + std::string(Usage)};
   return {options, "", false};
 }
 

@@ -54,14 +54,9 @@ int RunCampaign(const Battle::Options& options) {
 // sets the player's base level (a campaign level's default is a fresh profile's, 0).
 BattleSetup::Battle MakeBattle(const Battle::Options& options, const Content::LoadedContent& content,
                                std::optional<int> levelBase) {
-  if (options.Level >= 0) {
-    const MenuTables tables = MenuTables::Load(MenuTables::Under(options.ContentDirectory));
-    const auto* authored = content.Find<Content::MatchSetup>(BattleSetup::CampaignMatch);
-    if (!authored) throw std::runtime_error(std::string("no campaign match at ") + BattleSetup::CampaignMatch);
-    BattleSetup::LevelMatch match =
-        BattleSetup::MakeLevelMatch(content, tables, *authored, options.Level, levelBase.value_or(0));
-    return BattleSetup::MakeBattle(content, match.Config, match.Player);
-  }
+  if (options.Level >= 0)
+    return BattleSetup::MakeLevelBattle(content, MenuTables::Load(MenuTables::Under(options.ContentDirectory)),
+                                        options.Level, levelBase.value_or(0));
   const auto* match = content.Find<Content::MatchSetup>(options.Match);
   if (!match) throw std::runtime_error("no MatchSetup asset has the address \"" + options.Match + "\"");
   BattleSetup::Battle battle = BattleSetup::MakeBattle(content, *match);

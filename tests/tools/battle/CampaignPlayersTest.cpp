@@ -27,9 +27,7 @@ struct Played {
 Played Play(int level, const char* kind, int ticks) {
   const Campaign::Shipped& s = Shipped();
   const Players::Loadout loadout = Players::SteadyLoadout(s.Content, s.Tables, level);
-  const auto* authored = s.Content.Find<Content::MatchSetup>(BattleSetup::CampaignMatch);
-  BattleSetup::LevelMatch match = BattleSetup::MakeLevelMatch(s.Content, s.Tables, *authored, level, loadout.LevelBase);
-  BattleSetup::Battle battle = BattleSetup::MakeBattle(s.Content, match.Config, match.Player);
+  BattleSetup::Battle battle = BattleSetup::MakeLevelBattle(s.Content, s.Tables, level, loadout.LevelBase);
   auto player = Players::MakePlayer(kind, loadout);
   battle.Start();
   for (int t = 0; t < ticks; ++t) {

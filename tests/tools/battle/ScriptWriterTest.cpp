@@ -74,8 +74,8 @@ TEST(ScriptWriter, EveryCommandReadsBackAsItWasSent) {
   flag->ConstructorEntityref = names.onSite3;
   flag->Pos = where;
   sent.push_back(std::move(flag));
-  for (SuperCommandType order : {SuperCommandType::Attack, SuperCommandType::BackToConstruct,
-                                 SuperCommandType::Defend, SuperCommandType::UpgradeGoldMine}) {
+  for (SuperCommandType order : {SuperCommandType::Attack, SuperCommandType::BackToConstruct, SuperCommandType::Defend,
+                                 SuperCommandType::UpgradeGoldMine}) {
     auto command = std::make_unique<SupperCommand>();
     command->CommandType = static_cast<byte>(order);
     sent.push_back(std::move(command));
@@ -94,7 +94,8 @@ TEST(ScriptWriter, EveryCommandReadsBackAsItWasSent) {
   }
 
   std::string script = BattleScript::WriteBaseLine(4) + "\n";
-  for (size_t i = 0; i < sent.size(); ++i) script += BattleScript::WriteLine(static_cast<int64_t>(i), *sent[i], names) + "\n";
+  for (size_t i = 0; i < sent.size(); ++i)
+    script += BattleScript::WriteLine(static_cast<int64_t>(i), *sent[i], names) + "\n";
   std::vector<BattleScript::ScriptLine> lines = BattleScript::ParseScript(script);
   EXPECT_EQ(BattleScript::TakeLevelBase(lines), 4);
   ASSERT_EQ(lines.size(), sent.size()) << script;
@@ -129,9 +130,7 @@ TEST(ScriptWriter, ACampaignBattleReplaysFromItsScriptToTheSameChecksum) {
                              "\n700: buy site=0\n900: buy site=0\n1400: flag site=0 pos=2,0,3\n2000: order attack\n";
   const int levelBase = 1;
   const auto battle = [&] {
-    const auto* authored = shipped.Content.Find<Content::MatchSetup>(BattleSetup::CampaignMatch);
-    BattleSetup::LevelMatch match = BattleSetup::MakeLevelMatch(shipped.Content, shipped.Tables, *authored, 0, levelBase);
-    BattleSetup::Battle b = BattleSetup::MakeBattle(shipped.Content, match.Config, match.Player);
+    BattleSetup::Battle b = BattleSetup::MakeLevelBattle(shipped.Content, shipped.Tables, 0, levelBase);
     b.Start();
     return b;
   };

@@ -55,12 +55,8 @@ Shipped Shipped::Load(const std::string& contentRoot) {
 
 LevelOutcome PlayLevel(const Shipped& shipped, int level, const std::string& playerKind, int64_t maxTicks,
                        const std::vector<std::string>& without, std::FILE* timeline) {
-  const auto* authored = shipped.Content.Find<Content::MatchSetup>(BattleSetup::CampaignMatch);
-  if (!authored) throw std::runtime_error(std::string("no campaign match at ") + BattleSetup::CampaignMatch);
   const Players::Loadout loadout = Players::SteadyLoadout(shipped.Content, shipped.Tables, level, without);
-  BattleSetup::LevelMatch match =
-      BattleSetup::MakeLevelMatch(shipped.Content, shipped.Tables, *authored, level, loadout.LevelBase);
-  BattleSetup::Battle battle = BattleSetup::MakeBattle(shipped.Content, match.Config, match.Player);
+  BattleSetup::Battle battle = BattleSetup::MakeLevelBattle(shipped.Content, shipped.Tables, level, loadout.LevelBase);
   std::unique_ptr<Players::Player> player = Players::MakePlayer(playerKind, loadout);
   player->Journal = timeline;
   Sim::SimulationRunner& runner = *battle.Runner;
