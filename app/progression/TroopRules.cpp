@@ -34,8 +34,8 @@ std::optional<Price> UpgradePrice(const CoreGameConfig& core, const StatUpgrade&
   if (stars.empty()) return price;
   const size_t s = std::min<size_t>(troop.Star, stars.size() - 1);
   if (stars[s] != troop.Level + 1) return price;
-  if (s >= row.GemUpgrade.size()) return std::nullopt;
-  price.Gem = row.GemUpgrade[s];
+  if (troop.Level >= row.GemUpgrade.size()) return std::nullopt;
+  price.Gem = row.GemUpgrade[troop.Level];
   return price;
 }
 

@@ -29,8 +29,8 @@ struct Price {
 };
 bool Covers(int32_t coin, int32_t gem, const Price& price);
 
-// The next level step's price: its coins, and its gems when the step completes a star; none
-// at the highest level or where the cost rows have no entry for the step.
+// The next level step's price: its coins, and its gems when the step completes a star (both at
+// the step's level in the cost rows); none at the highest level or where the rows have no entry.
 std::optional<Price> UpgradePrice(const CoreGameConfig& core, const StatUpgrade& row, const TroopStat& troop);
 
 // The first kind the frontier unlocks, not yet bought, with star steps and a purchase the coins

@@ -44,13 +44,16 @@ TEST(ProgressionRules, AStepThatCompletesAStarAlsoCostsGems) {
   const CoreGameConfig core = Core();
   StatUpgrade row;
   row.CoinUpgrade.assign(29, 10);
-  row.GemUpgrade = {7, 8, 9, 10, 11};
+  row.GemUpgrade.assign(29, 0);
+  row.GemUpgrade[8] = 20;  // the star steps' gems, at their levels
   EXPECT_EQ(UpgradePrice(core, row, TroopStat{2, 0, true})->Gem, 0);
   const auto star = UpgradePrice(core, row, TroopStat{8, 1, true});  // level 9 reaches star 2
   ASSERT_TRUE(star);
   EXPECT_EQ(star->Coin, 10);
-  EXPECT_EQ(star->Gem, 8);
+  EXPECT_EQ(star->Gem, 20);
   EXPECT_FALSE(UpgradePrice(core, row, TroopStat{29, 5, true}));
+  row.GemUpgrade.resize(8);
+  EXPECT_FALSE(UpgradePrice(core, row, TroopStat{8, 1, true}));
   row.CoinUpgrade.resize(2);
   EXPECT_FALSE(UpgradePrice(core, row, TroopStat{2, 0, true}));
   EXPECT_EQ(FirstTroopToUpgrade(core, {row, row}, {TroopStat{1, 0, false}, TroopStat{1, 0, true}}, 10, 0), 1);

@@ -236,11 +236,14 @@ TEST_F(Profile, ArmyUnlockNeedsLevelCoinsAndAGemRow) {
 TEST_F(Profile, ArmyUpgradeNeedsCoinsAndGemsForAStarStep) {
   auto& row = gm->TroopUpgradeDriven.StatUpgrades[0];
   row.CoinUpgrade.assign(29, 10);
-  row.GemUpgrade = {7, 8, 9, 10, 11};
+  row.GemUpgrade.assign(29, 0);
+  row.GemUpgrade[4] = 7;                    // the step from level 4 reaches star 1
   EXPECT_EQ(store->HaveArmyUpgrade(), -1);  // no coins
   M().Coin = 10;
   EXPECT_EQ(store->HaveArmyUpgrade(), 0);
   M().TroopStats[0].Level = 4;  // the next level reaches star 1: gems needed
+  EXPECT_EQ(store->HaveArmyUpgrade(), -1);
+  M().Gem = 6;
   EXPECT_EQ(store->HaveArmyUpgrade(), -1);
   M().Gem = 7;
   EXPECT_EQ(store->HaveArmyUpgrade(), 0);
