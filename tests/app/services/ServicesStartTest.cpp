@@ -28,11 +28,7 @@ TEST(ServicesStart, TheAnalyticsManagerStartsWithTheManagersObject) {
   std::vector<std::string> lines;
   Engine::Log::SetListener([&](Engine::LogLevel, const std::string& line) { lines.push_back(line); });
   {
-    Engine::GameOptions options;
-    options.headless = true;
-    options.width = 320;
-    options.height = 240;
-    Engine::Game game(options);
+    Engine::Game game({.headless = true, .width = 640, .height = 360});
     std::string error;
     ASSERT_TRUE(game.Open(error)) << error;
     LoadingScene::ResetStatics();
