@@ -50,6 +50,7 @@ Parsed ParseOptions(const std::vector<std::string>& arguments, std::string defau
   Options options;
   options.ContentDirectory = std::move(defaultContent);
   bool matchGiven = false;
+  std::string campaignOption;  // the first option that only a campaign sweep reads
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& a = arguments[i];
     auto value = [&]() -> const std::string* { return i + 1 < arguments.size() ? &arguments[++i] : nullptr; };
@@ -58,6 +59,7 @@ Parsed ParseOptions(const std::vector<std::string>& arguments, std::string defau
       options.Quiet = true;
     } else if (a == "--timeline") {
       options.Timeline = true;
+      if (campaignOption.empty()) campaignOption = a;
     } else if (a == "--dump") {
       options.Dump = true;
     } else if (a == "--script") {
@@ -92,17 +94,20 @@ Parsed ParseOptions(const std::vector<std::string>& arguments, std::string defau
       if (!kind || (*kind != "idle" && *kind != "bot"))
         return {std::nullopt, "--player needs idle or bot\n" + std::string(Usage)};
       options.Player = *kind;
+      if (campaignOption.empty()) campaignOption = a;
     } else if (a == "--without") {
       const std::string* key = value();
       if (!key || key->empty())
         return {std::nullopt, "--without needs a troop kind or a player skill\n" + std::string(Usage)};
       options.Without.push_back(*key);
+      if (campaignOption.empty()) campaignOption = a;
     } else if (a == "--jobs") {
       const std::string* n = value();
       int jobs = 0;
       if (!n || std::from_chars(n->data(), n->data() + n->size(), jobs).ec != std::errc{} || jobs <= 0 || jobs > 64)
         return {std::nullopt, "--jobs needs a number from 1 to 64\n" + std::string(Usage)};
       options.Jobs = jobs;
+      if (campaignOption.empty()) campaignOption = a;
     } else if (!a.empty() && a[0] != '-' && !matchGiven) {
       options.Match = a;
       matchGiven = true;
@@ -114,6 +119,8 @@ Parsed ParseOptions(const std::vector<std::string>& arguments, std::string defau
     return {std::nullopt,
             "--level plays one campaign level: it goes with neither a MATCH nor --levels or --campaign\n" +
                 std::string(Usage)};
+  if (!campaignOption.empty() && options.Levels.empty())
+    return {std::nullopt, campaignOption + " goes with --campaign or --levels\n" + std::string(Usage)};
   if (!options.Script.empty() && !options.Levels.empty())
     return {std::nullopt, "--script plays one battle: with a campaign level, --level L\n" + std::string(Usage)};
   return {options, "", false};
