@@ -19,7 +19,7 @@ float ViewCentreZ(const Engine::Camera& camera, Vector3 rig) {
 
 }  // namespace
 
-CameraController& CreateBattleCamera(Engine::World& world, const BattleCameraSettings& s) {
+Engine::Camera& CreateCameraRig(Engine::World& world, const BattleCameraSettings& s) {
   Engine::GameObject& rig = world.CreateObject("CameraRig");
   Engine::GameObject& eye = world.CreateObject("BattleCamera", &rig.GetTransform());
   auto& camera = eye.AddComponent<Engine::Camera>();
@@ -29,10 +29,12 @@ CameraController& CreateBattleCamera(Engine::World& world, const BattleCameraSet
   eye.GetTransform().localRotation = Engine::Quaternion::Euler(s.pitch, 0, 0);
   // Centre the seen ground on the rig, so symmetric pan bounds fit it.
   eye.GetTransform().localPosition.z -= ViewCentreZ(camera, rig.GetTransform().Position());
+  return camera;
+}
 
-  auto& controller = rig.AddComponent<CameraController>();
+void SetUpBattleCamera(CameraController& controller, Engine::Camera& camera, const BattleCameraSettings& s) {
   controller.GameCamera = &camera;
-  controller.cacheTransform = &rig.GetTransform();
+  controller.cacheTransform = camera.GetTransform().Parent();
   controller.GroundArea = s.ground;
   controller.minZoom = s.minZoom;
   controller.maxZoom = s.maxZoom;
@@ -43,5 +45,4 @@ CameraController& CreateBattleCamera(Engine::World& world, const BattleCameraSet
   const Vector3 centre{s.ground.Center().x, 0, s.ground.Center().y};
   controller.Home = centre - Vector3{0, 0, controller.RestrictionMinBound.z};
   controller.Enemy = centre + Vector3{0, 0, controller.RestrictionMinBound.z};
-  return controller;
 }

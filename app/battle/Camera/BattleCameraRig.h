@@ -20,7 +20,17 @@ struct BattleCameraSettings {
   float zoomsensitive = 20;
 };
 
-// Builds the rig and its camera: the rig stands on the ground at the view's
-// centre, the intro's way points are the nearest and farthest rig positions
-// (over our base, over the enemy's) that keep the view on the ground.
-CameraController& CreateBattleCamera(Engine::World& world, const BattleCameraSettings& settings = {});
+// The rig (standing on the ground at the view's centre) with its camera.
+Engine::Camera& CreateCameraRig(Engine::World& world, const BattleCameraSettings& settings);
+// Sets a controller on the rig to the settings; the intro's way points are
+// the nearest and farthest rig positions (over our base, over the enemy's)
+// that keep the view on the ground.
+void SetUpBattleCamera(CameraController& controller, Engine::Camera& camera, const BattleCameraSettings& settings);
+
+template <class Controller = CameraController>
+Controller& CreateBattleCamera(Engine::World& world, const BattleCameraSettings& settings = {}) {
+  Engine::Camera& camera = CreateCameraRig(world, settings);
+  auto& controller = camera.GetTransform().Parent()->Object().AddComponent<Controller>();
+  SetUpBattleCamera(controller, camera, settings);
+  return controller;
+}

@@ -35,7 +35,7 @@ class BattleCameraTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(game->Open(error)) << error;
     Engine::World& world = game->GetWorld();
-    camera = &CreateBattleCamera(world);
+    camera = &MakeCamera(world);
     world.BeginBatch();
     Engine::GameObject& managers = world.CreateObject("BattleInput");
     managers.AddComponent<CameraDriver>().camera = camera;
@@ -54,6 +54,7 @@ class BattleCameraTest : public ::testing::Test {
     Observer::ClearObserverMenu();
     Tween::KillAll();
   }
+  virtual CameraController& MakeCamera(Engine::World& world) { return CreateBattleCamera(world); }
   void Frames(int n) { game->RunFrames(n); }
   // What the intro's end switches on.
   void EnableInput() {
