@@ -128,7 +128,7 @@ void CameraController::DoReset() {
 
 void CameraController::DoUpdate() {
   if (!IsDoAfterMoveCamera) return;
-  TimeDo -= Engine::Time::DeltaTime();
+  TimeDo -= Engine::Time::UnscaledDeltaTime();
   if (TimeDo > 0) return;
   auto callbacks = std::move(DoAfterMoveCamera);
   DoAfterMoveCamera.clear();
@@ -138,8 +138,9 @@ void CameraController::DoUpdate() {
   }
 }
 
+// The camera keeps its feel whatever the game's speed, and pans in a pause.
 void CameraController::DoLateUpdate() {
-  const float dt = Engine::Time::DeltaTime();
+  const float dt = Engine::Time::UnscaledDeltaTime();
   if ((CurTouchPos - NewTouchPos).SqrLength() > epsilon) {
     const float rate = (isPress ? smoothWhenDrag : smooth) * dt;
     const Vector3 c = Vector3::Lerp(CurTouchPos, NewTouchPos, rate * rate);
@@ -204,7 +205,7 @@ void CameraController::FitBoundsToGround() {
     nearest = std::min(nearest, offset.z);
     farthest = std::max(farthest, offset.z);
   }
-  RestrictionMinBound.x = std::max(0.0f, GroundArea.width / 2 - halfWidth);
+  RestrictionMinBound.x = std::max(0.0f, std::min(GroundArea.xMax() - halfWidth, -GroundArea.x - halfWidth));
   RestrictionMinBound.z = std::max(0.0f, std::min(GroundArea.yMax() - farthest, -GroundArea.y + nearest));
 }
 

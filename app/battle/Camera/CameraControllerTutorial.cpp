@@ -39,6 +39,6 @@ void CameraControllerTutorial::DoLateUpdate() {
   if (isActiveFollow && targetFollower) {
     const Engine::Vector3 rig = cacheTransform->Position();
     cacheTransform->SetPosition(
-        Engine::Vector3::Lerp(rig, targetFollower->GetTransform().Position(), 15 * Engine::Time::DeltaTime()));
+        Engine::Vector3::Lerp(rig, targetFollower->GetTransform().Position(), 15 * Engine::Time::UnscaledDeltaTime()));
   }
 }

@@ -258,3 +258,17 @@ TEST_F(BattleCameraTest, FollowsATargetAndRunsItsCallbackAfterSettling) {
 }
 
 }  // namespace
+
+namespace {
+
+// A paused battle (a popup over it) still lets the camera pan at its usual pace.
+TEST_F(BattleCameraTest, PansWhileTheGameIsPaused) {
+  EnableInput();
+  Engine::Time::SetTimeScale(0);
+  const Vector3 before = Rig();
+  Drag(1, {640, 360}, {640, 200});
+  Engine::Time::SetTimeScale(1);
+  EXPECT_GT(Rig().z - before.z, 1);
+}
+
+}  // namespace
