@@ -3,6 +3,49 @@
 #include <algorithm>
 #include <cctype>
 
+namespace {
+
+constexpr float kBuildingGap = 3;
+
+// Rows of buildings, left to right, wrapped at the row width; rows run towards the camera,
+// each far enough in front of the last for its tallest picture to clear the labels behind.
+void AddBuildingPages(const std::vector<GalleryItem>& buildings, const GalleryLimits& limits,
+                      std::vector<GalleryPage>& pages) {
+  std::vector<std::vector<GalleryItem>> rows;
+  float x = 0;
+  for (GalleryItem item : buildings) {
+    if (rows.empty() || x + item.width > limits.buildingRowWidth) {
+      rows.emplace_back();
+      x = 0;
+    }
+    item.x = x + item.width / 2;
+    x += item.width + kBuildingGap;
+    rows.back().push_back(std::move(item));
+  }
+  float z = 0;
+  for (auto& row : rows) {
+    float depth = 0, height = 0;
+    for (const auto& item : row) {
+      depth = std::max(depth, item.depth);
+      height = std::max(height, item.height);
+    }
+    const float step = (pages.empty() || !pages.back().buildings ? 0 : height * 0.8f + kBuildingGap) + depth / 2;
+    if (pages.empty() || !pages.back().buildings || -(z - step) > limits.buildingPageDepth) {
+      pages.push_back({"Buildings", true, {}});
+      z = -depth / 2;
+    } else {
+      z -= step;
+    }
+    for (auto& item : row) {
+      item.z = z;
+      pages.back().items.push_back(std::move(item));
+    }
+    z -= depth / 2;
+  }
+}
+
+}  // namespace
+
 float GalleryRowDepth(const GalleryItem& unit) { return std::max(3.0f, unit.height * 0.7f + 1.6f); }
 
 std::string GalleryLabel(const std::string& view) {
@@ -19,25 +62,18 @@ std::string GalleryLabel(const std::string& view) {
 }
 
 std::vector<GalleryPage> GalleryPagesFor(const std::vector<GalleryItem>& units,
-                                         const std::vector<GalleryItem>& buildings, float pageDepth) {
+                                         const std::vector<GalleryItem>& buildings, const GalleryLimits& limits) {
   std::vector<GalleryPage> pages;
-  float depth = pageDepth;
+  float depth = 0;
   for (const auto& unit : units) {
     const float d = GalleryRowDepth(unit);
-    if (depth + d > pageDepth) {
+    if (pages.empty() || depth + d > limits.unitPageDepth) {
       pages.push_back({"Units", false, {}});
       depth = 0;
     }
     pages.back().items.push_back(unit);
     depth += d;
   }
-  constexpr std::size_t kBuildingsPerPage = 8;
-  for (std::size_t i = 0; i < buildings.size(); i += kBuildingsPerPage) {
-    GalleryPage page{"Buildings", true, {}};
-    const auto end = std::min(buildings.size(), i + kBuildingsPerPage);
-    page.items.assign(buildings.begin() + static_cast<std::ptrdiff_t>(i),
-                      buildings.begin() + static_cast<std::ptrdiff_t>(end));
-    pages.push_back(std::move(page));
-  }
+  AddBuildingPages(buildings, limits, pages);
   return pages;
 }

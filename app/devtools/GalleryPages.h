@@ -4,23 +4,30 @@
 #include <vector>
 
 // What the gallery shows, page by page: units (one row per unit kind and star, one column per
-// clip) and buildings.
+// clip) and buildings (side by side in rows, wrapped at a width).
 struct GalleryItem {
-  std::string view;     // view template address ("views/troops/sword-3")
-  std::string label;    // "Sword ★3"
-  float height = 1.8f;  // world units, for the row's depth
+  std::string view;            // view template address ("views/troops/sword-3")
+  std::string label;           // "Sword ★3"
+  float height = 1.8f;         // world units
+  float width = 1, depth = 1;  // footprint, world units (buildings)
+  float x = 0, z = 0;          // where a building page puts it (its footprint's centre)
 };
 
 struct GalleryPage {
   std::string title;
   bool buildings = false;
-  std::vector<GalleryItem> items;  // units: one per row; buildings: in a grid
+  std::vector<GalleryItem> items;  // units: one per row, front to back; buildings: placed
 };
 
-// Rows fill a page until their depths add up to `pageDepth` world units.
+struct GalleryLimits {
+  float unitPageDepth = 16;      // world units of rows on a unit page
+  float buildingRowWidth = 44;   // world units before a building row wraps
+  float buildingPageDepth = 26;  // world units of building rows on a page
+};
+
 std::vector<GalleryPage> GalleryPagesFor(const std::vector<GalleryItem>& units,
-                                         const std::vector<GalleryItem>& buildings, float pageDepth);
+                                         const std::vector<GalleryItem>& buildings, const GalleryLimits& limits);
 // Depth a unit row takes on the ground.
 float GalleryRowDepth(const GalleryItem& unit);
-// "views/troops/sword-3" -> "Sword ★3", "views/enemies/wolfrider" -> "Wolfrider".
+// "views/troops/sword-3" -> "Sword ★3", "views/buildings/enemy-camp" -> "Enemy camp".
 std::string GalleryLabel(const std::string& view);

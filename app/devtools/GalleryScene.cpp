@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,23 +25,35 @@ namespace {
 
 constexpr float kPitch = 52;            // degrees below the horizon, as in battle
 constexpr float kColumnSpacing = 3.4f;  // world units between clips
-constexpr float kPageDepth = 17;
 const char* const kClipNames[] = {"Idle", "Walk", "Attack", "Die", "Victory", "Skill"};
 constexpr int kClips = 6;
 const Vector2 kCanvas{1280, 720};
 
-std::vector<GalleryItem> ItemsUnder(const std::string& artPrefix, const std::string& viewPrefix) {
+// The pictures under an art folder as gallery items of the views that show them. Pictures
+// another view address shows (the test troops' sheets) are left out.
+std::vector<GalleryItem> ItemsUnder(const std::string& artPrefix, const std::string& viewPrefix, bool units) {
   std::vector<GalleryItem> items;
   for (const auto& address : Assets::AddressesUnder(artPrefix)) {
+    if (!address.ends_with(".png")) continue;
     GalleryItem item;
-    item.view = viewPrefix + address.substr(artPrefix.size());
+    item.view = viewPrefix + address.substr(artPrefix.size(), address.size() - artPrefix.size() - 4);
+    if (units && UnitSheetAddress(item.view) != address) continue;
     item.label = GalleryLabel(item.view);
-    if (const ManifestEntry* e = Assets::Entry(address); e && !e->Field("sheet").empty()) {
-      try {
+    const ManifestEntry* e = Assets::Entry(address);
+    try {
+      if (units) {
         item.height = ClipSheet::ForSprite(address).WorldSize().y;
-      } catch (const std::exception&) {
-      }  // the view warns when it is built
-    }
+      } else if (const std::string fp = e->Field("footprint"); !fp.empty()) {
+        const auto size = nlohmann::json::parse(fp);
+        const auto picture = LoadSpriteNow(address);
+        const float ppu = std::stof(e->Field("pixelsPerUnit", "1"));
+        // Wide enough for the picture and for its label.
+        item.width = std::max({size.at(0).get<float>(), picture ? picture->Width() / ppu : 0.0f, 7.5f});
+        item.height = picture ? picture->Height() / ppu : 3;
+        item.depth = size.at(1).get<float>();
+      }
+    } catch (const std::exception&) {
+    }  // the view says what is wrong when it is built
     items.push_back(std::move(item));
   }
   return items;
@@ -67,20 +81,20 @@ class ClipLoop : public Component {
   float wait_ = 0;
 };
 
+// Grass whose speckle tiles seamlessly (whole periods across the picture).
 std::shared_ptr<Sprite> MeadowSprite() {
-  return PaintSprite(256, [](float u, float v) {
-    // Soft patches of lighter and darker grass.
-    const float n = 0.5f + 0.25f * std::sin(u * 9.1f + std::sin(v * 5.3f) * 2) * std::cos(v * 7.7f - u * 2.9f) +
-                    0.12f * std::sin(u * 31 + v * 17) * std::sin(v * 23 - u * 11);
-    const float edge = std::clamp((1 - std::max(std::abs(u), std::abs(v))) * 12, 0.0f, 1.0f);
-    const Color grass = Color::Lerp(Color(0.22f, 0.36f, 0.16f), Color(0.36f, 0.52f, 0.22f), n);
-    return Color(grass.r, grass.g, grass.b, edge);
+  return PaintSprite(128, [](float u, float v) {
+    const float pi = 3.14159265f;
+    const float n = 0.5f + 0.22f * std::sin(u * pi * 3 + std::sin(v * pi * 2) * 1.5f) * std::cos(v * pi * 4) +
+                    0.14f * std::sin(u * pi * 13 + v * pi * 7) * std::sin(v * pi * 11 - u * pi * 5);
+    return Color::Lerp(Color(0.27f, 0.42f, 0.19f), Color(0.34f, 0.5f, 0.22f), n);
   });
 }
 
 class Gallery : public Component {
  public:
   std::vector<GalleryPage> pages;
+  GalleryLimits limits;
   Camera* camera = nullptr;
   GameObject* canvas = nullptr;
 
@@ -111,7 +125,9 @@ class Gallery : public Component {
     } else {
       LayUnits(p, bounds);
     }
-    Fit(bounds);
+    const float fitted = Fit(bounds, p.buildings ? 0 : unitDistance_);
+    // The first unit page (foot soldiers) sets the scale of the others, so bosses look big.
+    if (!p.buildings && unitDistance_ == 0) unitDistance_ = fitted;
     for (const auto& [text, at, size] : pending_) Label(text, at, size);
     pending_.clear();
     Title(p.title + "  " + std::to_string(page_ + 1) + " / " + std::to_string(pages.size()));
@@ -125,12 +141,22 @@ class Gallery : public Component {
     return object;
   }
 
+  // Meadow tiles: small ones keep the picture from sliding across a big quad's seam.
   void Ground(Vector3 centre, Vector2 size) {
-    GameObject& ground = Object().GetWorld().CreateObject("Ground", &content_->GetTransform());
-    ground.GetTransform().localPosition = centre;
-    auto& quad = ground.AddComponent<GroundQuad>();
-    quad.sprite = MeadowSprite();
-    quad.size = size;
+    constexpr float kTile = 8;
+    const auto meadow = MeadowSprite();
+    const int nx = static_cast<int>(std::ceil(size.x / kTile)), nz = static_cast<int>(std::ceil(size.y / kTile));
+    for (int i = 0; i < nx; ++i) {
+      for (int j = 0; j < nz; ++j) {
+        GameObject& tile = Object().GetWorld().CreateObject("Ground", &content_->GetTransform());
+        tile.GetTransform().localPosition = centre + Vector3((static_cast<float>(i) - (nx - 1) / 2.0f) * kTile, 0,
+                                                             (static_cast<float>(j) - (nz - 1) / 2.0f) * kTile);
+        auto& quad = tile.AddComponent<GroundQuad>();
+        quad.sortingOrder = -2;  // under the marks and the units
+        quad.sprite = meadow;
+        quad.size = {kTile, kTile};
+      }
+    }
   }
 
   void LayUnits(const GalleryPage& p, std::vector<Vector3>& bounds) {
@@ -148,29 +174,38 @@ class Gallery : public Component {
       z -= GalleryRowDepth(item) / 2;
     }
     const float width = kColumnSpacing * (kClips + 2) + 4;
-    bounds.push_back({kColumnSpacing, 0, z});
-    Ground({width / 2 - 4, 0, z / 2}, {width + 8, -z + 6});
+    Ground({width / 2 - 4, 0, z / 2 + 10}, {width + 60, -z + 40});
+    const GalleryItem& back = p.items.front();
     for (int c = 0; c < kClips; ++c) {
-      pending_.push_back({kClipNames[c], {static_cast<float>(c) * kColumnSpacing + kColumnSpacing, 0, 0.9f}, 24});
+      const Vector3 head{static_cast<float>(c) * kColumnSpacing + kColumnSpacing, back.height + 0.7f,
+                         -GalleryRowDepth(back) / 2};
+      pending_.push_back({kClipNames[c], head, 20});
+      bounds.push_back(head + Vector3(0, 0.6f, 0));
     }
   }
 
   void LayBuildings(const GalleryPage& p, std::vector<Vector3>& bounds) {
-    constexpr int kColumns = 4;
-    constexpr float kSpacingX = 11, kSpacingZ = 11;
-    for (std::size_t i = 0; i < p.items.size(); ++i) {
-      const Vector3 at{static_cast<float>(i % kColumns) * kSpacingX, 0, -static_cast<float>(i / kColumns) * kSpacingZ};
-      Place(p.items[i].view, at);
-      pending_.push_back({p.items[i].label, at + Vector3(0, 0, -3.6f), 24});
-      bounds.push_back(at + Vector3(-4.5f, 0, -4));
-      bounds.push_back(at + Vector3(4.5f, 8, 3));
+    Vector3 lo{0, 0, 0}, hi{0, 0, 0};
+    for (const auto& item : p.items) {
+      const Vector3 at{item.x, 0, item.z};
+      Place(item.view, at);
+      const Vector3 front = at + Vector3(0, 0, -item.depth / 2 - 1.2f);
+      pending_.push_back({item.label, front, 20});
+      bounds.push_back(front);
+      bounds.push_back(at + Vector3(-item.width / 2, 0, 0));
+      bounds.push_back(at + Vector3(item.width / 2, 0, 0));
+      bounds.push_back(front + Vector3(-item.width / 2, 0, 0));
+      bounds.push_back(front + Vector3(item.width / 2, 0, 0));
+      bounds.push_back(at + Vector3(0, item.height * 0.8f, item.depth / 2));
+      lo = {std::min(lo.x, at.x - item.width / 2), 0, std::min(lo.z, at.z - item.depth / 2)};
+      hi = {std::max(hi.x, at.x + item.width / 2), 0, std::max(hi.z, at.z + item.depth / 2)};
     }
-    const float rows = std::ceil(static_cast<float>(p.items.size()) / kColumns);
-    Ground({kSpacingX * 1.5f, 0, -kSpacingZ * (rows - 1) / 2}, {kSpacingX * kColumns + 8, kSpacingZ * rows + 8});
+    Ground((lo + hi) * 0.5f + Vector3(0, 0, 10), {hi.x - lo.x + 60, hi.z - lo.z + 40});
   }
 
-  // Moves the camera back along its view until every point is on screen with a margin.
-  void Fit(const std::vector<Vector3>& points) {
+  // Moves the camera back along its view until every point is on screen with a margin, but at
+  // least `minimum` away; answers the distance that fits.
+  float Fit(const std::vector<Vector3>& points, float minimum) {
     Vector3 lo = points.front(), hi = points.front();
     for (const auto& q : points) {
       lo = {std::min(lo.x, q.x), std::min(lo.y, q.y), std::min(lo.z, q.z)};
@@ -195,16 +230,19 @@ class Gallery : public Component {
       const float mid = (nearD + farD) / 2;
       (fits(mid) ? farD : nearD) = mid;
     }
-    eye.localPosition = centre - back * farD;
+    eye.localPosition = centre - back * std::max(farD, minimum);
+    return farD;
   }
 
   void Label(const std::string& text, Vector3 world, float size) {
     const Vector3 s = camera->WorldToScreenPoint(world);
     const float scale = static_cast<float>(Screen::Width()) / kCanvas.x;
-    GameObject& box = CreateUi(*labels_, text, UiBox::At({0, 0}, {220, size + 14}, {s.x / scale, s.y / scale}));
+    GameObject& box = CreateUi(*labels_, text, UiBox::At({0, 0}, {10, size + 12}, {s.x / scale, s.y / scale}));
     AddImage(box, nullptr, Color(0.06f, 0.07f, 0.1f, 0.62f));
     GameObject& line = CreateUi(box, "Text", UiBox::Fill());
-    AddText(line, text, size, Color(1, 0.93f, 0.75f)).bold = true;
+    Text& label = AddText(line, text, size, Color(1, 0.93f, 0.75f));
+    label.bold = true;
+    box.GetComponent<RectTransform>()->sizeDelta.x = label.PreferredSize().x + 24;
   }
 
   void Title(const std::string& text) {
@@ -223,6 +261,7 @@ class Gallery : public Component {
   GameObject* content_ = nullptr;
   GameObject* labels_ = nullptr;
   int page_ = 0, frames_ = 0;
+  float unitDistance_ = 0;
   InputSubscription tap_ = 0;
 };
 
@@ -238,10 +277,10 @@ void BuildGallery(World& world) {
   auto& gallery = world.CreateObject("Gallery").AddComponent<Gallery>();
   gallery.camera = &camera;
   gallery.canvas = &canvas;
-  auto units = ItemsUnder("art/units/troops/", "views/troops/");
-  auto enemies = ItemsUnder("art/units/enemies/", "views/enemies/");
+  auto units = ItemsUnder("art/units/troops/", "views/troops/", true);
+  auto enemies = ItemsUnder("art/units/enemies/", "views/enemies/", true);
   units.insert(units.end(), enemies.begin(), enemies.end());
-  gallery.pages = GalleryPagesFor(units, ItemsUnder("art/buildings/", "views/buildings/"), kPageDepth);
+  gallery.pages = GalleryPagesFor(units, ItemsUnder("art/buildings/", "views/buildings/", false), gallery.limits);
 }
 
 }  // namespace

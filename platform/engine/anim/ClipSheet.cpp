@@ -71,7 +71,7 @@ ClipSheet ClipSheet::Parse(const std::string& text, const std::string& where) {
     clip.loop = loop.get<bool>();
     if (auto hit = c.find("hit"); hit != c.end()) {
       clip.hit = static_cast<int>(Number(*hit, at, "hit"));
-      if (clip.hit < 0 || clip.hit >= clip.frames) Fail(at, "\"hit\" must name one of its frames");
+      if (clip.hit < -1 || clip.hit >= clip.frames) Fail(at, "\"hit\" must name one of its frames (or be -1)");
     }
     sheet.clips.push_back(std::move(clip));
   }

@@ -14,7 +14,7 @@ struct ClipSheet {
     int frames = 1;
     float fps = 10;
     bool loop = true;
-    int hit = -1;  // the striking frame; -1 when the clip strikes nothing
+    int hit = -1;  // the striking frame; -1 (or no "hit") when the clip strikes nothing
     float Duration() const { return static_cast<float>(frames) / fps; }
   };
 

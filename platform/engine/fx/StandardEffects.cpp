@@ -6,7 +6,7 @@ namespace Engine {
 
 void DefineStandardEffects() {
   // A puff of glowing bits: spawns, pick-ups.
-  EffectPool::Define("burst", {.sprite = "art/fx/glow",
+  EffectPool::Define("burst", {.sprite = "art/fx/glow.png",
                                .duration = 0,
                                .burst = 18,
                                .lifetimeMin = 0.3f,
@@ -20,7 +20,7 @@ void DefineStandardEffects() {
                                .colorEnd = {1, 0.5f, 0.1f, 0},
                                .additive = true});
   // Behind arrows, bolts and boulders.
-  EffectPool::Define("trail", {.sprite = "art/fx/glow",
+  EffectPool::Define("trail", {.sprite = "art/fx/glow.png",
                                .loop = true,
                                .rate = 40,
                                .lifetimeMin = 0.15f,
@@ -33,7 +33,7 @@ void DefineStandardEffects() {
                                .colorEnd = {1, 0.8f, 0.5f, 0},
                                .additive = true});
   // Damaged constructions, wrecks.
-  EffectPool::Define("smoke", {.sprite = "art/fx/smoke",
+  EffectPool::Define("smoke", {.sprite = "art/fx/smoke.png",
                                .loop = true,
                                .rate = 6,
                                .lifetimeMin = 1.6f,
@@ -48,7 +48,7 @@ void DefineStandardEffects() {
                                .colorStart = {0.35f, 0.33f, 0.32f, 0.7f},
                                .colorEnd = {0.5f, 0.5f, 0.5f, 0}});
   // Burning constructions.
-  EffectPool::Define("fire", {.sprite = "art/fx/fire",
+  EffectPool::Define("fire", {.sprite = "art/fx/fire.png",
                               .loop = true,
                               .rate = 22,
                               .lifetimeMin = 0.4f,
@@ -63,7 +63,7 @@ void DefineStandardEffects() {
                               .colorEnd = {0.9f, 0.2f, 0.05f, 0},
                               .additive = true});
   // Metal on metal.
-  EffectPool::Define("sparks", {.sprite = "art/fx/spark",
+  EffectPool::Define("sparks", {.sprite = "art/fx/spark.png",
                                 .duration = 0,
                                 .burst = 14,
                                 .lifetimeMin = 0.2f,
@@ -78,7 +78,7 @@ void DefineStandardEffects() {
                                 .colorEnd = {1, 0.5f, 0.1f, 0},
                                 .additive = true});
   // The moment a blow lands.
-  EffectPool::Define("hit-flash", {.sprite = "art/fx/flash",
+  EffectPool::Define("hit-flash", {.sprite = "art/fx/flash.png",
                                    .duration = 0,
                                    .burst = 1,
                                    .lifetimeMin = 0.12f,
@@ -91,7 +91,7 @@ void DefineStandardEffects() {
                                    .colorEnd = {1, 0.8f, 0.4f, 0},
                                    .additive = true});
   // Feet, landings, a unit's arrival.
-  EffectPool::Define("dust", {.sprite = "art/fx/dust",
+  EffectPool::Define("dust", {.sprite = "art/fx/dust.png",
                               .duration = 0,
                               .burst = 8,
                               .lifetimeMin = 0.5f,
@@ -107,7 +107,7 @@ void DefineStandardEffects() {
                               .colorStart = {0.75f, 0.65f, 0.5f, 0.6f},
                               .colorEnd = {0.75f, 0.68f, 0.55f, 0}});
   // A construction or a wall breaking.
-  EffectPool::Define("debris", {.sprite = "art/fx/debris",
+  EffectPool::Define("debris", {.sprite = "art/fx/debris.png",
                                 .duration = 0,
                                 .burst = 16,
                                 .lifetimeMin = 0.6f,
@@ -122,7 +122,7 @@ void DefineStandardEffects() {
                                 .colorStart = {0.55f, 0.45f, 0.35f, 1},
                                 .colorEnd = {0.45f, 0.38f, 0.3f, 0}});
   // Skills and healing.
-  EffectPool::Define("magic", {.sprite = "art/fx/glow",
+  EffectPool::Define("magic", {.sprite = "art/fx/glow.png",
                                .duration = 0.6f,
                                .rate = 30,
                                .lifetimeMin = 0.5f,

@@ -28,7 +28,7 @@ void BuildBuilding(const std::string& address, GameObject& root) {
   GameObject& body = root.GetWorld().CreateObject("Body", &root.GetTransform());
   auto& sprite = body.AddComponent<SpriteRenderer>();
   Standing standing;
-  if (!standing.Apply(sprite, "art/buildings/" + KeyOf(address))) {
+  if (!standing.Apply(sprite, "art/buildings/" + KeyOf(address) + ".png")) {
     sprite.sprite = PaintSprite(32, [](float u, float v) {
       return std::abs(u) < 0.9f && v > -0.9f ? Color(0.55f, 0.5f, 0.45f) : Color::Clear();
     });
@@ -43,7 +43,7 @@ void BuildBuilding(const std::string& address, GameObject& root) {
 void BuildProjectile(const std::string& address, GameObject& root) {
   auto& sprite = root.AddComponent<SpriteRenderer>();
   sprite.pivot = {0.5f, 0.5f};
-  if (!Standing().Apply(sprite, "art/projectiles/" + KeyOf(address))) {
+  if (!Standing().Apply(sprite, "art/projectiles/" + KeyOf(address) + ".png")) {
     sprite.sprite = SoftDotSprite();
     sprite.size = {0.35f, 0.35f};
     sprite.color = Color(1, 0.9f, 0.6f);
@@ -59,7 +59,7 @@ std::string UnitSheetAddress(const std::string& viewAddress) {
                                                                 {"views/troops/catapult", "views/troops/catapult-1"}};
   auto it = testTroops.find(viewAddress);
   const std::string& view = it == testTroops.end() ? viewAddress : it->second;
-  return "art/units/" + view.substr(view.starts_with(kViews) ? std::string(kViews).size() : 0);
+  return "art/units/" + view.substr(view.starts_with(kViews) ? std::string(kViews).size() : 0) + ".png";
 }
 
 void RegisterDefaultViews() {

@@ -25,7 +25,9 @@ std::shared_ptr<Sprite> RingSprite() {
 GroundQuad& AddMark(GameObject& parent, const char* name, float lift) {
   GameObject& mark = parent.GetWorld().CreateObject(name, &parent.GetTransform());
   mark.GetTransform().localPosition = {0, lift, 0};
-  return mark.AddComponent<GroundQuad>();
+  auto& quad = mark.AddComponent<GroundQuad>();
+  quad.sortingOrder = -1;  // on the ground, under whatever stands on it
+  return quad;
 }
 
 }  // namespace
