@@ -29,9 +29,10 @@ void AddBuildingPages(const std::vector<GalleryItem>& buildings, const GalleryLi
       depth = std::max(depth, item.depth);
       height = std::max(height, item.height);
     }
-    const float step = (pages.empty() || !pages.back().buildings ? 0 : height * 0.8f + kBuildingGap) + depth / 2;
-    if (pages.empty() || !pages.back().buildings || -(z - step) > limits.buildingPageDepth) {
-      pages.push_back({"Buildings", true, {}});
+    const bool first = pages.empty() || pages.back().kind != GalleryKind::Buildings;
+    const float step = (first ? 0 : height * 0.8f + kBuildingGap) + depth / 2;
+    if (first || -(z - step) > limits.buildingPageDepth) {
+      pages.push_back({"Buildings", GalleryKind::Buildings, {}});
       z = -depth / 2;
     } else {
       z -= step;
@@ -62,18 +63,20 @@ std::string GalleryLabel(const std::string& view) {
 }
 
 std::vector<GalleryPage> GalleryPagesFor(const std::vector<GalleryItem>& units,
-                                         const std::vector<GalleryItem>& buildings, const GalleryLimits& limits) {
+                                         const std::vector<GalleryItem>& buildings,
+                                         const std::vector<GalleryItem>& effects, const GalleryLimits& limits) {
   std::vector<GalleryPage> pages;
   float depth = 0;
   for (const auto& unit : units) {
     const float d = GalleryRowDepth(unit);
     if (pages.empty() || depth + d > limits.unitPageDepth) {
-      pages.push_back({"Units", false, {}});
+      pages.push_back({"Units", GalleryKind::Units, {}});
       depth = 0;
     }
     pages.back().items.push_back(unit);
     depth += d;
   }
   AddBuildingPages(buildings, limits, pages);
+  if (!effects.empty()) pages.push_back({"Effects", GalleryKind::Effects, effects});
   return pages;
 }

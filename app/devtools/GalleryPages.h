@@ -4,7 +4,7 @@
 #include <vector>
 
 // What the gallery shows, page by page: units (one row per unit kind and star, one column per
-// clip) and buildings (side by side in rows, wrapped at a width).
+// clip), buildings (side by side in rows, wrapped at a width), then the effects.
 struct GalleryItem {
   std::string view;            // view template address ("views/troops/sword-3")
   std::string label;           // "Sword ★3"
@@ -13,10 +13,13 @@ struct GalleryItem {
   float x = 0, z = 0;          // where a building page puts it (its footprint's centre)
 };
 
+enum class GalleryKind { Units, Buildings, Effects };
+
 struct GalleryPage {
   std::string title;
-  bool buildings = false;
-  std::vector<GalleryItem> items;  // units: one per row, front to back; buildings: placed
+  GalleryKind kind = GalleryKind::Units;
+  std::vector<GalleryItem> items;  // units: one per row, front to back; buildings: placed;
+                                   // effects: the effect kinds (in `view`)
 };
 
 struct GalleryLimits {
@@ -26,7 +29,8 @@ struct GalleryLimits {
 };
 
 std::vector<GalleryPage> GalleryPagesFor(const std::vector<GalleryItem>& units,
-                                         const std::vector<GalleryItem>& buildings, const GalleryLimits& limits);
+                                         const std::vector<GalleryItem>& buildings,
+                                         const std::vector<GalleryItem>& effects, const GalleryLimits& limits);
 // Depth a unit row takes on the ground.
 float GalleryRowDepth(const GalleryItem& unit);
 // "views/troops/sword-3" -> "Sword ★3", "views/buildings/enemy-camp" -> "Enemy camp".

@@ -13,6 +13,7 @@
 #include "platform/engine/World.h"
 #include "platform/engine/anim/ClipSheet.h"
 #include "platform/engine/anim/SpriteAssets.h"
+#include "platform/engine/fx/EffectPool.h"
 #include "platform/engine/fx/StandardEffects.h"
 #include "platform/engine/ui/UiBuilder.h"
 #include "platform/engine/views/DefaultViews.h"
@@ -27,6 +28,8 @@ constexpr float kPitch = 52;            // degrees below the horizon, as in batt
 constexpr float kColumnSpacing = 3.4f;  // world units between clips
 const char* const kClipNames[] = {"Idle", "Walk", "Attack", "Die", "Victory", "Skill"};
 constexpr int kClips = 6;
+const char* const kEffectKinds[] = {"burst",     "trail", "smoke",  "fire", "sparks",
+                                    "hit-flash", "dust",  "debris", "magic"};
 const Vector2 kCanvas{1280, 720};
 
 // The pictures under an art folder as gallery items of the views that show them. Pictures
@@ -82,6 +85,37 @@ class ClipLoop : public Component {
 };
 
 // Grass whose speckle tiles seamlessly (whole periods across the picture).
+// Plays an effect kind over and over; the trail rides a point going round in a circle.
+class EffectShow : public Component {
+ public:
+  std::string kind;
+
+ protected:
+  void OnUpdate() override {
+    const EmitterSpec* spec = EffectPool::Find(kind);
+    if (!spec) return;
+    time_ += Time::DeltaTime();
+    if (kind == "trail") {
+      if (!rider_) {
+        rider_ = &Object().GetWorld().CreateObject("Rider", &GetTransform());
+        EffectPool::Current().Attach(kind, *rider_);
+      }
+      rider_->GetTransform().localPosition = {std::cos(time_ * 4) * 1.2f, 1 + std::sin(time_ * 8) * 0.2f,
+                                              std::sin(time_ * 4) * 1.2f};
+      return;
+    }
+    if (spec->loop ? !effect_ : (wait_ -= Time::DeltaTime()) <= 0) {
+      effect_ = &EffectPool::Current().Play(kind, GetTransform().Position() + Vector3(0, 0.3f, 0));
+      wait_ = 0.9f;
+    }
+  }
+
+ private:
+  GameObject* rider_ = nullptr;
+  Effect* effect_ = nullptr;
+  float time_ = 0, wait_ = 0;
+};
+
 std::shared_ptr<Sprite> MeadowSprite() {
   return PaintSprite(128, [](float u, float v) {
     const float pi = 3.14159265f;
@@ -120,14 +154,13 @@ class Gallery : public Component {
     labels_ = &CreateUi(*canvas, "Labels", UiBox::Fill());
     const GalleryPage& p = pages[static_cast<std::size_t>(page_)];
     std::vector<Vector3> bounds;
-    if (p.buildings) {
-      LayBuildings(p, bounds);
-    } else {
-      LayUnits(p, bounds);
-    }
-    const float fitted = Fit(bounds, p.buildings ? 0 : unitDistance_);
+    const bool units = p.kind == GalleryKind::Units;
+    if (units) LayUnits(p, bounds);
+    if (p.kind == GalleryKind::Buildings) LayBuildings(p, bounds);
+    if (p.kind == GalleryKind::Effects) LayEffects(p, bounds);
+    const float fitted = Fit(bounds, units ? unitDistance_ : 0);
     // The first unit page (foot soldiers) sets the scale of the others, so bosses look big.
-    if (!p.buildings && unitDistance_ == 0) unitDistance_ = fitted;
+    if (units && unitDistance_ == 0) unitDistance_ = fitted;
     for (const auto& [text, at, size] : pending_) Label(text, at, size);
     pending_.clear();
     Title(p.title + "  " + std::to_string(page_ + 1) + " / " + std::to_string(pages.size()));
@@ -201,6 +234,21 @@ class Gallery : public Component {
       hi = {std::max(hi.x, at.x + item.width / 2), 0, std::max(hi.z, at.z + item.depth / 2)};
     }
     Ground((lo + hi) * 0.5f + Vector3(0, 0, 10), {hi.x - lo.x + 60, hi.z - lo.z + 40});
+  }
+
+  void LayEffects(const GalleryPage& p, std::vector<Vector3>& bounds) {
+    constexpr int kColumns = 5;
+    constexpr float kSpacing = 3.5f;
+    for (std::size_t i = 0; i < p.items.size(); ++i) {
+      const Vector3 at{static_cast<float>(i % kColumns) * kSpacing, 0, -static_cast<float>(i / kColumns) * kSpacing};
+      GameObject& spot = Object().GetWorld().CreateObject(p.items[i].view, &content_->GetTransform());
+      spot.GetTransform().localPosition = at;
+      spot.AddComponent<EffectShow>().kind = p.items[i].view;
+      pending_.push_back({p.items[i].label, at + Vector3(0, 0, -1.6f), 20});
+      bounds.push_back(at + Vector3(-2, 0, -1.8f));
+      bounds.push_back(at + Vector3(2, 2.5f, 1));
+    }
+    Ground({kSpacing * 2, 0, -kSpacing / 2 + 10}, {kSpacing * kColumns + 60, kSpacing * 2 + 40});
   }
 
   // Moves the camera back along its view until every point is on screen with a margin, but at
@@ -280,7 +328,10 @@ void BuildGallery(World& world) {
   auto units = ItemsUnder("art/units/troops/", "views/troops/", true);
   auto enemies = ItemsUnder("art/units/enemies/", "views/enemies/", true);
   units.insert(units.end(), enemies.begin(), enemies.end());
-  gallery.pages = GalleryPagesFor(units, ItemsUnder("art/buildings/", "views/buildings/", false), gallery.limits);
+  std::vector<GalleryItem> effects;
+  for (const char* kind : kEffectKinds) effects.push_back({kind, GalleryLabel(kind)});
+  gallery.pages =
+      GalleryPagesFor(units, ItemsUnder("art/buildings/", "views/buildings/", false), effects, gallery.limits);
 }
 
 }  // namespace

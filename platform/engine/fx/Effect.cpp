@@ -94,6 +94,10 @@ void Effect::Advance(float seconds) {
     p.velocity.y -= spec_.gravity * seconds;
     p.velocity = p.velocity * keep;
     p.position += p.velocity * seconds;
+    if (p.position.y < 0) {  // things that fall come to rest on the ground
+      p.position.y = 0;
+      p.velocity = {};
+    }
   }
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
   if (emitting_) {

@@ -14,8 +14,8 @@ void DefineStandardEffects() {
                                .speedMin = 1.5f,
                                .speedMax = 3.5f,
                                .drag = 2.5f,
-                               .sizeStart = 0.45f,
-                               .sizeEnd = 0.1f,
+                               .sizeStart = 0.72f,
+                               .sizeEnd = 0.16f,
                                .colorStart = {1, 0.9f, 0.5f, 1},
                                .colorEnd = {1, 0.5f, 0.1f, 0},
                                .additive = true});
@@ -27,8 +27,8 @@ void DefineStandardEffects() {
                                .lifetimeMax = 0.25f,
                                .speedMin = 0,
                                .speedMax = 0.2f,
-                               .sizeStart = 0.22f,
-                               .sizeEnd = 0.05f,
+                               .sizeStart = 0.35f,
+                               .sizeEnd = 0.08f,
                                .colorStart = {1, 0.95f, 0.8f, 0.8f},
                                .colorEnd = {1, 0.8f, 0.5f, 0},
                                .additive = true});
@@ -43,8 +43,8 @@ void DefineStandardEffects() {
                                .spread = 20,
                                .radius = 0.4f,
                                .gravity = -0.2f,
-                               .sizeStart = 0.6f,
-                               .sizeEnd = 1.8f,
+                               .sizeStart = 0.96f,
+                               .sizeEnd = 2.88f,
                                .colorStart = {0.35f, 0.33f, 0.32f, 0.7f},
                                .colorEnd = {0.5f, 0.5f, 0.5f, 0}});
   // Burning constructions.
@@ -57,8 +57,8 @@ void DefineStandardEffects() {
                               .speedMax = 1.6f,
                               .spread = 15,
                               .radius = 0.35f,
-                              .sizeStart = 0.7f,
-                              .sizeEnd = 0.2f,
+                              .sizeStart = 1.12f,
+                              .sizeEnd = 0.32f,
                               .colorStart = {1, 0.85f, 0.35f, 1},
                               .colorEnd = {0.9f, 0.2f, 0.05f, 0},
                               .additive = true});
@@ -72,8 +72,8 @@ void DefineStandardEffects() {
                                 .speedMax = 6,
                                 .spread = 70,
                                 .gravity = 9,
-                                .sizeStart = 0.16f,
-                                .sizeEnd = 0.05f,
+                                .sizeStart = 0.26f,
+                                .sizeEnd = 0.08f,
                                 .colorStart = {1, 0.95f, 0.6f, 1},
                                 .colorEnd = {1, 0.5f, 0.1f, 0},
                                 .additive = true});
@@ -85,8 +85,8 @@ void DefineStandardEffects() {
                                    .lifetimeMax = 0.12f,
                                    .speedMin = 0,
                                    .speedMax = 0,
-                                   .sizeStart = 0.6f,
-                                   .sizeEnd = 1.3f,
+                                   .sizeStart = 0.96f,
+                                   .sizeEnd = 2.08f,
                                    .colorStart = {1, 1, 0.9f, 1},
                                    .colorEnd = {1, 0.8f, 0.4f, 0},
                                    .additive = true});
@@ -102,8 +102,8 @@ void DefineStandardEffects() {
                               .spread = 90,
                               .radius = 0.3f,
                               .drag = 2,
-                              .sizeStart = 0.35f,
-                              .sizeEnd = 0.9f,
+                              .sizeStart = 0.56f,
+                              .sizeEnd = 1.44f,
                               .colorStart = {0.75f, 0.65f, 0.5f, 0.6f},
                               .colorEnd = {0.75f, 0.68f, 0.55f, 0}});
   // A construction or a wall breaking.
@@ -117,8 +117,8 @@ void DefineStandardEffects() {
                                 .spread = 50,
                                 .radius = 0.8f,
                                 .gravity = 14,
-                                .sizeStart = 0.35f,
-                                .sizeEnd = 0.25f,
+                                .sizeStart = 0.56f,
+                                .sizeEnd = 0.4f,
                                 .colorStart = {0.55f, 0.45f, 0.35f, 1},
                                 .colorEnd = {0.45f, 0.38f, 0.3f, 0}});
   // Skills and healing.
@@ -131,8 +131,8 @@ void DefineStandardEffects() {
                                .speedMax = 1.2f,
                                .spread = 35,
                                .radius = 0.6f,
-                               .sizeStart = 0.35f,
-                               .sizeEnd = 0.05f,
+                               .sizeStart = 0.56f,
+                               .sizeEnd = 0.08f,
                                .colorStart = {0.5f, 0.9f, 1, 1},
                                .colorEnd = {0.3f, 0.4f, 1, 0},
                                .additive = true});
