@@ -51,7 +51,7 @@ std::vector<GalleryItem> ItemsUnder(const std::string& artPrefix, const std::str
         const auto picture = LoadSpriteNow(address);
         const float ppu = std::stof(e->Field("pixelsPerUnit", "1"));
         // Wide enough for the picture and for its label.
-        item.width = std::max({size.at(0).get<float>(), picture ? picture->Width() / ppu : 0.0f, 7.5f});
+        item.width = std::max({size.at(0).get<float>(), picture ? picture->Width() / ppu : 0.0f, 8.5f});
         item.height = picture ? picture->Height() / ppu : 3;
         item.depth = size.at(1).get<float>();
       }

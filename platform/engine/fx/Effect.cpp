@@ -19,8 +19,9 @@ Vector3 Perpendicular(Vector3 v) {
 
 }  // namespace
 
-void Effect::Setup(const EmitterSpec& spec, std::shared_ptr<Sprite> sprite) {
+void Effect::Setup(const EmitterSpec& spec, std::shared_ptr<Sprite> sprite, bool tint) {
   spec_ = spec;
+  tint_ = tint;
   particles_.clear();
   particles_.reserve(static_cast<std::size_t>(spec_.Capacity()));
   if (!brush_) {
@@ -120,7 +121,8 @@ void Effect::Draw(const Camera& camera, SDL_Renderer* renderer) {
     const float t = p.age / p.life;
     const float size = spec_.sizeStart + (spec_.sizeEnd - spec_.sizeStart) * t;
     brush_->size = {size, size};
-    brush_->color = Color::Lerp(spec_.colorStart, spec_.colorEnd, t);
+    const Color c = Color::Lerp(spec_.colorStart, spec_.colorEnd, t);
+    brush_->color = tint_ ? c : Color(1, 1, 1, c.a);
     at.SetPosition(p.position);
     brush_->Draw(camera, renderer);
   }

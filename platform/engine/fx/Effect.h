@@ -14,7 +14,8 @@ namespace Engine {
 // for trails) and draws its particles. Its particle store is reserved once, when it is set up.
 class Effect : public WorldRenderer {
  public:
-  void Setup(const EmitterSpec& spec, std::shared_ptr<Sprite> sprite);
+  // `tint`: the picture is white and takes the spec's colours; otherwise only their alpha.
+  void Setup(const EmitterSpec& spec, std::shared_ptr<Sprite> sprite, bool tint = true);
   const EmitterSpec& Spec() const { return spec_; }
 
   // Starts again from nothing: the burst now, then the rate for the duration.
@@ -54,6 +55,7 @@ class Effect : public WorldRenderer {
   Ref<GameObject> follow_;
   bool following_ = false;
   bool emitting_ = false;
+  bool tint_ = true;
   float elapsed_ = 0, owed_ = 0;
   std::uint32_t seed_ = 0x9e3779b9u;
 };

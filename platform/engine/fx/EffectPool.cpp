@@ -38,7 +38,11 @@ EffectPool::Kind& EffectPool::KindOf(const std::string& kind, const EmitterSpec*
   auto [it, made] = kinds_.try_emplace(kind);
   if (made) {
     it->second.sprite = spec->sprite.empty() || !Assets::Knows(spec->sprite) ? nullptr : LoadSpriteNow(spec->sprite);
-    if (!it->second.sprite) it->second.sprite = SoftDotSprite();
+    if (it->second.sprite) {
+      it->second.tint = Assets::Entry(spec->sprite)->Field("white", "true") != "false";
+    } else {
+      it->second.sprite = SoftDotSprite();
+    }
   }
   return it->second;
 }
@@ -53,7 +57,7 @@ Effect& EffectPool::Play(const std::string& kind, Vector3 position) {
   } else {
     GameObject& object = Object().GetWorld().CreateObject(kind, &GetTransform());
     effect = &object.AddComponent<Effect>();
-    effect->Setup(*spec, k.sprite);
+    effect->Setup(*spec, k.sprite, k.tint);
     effect->onFinished = [this](Effect& done) { Return(done); };
   }
   active_[effect] = kind;

@@ -38,6 +38,7 @@ class EffectPool : public Component {
  private:
   struct Kind {
     std::shared_ptr<Sprite> sprite;
+    bool tint = true;  // the picture is white (the art lists "white": false for coloured ones)
     std::vector<Effect*> free;
   };
   Kind& KindOf(const std::string& kind, const EmitterSpec*& spec);

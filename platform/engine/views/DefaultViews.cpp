@@ -42,8 +42,8 @@ void BuildBuilding(const std::string& address, GameObject& root) {
 
 void BuildProjectile(const std::string& address, GameObject& root) {
   auto& sprite = root.AddComponent<SpriteRenderer>();
-  sprite.pivot = {0.5f, 0.5f};
   if (!Standing().Apply(sprite, "art/projectiles/" + KeyOf(address) + ".png")) {
+    sprite.pivot = {0.5f, 0.5f};
     sprite.sprite = SoftDotSprite();
     sprite.size = {0.35f, 0.35f};
     sprite.color = Color(1, 0.9f, 0.6f);

@@ -16,7 +16,9 @@ bool Standing::Apply(SpriteRenderer& renderer, const std::string& address) {
   float ppu = 0, fx = 0, fy = 0;
   try {
     ppu = std::stof(entry->Field("pixelsPerUnit", "0"));
-    const auto foot = nlohmann::json::parse(entry->Field("foot", "[0, 0]"));
+    // Things in flight name their centre instead of a foot.
+    const std::string stand = entry->Field("foot", entry->Field("centre"));
+    const auto foot = nlohmann::json::parse(stand.empty() ? "[0, 0]" : stand);
     fx = foot.at(0).get<float>();
     fy = foot.at(1).get<float>();
     if (const std::string fp = entry->Field("footprint"); !fp.empty()) {
@@ -24,7 +26,7 @@ bool Standing::Apply(SpriteRenderer& renderer, const std::string& address) {
       footprint = {size.at(0).get<float>(), size.at(1).get<float>()};
     }
   } catch (const std::exception& e) {
-    Log::Warning(address + ": \"foot\", \"pixelsPerUnit\" or \"footprint\" unreadable: " + e.what());
+    Log::Warning(address + ": \"foot\", \"centre\", \"pixelsPerUnit\" or \"footprint\" unreadable: " + e.what());
     return false;
   }
   if (ppu <= 0) {

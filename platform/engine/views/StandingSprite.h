@@ -7,7 +7,8 @@
 namespace Engine {
 
 // A picture of something standing on the ground, as the art generator lists it: "foot" (the
-// pixel it stands on, from the top-left), "pixelsPerUnit" and, for buildings, "footprint"
+// pixel it stands on, from the top-left; "centre" for things in flight), "pixelsPerUnit" and,
+// for buildings, "footprint"
 // ([width, depth] in world units). Answers false, leaving the renderer alone, when the
 // address has no such picture.
 struct Standing {
