@@ -47,7 +47,9 @@ void AddBuildingPages(const std::vector<GalleryItem>& buildings, const GalleryLi
 
 }  // namespace
 
-float GalleryRowDepth(const GalleryItem& unit) { return std::max(3.0f, unit.height * 0.7f + 1.6f); }
+float GalleryRowBehind(const GalleryItem& unit) { return std::max(1.7f, unit.height * 0.8f + 0.3f); }
+
+float GalleryRowDepth(const GalleryItem& unit) { return GalleryRowBehind(unit) + 1.3f; }
 
 std::string GalleryLabel(const std::string& view) {
   std::string key = view.substr(view.rfind('/') + 1);

@@ -31,7 +31,9 @@ struct GalleryLimits {
 std::vector<GalleryPage> GalleryPagesFor(const std::vector<GalleryItem>& units,
                                          const std::vector<GalleryItem>& buildings,
                                          const std::vector<GalleryItem>& effects, const GalleryLimits& limits);
-// Depth a unit row takes on the ground.
+// Depth a unit row takes on the ground, and the part of it behind the unit's feet (what its
+// height covers on screen at the gallery's pitch).
 float GalleryRowDepth(const GalleryItem& unit);
+float GalleryRowBehind(const GalleryItem& unit);
 // "views/troops/sword-3" -> "Sword ★3", "views/buildings/enemy-camp" -> "Enemy camp".
 std::string GalleryLabel(const std::string& view);

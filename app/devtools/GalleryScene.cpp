@@ -196,7 +196,7 @@ class Gallery : public Component {
     float z = 0;
     const float left = -kColumnSpacing * 0.5f;
     for (const auto& item : p.items) {
-      z -= GalleryRowDepth(item) / 2;
+      z -= GalleryRowBehind(item);
       for (int c = 0; c < kClips; ++c) {
         const Vector3 at{static_cast<float>(c) * kColumnSpacing + kColumnSpacing, 0, z};
         Place(item.view, at).AddComponent<ClipLoop>().clip = c;
@@ -204,14 +204,14 @@ class Gallery : public Component {
       }
       pending_.push_back({item.label, {left, 0.2f, z}, 22});
       bounds.push_back({left - 3.2f, 0, z});
-      z -= GalleryRowDepth(item) / 2;
+      z -= GalleryRowDepth(item) - GalleryRowBehind(item);
     }
     const float width = kColumnSpacing * (kClips + 2) + 4;
     Ground({width / 2 - 4, 0, z / 2 + 10}, {width + 60, -z + 40});
     const GalleryItem& back = p.items.front();
     for (int c = 0; c < kClips; ++c) {
       const Vector3 head{static_cast<float>(c) * kColumnSpacing + kColumnSpacing, back.height + 0.7f,
-                         -GalleryRowDepth(back) / 2};
+                         -GalleryRowBehind(back)};
       pending_.push_back({kClipNames[c], head, 20});
       bounds.push_back(head + Vector3(0, 0.6f, 0));
     }
