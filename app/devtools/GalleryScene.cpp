@@ -135,9 +135,16 @@ class Gallery : public Component {
  protected:
   void OnFirstFrame() override {
     tap_ = Input::OnFingerUp([this](const Touch&) { Show(page_ + 1); });
+    key_ = Input::OnKey([this](const std::string& key) {
+      if (key == "Right" || key == "PageDown" || key == "Space") Show(page_ + 1);
+      if (key == "Left" || key == "PageUp") Show(page_ + static_cast<int>(pages.size()) - 1);
+    });
     Show(0);
   }
-  void OnDestroy() override { Input::Unsubscribe(tap_); }
+  void OnDestroy() override {
+    Input::Unsubscribe(tap_);
+    Input::Unsubscribe(key_);
+  }
   void OnUpdate() override {
     if (++frames_ >= kGalleryFramesPerPage) Show(page_ + 1);
   }
@@ -286,10 +293,11 @@ class Gallery : public Component {
     const Vector3 s = camera->WorldToScreenPoint(world);
     const float scale = static_cast<float>(Screen::Width()) / kCanvas.x;
     GameObject& box = CreateUi(*labels_, text, UiBox::At({0, 0}, {10, size + 12}, {s.x / scale, s.y / scale}));
-    AddImage(box, nullptr, Color(0.06f, 0.07f, 0.1f, 0.62f));
+    AddImage(box, nullptr, Color(0.06f, 0.07f, 0.1f, 0.45f));
     GameObject& line = CreateUi(box, "Text", UiBox::Fill());
     Text& label = AddText(line, text, size, Color(1, 0.93f, 0.75f));
     label.bold = true;
+    label.SetOutline(Color(0.1f, 0.07f, 0.04f), 2).SetShadow(Color(0, 0, 0, 0.5f), {1, -2});
     box.GetComponent<RectTransform>()->sizeDelta.x = label.PreferredSize().x + 24;
   }
 
@@ -297,7 +305,9 @@ class Gallery : public Component {
     GameObject& bar = CreateUi(*labels_, "Title", UiBox::At({0.5f, 1}, {1280, 64}, {0, -32}));
     AddImage(bar, nullptr, Color(0.06f, 0.07f, 0.1f, 0.8f));
     GameObject& line = CreateUi(bar, "Text", UiBox::Fill());
-    AddText(line, text + "   \u00b7   tap for the next page", 30, Color(1, 0.86f, 0.5f)).bold = true;
+    Text& title = AddText(line, text + "   \u00b7   tap or \u2192 for the next page", 30, Color(1, 0.86f, 0.5f));
+    title.bold = true;
+    title.SetOutline(Color(0.1f, 0.07f, 0.04f), 2);
   }
 
   struct PendingLabel {
@@ -310,7 +320,7 @@ class Gallery : public Component {
   GameObject* labels_ = nullptr;
   int page_ = 0, frames_ = 0;
   float unitDistance_ = 0;
-  InputSubscription tap_ = 0;
+  InputSubscription tap_ = 0, key_ = 0;
 };
 
 void BuildGallery(World& world) {
