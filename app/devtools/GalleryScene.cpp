@@ -19,6 +19,7 @@
 #include "platform/engine/views/DefaultViews.h"
 #include "platform/engine/views/UnitView.h"
 #include "platform/engine/views/ViewTemplates.h"
+#include "platform/engine/world/GroundLayer.h"
 
 using namespace Engine;
 
@@ -84,7 +85,7 @@ class ClipLoop : public Component {
   float wait_ = 0;
 };
 
-// Grass whose speckle tiles seamlessly (whole periods across the picture).
+// Grass with patches and speckle.
 // Plays an effect kind over and over; the trail rides a point going round in a circle.
 class EffectShow : public Component {
  public:
@@ -117,10 +118,11 @@ class EffectShow : public Component {
 };
 
 std::shared_ptr<Sprite> MeadowSprite() {
-  return PaintSprite(128, [](float u, float v) {
+  return PaintSprite(512, [](float u, float v) {
     const float pi = 3.14159265f;
-    const float n = 0.5f + 0.22f * std::sin(u * pi * 3 + std::sin(v * pi * 2) * 1.5f) * std::cos(v * pi * 4) +
-                    0.14f * std::sin(u * pi * 13 + v * pi * 7) * std::sin(v * pi * 11 - u * pi * 5);
+    const float n = 0.5f + 0.2f * std::sin(u * pi * 5 + std::sin(v * pi * 3) * 1.5f) * std::cos(v * pi * 6) +
+                    0.12f * std::sin(u * pi * 41 + v * pi * 23) * std::sin(v * pi * 37 - u * pi * 17) +
+                    0.06f * std::sin(u * pi * 97 - v * pi * 61);
     return Color::Lerp(Color(0.27f, 0.42f, 0.19f), Color(0.34f, 0.5f, 0.22f), n);
   });
 }
@@ -181,22 +183,12 @@ class Gallery : public Component {
     return object;
   }
 
-  // Meadow tiles: small ones keep the picture from sliding across a big quad's seam.
   void Ground(Vector3 centre, Vector2 size) {
-    constexpr float kTile = 8;
-    const auto meadow = MeadowSprite();
-    const int nx = static_cast<int>(std::ceil(size.x / kTile)), nz = static_cast<int>(std::ceil(size.y / kTile));
-    for (int i = 0; i < nx; ++i) {
-      for (int j = 0; j < nz; ++j) {
-        GameObject& tile = Object().GetWorld().CreateObject("Ground", &content_->GetTransform());
-        tile.GetTransform().localPosition = centre + Vector3((static_cast<float>(i) - (nx - 1) / 2.0f) * kTile, 0,
-                                                             (static_cast<float>(j) - (nz - 1) / 2.0f) * kTile);
-        auto& quad = tile.AddComponent<GroundQuad>();
-        quad.sortingOrder = -2;  // under the marks and the units
-        quad.sprite = meadow;
-        quad.size = {kTile, kTile};
-      }
-    }
+    GameObject& ground = Object().GetWorld().CreateObject("Ground", &content_->GetTransform());
+    ground.GetTransform().localPosition = centre;
+    auto& layer = ground.AddComponent<GroundLayer>();
+    layer.sprite = meadow_;
+    layer.area = {-size.x / 2, -size.y / 2, size.x, size.y};
   }
 
   void LayUnits(const GalleryPage& p, std::vector<Vector3>& bounds) {
@@ -320,6 +312,7 @@ class Gallery : public Component {
   GameObject* labels_ = nullptr;
   int page_ = 0, frames_ = 0;
   float unitDistance_ = 0;
+  std::shared_ptr<Sprite> meadow_ = MeadowSprite();
   InputSubscription tap_ = 0, key_ = 0;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Camera.h"
+#include "platform/engine/world/SpriteRenderer.h"
 
 namespace Engine {
 

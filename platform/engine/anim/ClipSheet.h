@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Camera.h"
+#include "platform/engine/world/SpriteRenderer.h"
 
 namespace Engine {
 

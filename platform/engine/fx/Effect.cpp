@@ -31,6 +31,7 @@ void Effect::Setup(const EmitterSpec& spec, std::shared_ptr<Sprite> sprite, bool
     brush_->pivot = {0.5f, 0.5f};
   }
   brush_->sprite = std::move(sprite);
+  brush_->blend = spec_.additive ? BlendMode::Additive : BlendMode::Alpha;
   emitting_ = false;
 }
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Camera.h"
+#include "platform/engine/world/SpriteRenderer.h"
 #include "platform/engine/fx/EmitterSpec.h"
 
 namespace Engine {

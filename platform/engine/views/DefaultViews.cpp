@@ -36,7 +36,7 @@ void BuildBuilding(const std::string& address, GameObject& root) {
     standing.footprint = {3, 3};
   }
   const Vector2 fp = standing.footprint.x > 0 ? standing.footprint : Vector2{sprite.size.x, sprite.size.x * 0.6f};
-  AddContactShadow(root, {fp.x * 1.2f, fp.y * 1.2f});
+  AddContactShadow(root, {fp.x * 1.15f, fp.y * 1.3f});
   root.AddComponent<BoundView>().delayToDespawn = 0;
 }
 

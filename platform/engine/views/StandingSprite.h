@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/Camera.h"
+#include "platform/engine/world/SpriteRenderer.h"
 
 namespace Engine {
 

@@ -28,8 +28,8 @@ void UnitView::Build(GameObject& root, const std::string& sheetAddress, Color te
   const Vector2 size = sheet.WorldSize();
   // The marks follow the figure's width, which the foot pixel sits in the middle of.
   const float width = std::clamp(size.x * 0.55f, 0.7f, 4.0f);
-  AddContactShadow(root, {width * 1.25f, width * 0.7f});
-  AddTeamRing(root, width, team);
+  AddContactShadow(root, {width * 1.3f, width * 0.8f});
+  AddTeamRing(root, width * 0.85f, team);
 
   GameObject& body = root.GetWorld().CreateObject("Body", &root.GetTransform());
   auto& renderer = body.AddComponent<ClipRenderer>();
