@@ -107,7 +107,7 @@ class EffectShow : public Component {
     }
     if (spec->loop ? !effect_ : (wait_ -= Time::DeltaTime()) <= 0) {
       effect_ = &EffectPool::Current().Play(kind, GetTransform().Position() + Vector3(0, 0.3f, 0));
-      wait_ = 0.9f;
+      wait_ = 0.45f;
     }
   }
 
