@@ -8,7 +8,7 @@ void DefineStandardEffects() {
   // A puff of glowing bits: spawns, pick-ups.
   EffectPool::Define("burst", {.sprite = "art/fx/glow.png",
                                .duration = 0,
-                               .burst = 18,
+                               .burst = 12,
                                .lifetimeMin = 0.3f,
                                .lifetimeMax = 0.6f,
                                .speedMin = 1.5f,
@@ -65,7 +65,7 @@ void DefineStandardEffects() {
   // Metal on metal.
   EffectPool::Define("sparks", {.sprite = "art/fx/spark.png",
                                 .duration = 0,
-                                .burst = 14,
+                                .burst = 10,
                                 .lifetimeMin = 0.2f,
                                 .lifetimeMax = 0.45f,
                                 .speedMin = 3,
@@ -93,7 +93,7 @@ void DefineStandardEffects() {
   // Feet, landings, a unit's arrival.
   EffectPool::Define("dust", {.sprite = "art/fx/dust.png",
                               .duration = 0,
-                              .burst = 8,
+                              .burst = 6,
                               .lifetimeMin = 0.5f,
                               .lifetimeMax = 0.9f,
                               .speedMin = 0.6f,
@@ -109,7 +109,7 @@ void DefineStandardEffects() {
   // A construction or a wall breaking.
   EffectPool::Define("debris", {.sprite = "art/fx/debris.png",
                                 .duration = 0,
-                                .burst = 16,
+                                .burst = 10,
                                 .lifetimeMin = 0.6f,
                                 .lifetimeMax = 1.0f,
                                 .speedMin = 3,
