@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/devtools/Gallery.h"
 #include "app/framework/FrontEnd.h"
 #include "app/services/Services.h"
 #include "platform/engine/Game.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
   }
   try {
     RegisterServices();
+    RegisterGalleryScene();
     StartFrontEnd();
   } catch (const std::exception& e) {
     Engine::Log::Error(std::string("The front end failed to start: ") + e.what());
