@@ -30,6 +30,11 @@ void GameManager::OnCreate() {
 // played, else the menu, noting a new UTC day.
 void GameManager::OnFirstFrame() {
   CoreGameDataManager& profile = *CoreGameDataManager::Instance();
+  if (StartLevel >= 0) {
+    CurLevel = StartLevel;
+    LoadingScene::Instance()->LoadSence(ESceneType::SCENE_GAME);
+    return;
+  }
   if (profile.SetFirstOpen()) {
     FirstOpen();
     return;

@@ -36,6 +36,10 @@ class GameManager : public Singleton<GameManager> {
   bool IsScaleShopPack = false;
   ::MapMode MapMode = MapMode::BattleGround;
 
+  // The developer entry's campaign level (0-based): the start decision opens its battle
+  // instead of the tutorial or the menu. -1: none.
+  static inline int StartLevel = -1;
+
   void SetTables(const MenuTables& tables);
 
   // The tutorial scene (the scripted first battle).

@@ -1,0 +1,169 @@
+#include "app/battle/GameFrontController.h"
+
+#include <cstdio>
+
+#include "app/battle/BattleGround.h"
+#include "app/framework/DataStore/CoreGameDataManager.h"
+#include "app/framework/GameManager.h"
+#include "app/framework/LoadingScene.h"
+#include "app/framework/Observer.h"
+#include "battle_setup/LevelMatch.h"
+#include "battle_setup/script/ScriptWriter.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/tasks/Scheduler.h"
+#include "simulation/rules/commands/Commands.h"
+#include "simulation/schema/GameSchema.h"
+#include "simulation/schema/RecordPrinter.h"
+
+namespace {
+
+constexpr double kTickSeconds = 1.0 / Sim::SimulationConfig::TicksPerSecond;
+// A slow frame catches up by at most this many ticks; the rest of the delay is dropped.
+constexpr int kMaxTicksPerFrame = 4;
+
+void Raise(const GameFrontController::Action& action) {
+  for (const auto& handler : action) handler();
+}
+
+int CurrentLevel() { return GameManager::InstanceExists() ? GameManager::Instance()->CurLevel : 0; }
+
+int ProfileBaseLevel() {
+  return CoreGameDataManager::InstanceExists() ? CoreGameDataManager::Instance()->DataModel().LevelBase : 0;
+}
+
+}  // namespace
+
+void GameFrontController::OnFirstFrame() {
+  Observer::RegisterSignalsWithoutParam(EventID::BACKHOME, [this] { BackHome(); });
+  Observer::RegisterSignalsWithoutParam(EventID::NEXT_LEVEL, [this] { NextLevel(); });
+  LoadingScene::AddTask(InitTask());
+  if (!content_) return;  // the set-up failed and said why
+  const MapModeEntity& row = content_->Tables.MapModeDriven.MapModes[static_cast<std::size_t>(level_)];
+  if (CoreGameDataManager::InstanceExists()) {
+    CoreGameDataManager& profile = *CoreGameDataManager::Instance();
+    if (!profile.DataModel().IsFirstOpen) profile.ChangeStamina(-row.Stamina);
+    profile.SetMatchNumber();
+  }
+  // The map's music and the match-start report belong to the battle's audio and analytics
+  // managers, which the battle scene does not hold yet.
+  TimeToWriteAnalytic = Engine::Time::Elapsed();
+  LoadingScene::AddTask(StartRunner());
+}
+
+Tasks::Task<> GameFrontController::InitTask() {
+  try {
+    const BattleContent& content = BattleContent::Get();
+    level_ = CurrentLevel();
+    battle_ = BattleSetup::MakeLevelBattle(content.Content, content.Tables, level_, ProfileBaseLevel());
+    content_ = &content;
+    if (CameraMoveHandle) PlaceBattleGround(Object().GetWorld(), content.Tables, level_, *CameraMoveHandle);
+    if (Views) Views->addressOf = [&content](Sim::AssetId id) { return content.ViewAddressOf(id); };
+    script_ = {BattleScript::WriteBaseLine(battle_.Player->LevelBase)};
+  } catch (const std::exception& e) {
+    Engine::Log::Error("The battle of level " + std::to_string(CurrentLevel() + 1) + " cannot be set up: " + e.what());
+    co_return;
+  }
+  co_await Tasks::EndOfFrame();
+}
+
+Tasks::Task<> GameFrontController::StartRunner() {
+  Sim::SimulationRunner& runner = *battle_.Runner;
+  runner.Events().Subscribe<Sim::EventGameStateChange>(
+      this, [this](const Sim::EventGameStateChange& e) { OnGameChangeState(e.GameState, e.Resuilt); });
+  battle_.Start();
+  if (CameraMoveHandle) CameraMoveHandle->RequestPlay = [this] { playRequested_ = true; };
+  co_return;
+}
+
+void GameFrontController::OnUpdate() {
+  Sim::SimulationRunner* runner = Runner();
+  if (!runner || !runner->IsRunning()) return;
+  Step();
+  if (Views) Views->Sync(runner->Latest());
+  // The HUD's per-frame update in PLAY and the popups' belong here once the battle has them.
+  if (CameraMoveHandle) CameraMoveHandle->DoUpdate();
+}
+
+void GameFrontController::OnLateUpdate() {
+  if (CameraMoveHandle && Runner() && Runner()->IsRunning()) CameraMoveHandle->DoLateUpdate();
+}
+
+void GameFrontController::Step() {
+  if (ended_) return;
+  sinceTick_ += Engine::Time::DeltaTime();
+  // Within a thousandth of a tick counts as a whole one: a steady 60 frames a second ticks once each.
+  for (int ticks = 0; sinceTick_ >= kTickSeconds * 0.999 && ticks < kMaxTicksPerFrame && !ended_; ++ticks) {
+    sinceTick_ -= kTickSeconds;
+    SendPlayWhenReady();
+    battle_.Runner->Tick();
+  }
+  if (sinceTick_ > kTickSeconds) sinceTick_ = 0;
+}
+
+void GameFrontController::SendPlayWhenReady() {
+  if (playSent_ || !playRequested_ || GameState != Sim::GameState::READY_FOR_PLAY) return;
+  Sim::GameStateCommand play;
+  play.State = static_cast<Sim::byte>(Sim::GameState::PLAY);
+  Send(play);
+  playSent_ = true;
+}
+
+void GameFrontController::Send(const Sim::CommandBase& command) {
+  Sim::SimulationRunner& runner = *battle_.Runner;
+  script_.push_back(BattleScript::WriteLine(runner.Latest().Number, command,
+                                            BattleScript::FrameNames(runner, content_->Content)));
+  runner.SendCommand(0, command);
+}
+
+void GameFrontController::OnGameChangeState(Sim::GameState state, Sim::GameResuilt result) {
+  GameState = state;
+  GameResuilt = result;
+  switch (state) {
+    case Sim::GameState::READY_FOR_PLAY:
+      Raise(OnReadyToPlay);
+      break;
+    case Sim::GameState::PLAY:
+      Raise(OnGamePlay);
+      break;
+    case Sim::GameState::START_GAME:
+      Raise(OnGameStart);
+      break;
+    case Sim::GameState::GAME_OVER:
+      // The HUD's camera blocker, the match-end report and the result popups come with the HUD.
+      ended_ = true;
+      ReportBattleEnd();
+      Raise(OnGameOver);
+      break;
+    default:
+      break;
+  }
+}
+
+void GameFrontController::ReportBattleEnd() {
+  const Sim::Frame& last = battle_.Runner->Latest();
+  char checksum[17];
+  std::snprintf(checksum, sizeof checksum, "%016llx", static_cast<unsigned long long>(last.CalculateChecksum()));
+  std::string script;
+  for (const std::string& line : script_) script += "\n  " + line;
+  Engine::Log::Info("battle end: level " + std::to_string(level_ + 1) + ", tick " + std::to_string(last.Number) +
+                    ", " + Sim::PrintEnum(GameResuilt) + ", checksum " + checksum + "; commands:" + script);
+}
+
+void GameFrontController::BackHome() {
+  Observer::ClearObserverMenu();
+  LoadingScene::Instance()->LoadSence(ESceneType::SCENE_MENU);
+}
+
+void GameFrontController::NextLevel() {
+  Observer::ClearObserverMenu();
+  LoadingScene::Instance()->LoadSence(ESceneType::SCENE_GAME);
+}
+
+void GameFrontController::OnDestroy() {
+  if (battle_.Runner) {
+    battle_.Runner->Events().UnsubscribeAll(this);
+    battle_.Runner->Shutdown();
+  }
+  Singleton<GameFrontController>::OnDestroy();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/battle/BattleContent.h"
+#include "app/battle/Camera/CameraController.h"
+#include "app/framework/Singleton.h"
+#include "battle_setup/Battle.h"
+#include "platform/engine/views/EntityViews.h"
+#include "platform/tasks/Task.h"
+#include "simulation/schema/Events.h"
+
+// The battle scene's controller: sets the match up from the current campaign level, starts the
+// runner at frame 0 behind the loading screen, steps it at the simulation's tick rate from the
+// frame loop, drives the camera and the entity views, and relays the battle's state changes.
+class GameFrontController : public Singleton<GameFrontController> {
+ public:
+  // One multicast hook; raised only when it has subscribers.
+  using Action = std::vector<std::function<void()>>;
+
+  CameraController* CameraMoveHandle = nullptr;
+  Engine::EntityViews* Views = nullptr;
+
+  Sim::GameState GameState = Sim::GameState::NONE;
+  Sim::GameResuilt GameResuilt = Sim::GameResuilt::NONE;
+  Action OnGameStart, OnGamePlay, OnGameOver, OnReadyToPlay;
+  int Golddigamount = 0;
+  double TimeToWriteAnalytic = 0;
+
+  // The battle's commands as script lines ("TICK: verb ..."), in the words fortline-battle
+  // reads, so that a battle shown here replays there exactly.
+  const std::vector<std::string>& RecordedScript() const { return script_; }
+  Sim::SimulationRunner* Runner() const { return battle_.Runner.get(); }
+
+  void OnGameChangeState(Sim::GameState state, Sim::GameResuilt result);
+  void BackHome();
+  void NextLevel();
+  virtual Tasks::Task<> InitTask();
+
+ protected:
+  void OnFirstFrame() override;
+  void OnUpdate() override;
+  void OnLateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  Tasks::Task<> StartRunner();
+  // The player control's PLAY once the simulation is ready for it.
+  void SendPlayWhenReady();
+  void Send(const Sim::CommandBase& command);
+  void Step();
+  void ReportBattleEnd();
+
+  const BattleContent* content_ = nullptr;
+  int level_ = 0;
+  BattleSetup::Battle battle_;
+  std::vector<std::string> script_;
+  bool playRequested_ = false;
+  bool playSent_ = false;
+  bool ended_ = false;
+  double sinceTick_ = 0;
+};
