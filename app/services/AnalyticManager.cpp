@@ -3,9 +3,14 @@
 #include <string>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/headless/Events.h"
 
 // Until the analytics service lands, events go to the log.
 void AnalyticManager::LogCoinChange(SourceCoin source, TypeChangeCoin type, int32_t amount) {
   Engine::Log::Info("analytics CoinChange Source=" + std::string(ToString(source)) +
                     " Type=" + std::string(ToString(type)) + " Amount=" + std::to_string(amount));
+  Engine::Events::Record("analytics", {{"event", "CoinChange"},
+                                       {"Source", std::string(ToString(source))},
+                                       {"Type", std::string(ToString(type))},
+                                       {"Amount", amount}});
 }

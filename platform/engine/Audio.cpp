@@ -9,6 +9,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/headless/Events.h"
 
 namespace Engine {
 namespace {
@@ -47,6 +48,7 @@ float Loudness(const AudioSource& s, Vector3 position) {
 }
 
 int StartChunk(const AudioClip& clip, bool loop, float volume) {
+  Events::Record("sound", {{"clip", clip.Address()}, {"loop", loop}});
   if (!S().open || !clip.Chunk()) return -1;
   const int channel = Mix_PlayChannel(-1, clip.Chunk(), loop ? -1 : 0);
   if (channel >= 0) Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));

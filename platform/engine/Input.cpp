@@ -1,6 +1,7 @@
 #include "platform/engine/Input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace Engine {
@@ -11,10 +12,14 @@ struct Queued {
   Vector2 position;
   TouchPhase phase;
   int delayFrames;
+  float wheel;      // a wheel turn, not a finger
+  std::string key;  // a key press, not a finger
 };
 
 struct InputState {
   std::map<InputSubscription, std::function<void(const Touch&)>> down, move, up;
+  std::map<InputSubscription, std::function<void(float, Vector2)>> zoom;
+  std::map<InputSubscription, std::function<void(const std::string&)>> keys;
   InputSubscription nextId = 1;
   std::vector<Queued> queue;
   std::vector<Touch> active;
@@ -26,20 +31,29 @@ InputState& S() {
   return state;
 }
 
-void Dispatch(std::map<InputSubscription, std::function<void(const Touch&)>>& handlers, const Touch& touch) {
+template <class Handler, class... Args>
+void Dispatch(std::map<InputSubscription, Handler>& handlers, const Args&... args) {
   std::vector<InputSubscription> ids;
   for (auto& [id, h] : handlers) ids.push_back(id);
   for (auto id : ids) {
     auto it = handlers.find(id);  // a handler may unsubscribe others
     if (it != handlers.end()) {
       auto handler = it->second;
-      handler(touch);
+      handler(args...);
     }
   }
 }
 
 void Deliver(const Queued& q, double now) {
   auto& s = S();
+  if (!q.key.empty()) {
+    Dispatch(s.keys, q.key);
+    return;
+  }
+  if (q.wheel != 0) {
+    Dispatch(s.zoom, std::pow(Input::wheelZoomStep, q.wheel), q.position);
+    return;
+  }
   auto it = std::find_if(s.active.begin(), s.active.end(), [&](const Touch& t) { return t.fingerId == q.fingerId; });
   Touch touch;
   touch.fingerId = q.fingerId;
@@ -72,8 +86,8 @@ void Deliver(const Queued& q, double now) {
   }
 }
 
-InputSubscription Add(std::map<InputSubscription, std::function<void(const Touch&)>>& m,
-                      std::function<void(const Touch&)> h) {
+template <class Handler>
+InputSubscription Add(std::map<InputSubscription, Handler>& m, Handler h) {
   const auto id = S().nextId++;
   m[id] = std::move(h);
   return id;
@@ -84,11 +98,17 @@ InputSubscription Add(std::map<InputSubscription, std::function<void(const Touch
 InputSubscription Input::OnFingerDown(std::function<void(const Touch&)> h) { return Add(S().down, std::move(h)); }
 InputSubscription Input::OnFingerMove(std::function<void(const Touch&)> h) { return Add(S().move, std::move(h)); }
 InputSubscription Input::OnFingerUp(std::function<void(const Touch&)> h) { return Add(S().up, std::move(h)); }
+InputSubscription Input::OnZoom(std::function<void(float, Vector2)> h) { return Add(S().zoom, std::move(h)); }
+InputSubscription Input::OnKey(std::function<void(const std::string&)> h) { return Add(S().keys, std::move(h)); }
+
+float Input::wheelZoomStep = 1.1f;
 
 void Input::Unsubscribe(InputSubscription id) {
   S().down.erase(id);
   S().move.erase(id);
   S().up.erase(id);
+  S().zoom.erase(id);
+  S().keys.erase(id);
 }
 
 const std::vector<Touch>& Input::ActiveTouches() { return S().active; }
@@ -103,14 +123,17 @@ bool Input::TouchOf(int fingerId, Touch& out) {
   return false;
 }
 
-void Input::QueueDown(int fingerId, Vector2 p) { S().queue.push_back({fingerId, p, TouchPhase::Began, 0}); }
-void Input::QueueMove(int fingerId, Vector2 p) { S().queue.push_back({fingerId, p, TouchPhase::Moved, 0}); }
-void Input::QueueUp(int fingerId, Vector2 p) { S().queue.push_back({fingerId, p, TouchPhase::Ended, 0}); }
+void Input::QueueDown(int fingerId, Vector2 p) { S().queue.push_back({fingerId, p, TouchPhase::Began, 0, 0, {}}); }
+void Input::QueueMove(int fingerId, Vector2 p) { S().queue.push_back({fingerId, p, TouchPhase::Moved, 0, 0, {}}); }
+void Input::QueueUp(int fingerId, Vector2 p) { S().queue.push_back({fingerId, p, TouchPhase::Ended, 0, 0, {}}); }
 
 void Input::QueueTap(int fingerId, Vector2 p) {
   QueueDown(fingerId, p);
-  S().queue.push_back({fingerId, p, TouchPhase::Ended, 1});
+  S().queue.push_back({fingerId, p, TouchPhase::Ended, 1, 0, {}});
 }
+
+void Input::QueueWheel(float dy, Vector2 p) { S().queue.push_back({-1, p, TouchPhase::Moved, 0, dy, {}}); }
+void Input::QueueKey(const std::string& name) { S().queue.push_back({-1, {}, TouchPhase::Began, 0, 0, name}); }
 
 void Input::SetInterfaceHandler(std::function<void(const Touch&)> handler) {
   S().interfaceHandler = std::move(handler);
@@ -142,6 +165,8 @@ void Input::Reset() {
   s.down.clear();
   s.move.clear();
   s.up.clear();
+  s.zoom.clear();
+  s.keys.clear();
   s.queue.clear();
   s.active.clear();
   s.interfaceHandler = nullptr;

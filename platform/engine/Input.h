@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -28,6 +29,9 @@ class Input {
   static InputSubscription OnFingerDown(std::function<void(const Touch&)> handler);
   static InputSubscription OnFingerMove(std::function<void(const Touch&)> handler);
   static InputSubscription OnFingerUp(std::function<void(const Touch&)> handler);
+  // factor > 1 zooms in (wheel forward); centre in pixels, y up.
+  static InputSubscription OnZoom(std::function<void(float factor, Vector2 centre)> handler);
+  static InputSubscription OnKey(std::function<void(const std::string& name)> handler);
   static void Unsubscribe(InputSubscription id);
 
   static const std::vector<Touch>& ActiveTouches();
@@ -38,6 +42,13 @@ class Input {
   static void QueueMove(int fingerId, Vector2 position);
   static void QueueUp(int fingerId, Vector2 position);
   static void QueueTap(int fingerId, Vector2 position);  // down now, up one frame later
+  // dy: wheel notches (fractions allowed), at a pixel position (y up).
+  static void QueueWheel(float dy, Vector2 position);
+  // SDL's key names: "Escape", "Return", "Space", "A", "F1".
+  static void QueueKey(const std::string& name);
+
+  // Zoom per wheel notch.
+  static float wheelZoomStep;
 
   // The interface sees each event first (set by the UI layer).
   static void SetInterfaceHandler(std::function<void(const Touch&)> handler);
