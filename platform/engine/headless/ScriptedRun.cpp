@@ -30,6 +30,7 @@ ScriptedRun::ScriptedRun(Game& game, RunOptions options) : game_(game), options_
   }
   std::string error;
   if (!options_.events.empty() && !Events::Open(options_.events, error)) throw std::runtime_error(error);
+  Events::SetFrame(game_.FrameNumber());  // 0 until the first frame
   if (!options_.commands.empty()) BattleRecord::WriteCommandsTo(options_.commands);
 }
 
