@@ -52,6 +52,16 @@ if(NOT dumped_scene STREQUAL last_scene OR elements EQUAL 0)
   message(FATAL_ERROR "the dump shows ${dumped_scene} with ${elements} elements; the last scene loaded: ${last_scene}")
 endif()
 
+# A developer scene opens at once, by its name in any case.
+run_game(0 --scene TUTORIAL --frames 3 --ui-dump 1:${WORK}/scene.json)
+file(READ ${WORK}/scene.json dump)
+string(JSON dumped_scene GET "${dump}" scene)
+if(NOT dumped_scene STREQUAL "scenes/Tutorial")
+  message(FATAL_ERROR "--scene TUTORIAL opened ${dumped_scene}")
+endif()
+run_game(2 --scene nowhere)
+expect_in("${run_err}" "--scene nowhere: no scene 'nowhere' (scenes: ")
+
 # A tap on a text nobody shows fails the run, which goes on to its end.
 file(WRITE ${WORK}/missing.txt "5 tap-text \"no such text\"\n+5 end\n")
 run_game(3 --input ${WORK}/missing.txt --events ${WORK}/missing.jsonl)
