@@ -32,8 +32,6 @@ void Events::Close() {
   S().file.clear();
 }
 
-bool Events::IsOpen() { return S().file.is_open(); }
-
 void Events::Record(const std::string& type, const nlohmann::json& fields) {
   auto& s = S();
   if (!s.file.is_open()) return;

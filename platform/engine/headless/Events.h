@@ -14,7 +14,6 @@ class Events {
   // Starts the events file (replacing an older one); answers false with the reason.
   static bool Open(const std::string& path, std::string& error);
   static void Close();
-  static bool IsOpen();
 
   static void Record(const std::string& type, const nlohmann::json& fields = nlohmann::json::object());
 

@@ -21,7 +21,11 @@ FrameFile ReadFrameFile(const std::string& option, const std::string& text) {
   if (colon == std::string::npos || colon + 1 == text.size()) {
     throw RunOptionsError(option + " " + text + ": expected FRAME:FILE, e.g. " + option + " 120:shot.png");
   }
-  return {Whole(option, text.substr(0, colon), 1), text.substr(colon + 1)};
+  long long frame = 0;
+  if (!ReadWholeNumber(text.substr(0, colon), 1, frame)) {
+    throw RunOptionsError(option + " " + text + ": FRAME must be a whole number of at least 1");
+  }
+  return {frame, text.substr(colon + 1)};
 }
 
 void ReadSize(const std::string& text, GameOptions& game) {

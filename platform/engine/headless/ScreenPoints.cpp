@@ -5,7 +5,6 @@
 namespace Engine {
 
 Vector2 FromTopLeft(Vector2 p) { return {p.x, static_cast<float>(Screen::Height()) - p.y}; }
-Vector2 ToTopLeft(Vector2 p) { return FromTopLeft(p); }  // the flip is its own inverse
 Rect ToTopLeft(Rect r) { return {r.x, static_cast<float>(Screen::Height()) - r.yMax(), r.width, r.height}; }
 
 }  // namespace Engine

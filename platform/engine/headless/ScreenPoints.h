@@ -7,7 +7,6 @@ namespace Engine {
 // Scripts, dumps and the window count pixels from the top-left corner, y down;
 // the engine's screen points have y up from the bottom-left.
 Vector2 FromTopLeft(Vector2 topLeft);
-Vector2 ToTopLeft(Vector2 screen);
 Rect ToTopLeft(Rect screen);
 
 }  // namespace Engine

@@ -99,28 +99,35 @@ bool IsTextShown(const std::vector<UiElement>& elements, const std::string& text
 
 bool FindTapTarget(const std::vector<UiElement>& elements, const std::string& text, UiElement& target,
                    std::string& reason) {
-  reason.clear();
+  // When nothing can be tapped, the reason of the element nearest to being tappable tells most.
+  enum Nearness { kNone, kNoControl, kDisabled, kCovered };
+  Nearness best = kNone;
+  auto note = [&](Nearness n, std::string why) {
+    if (n <= best) return;
+    best = n;
+    reason = std::move(why);
+  };
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
     if (it->text != text) continue;
     const UiElement* control = ControlAround(elements, *it);
-    std::string why;
     if (!control) {
-      why = Quoted(text) + " is shown by " + it->path + ", which takes no taps";
-    } else if (!control->enabled) {
-      why = control->path + " (showing " + Quoted(text) + ") is disabled";
-    } else {
-      const auto hits = EventSystem::RaycastAll(control->rect.Center());
-      if (!hits.empty() && IsWithin(hits.front()->Object(), *control->object)) {
-        target = *control;
-        return true;
-      }
-      why = control->path + " (showing " + Quoted(text) + ") " +
-            (hits.empty() ? "takes no touch at its centre"
-                          : "is covered at its centre by " + ObjectPath(hits.front()->Object()));
+      note(kNoControl, Quoted(text) + " is shown by " + it->path + ", which takes no taps");
+      continue;
     }
-    if (reason.empty()) reason = why;  // the topmost one's reason tells most
+    const std::string showing = control->path + " (showing " + Quoted(text) + ")";
+    if (!control->enabled) {
+      note(kDisabled, showing + " is disabled");
+      continue;
+    }
+    const auto hits = EventSystem::RaycastAll(control->rect.Center());
+    if (!hits.empty() && IsWithin(hits.front()->Object(), *control->object)) {
+      target = *control;
+      return true;
+    }
+    note(kCovered, showing + (hits.empty() ? " takes no touch at its centre"
+                                           : " is covered at its centre by " + ObjectPath(hits.front()->Object())));
   }
-  if (reason.empty()) reason = "no shown element has the text " + Quoted(text);
+  if (best == kNone) reason = "no shown element has the text " + Quoted(text);
   return false;
 }
 

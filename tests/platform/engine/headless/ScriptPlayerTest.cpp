@@ -29,7 +29,9 @@ TEST_F(ScriptPlayerTest, TapTextPressesTheTopmostButtonShowingTheTextAndReportsW
   AddImage(CreateUi(*canvas, "Cover", UiBox::At({0.75f, 0.5f}, {100, 60})), nullptr);
   GameObject& popup = CreateUi(*canvas, "Popup", UiBox::Fill());
   AddButton(popup, "PopupPlay", "Play", UiBox::At({0.5f, 0.2f}, {80, 40}));
+  // Texts that take no taps, drawn over everything: neither tapped nor the reason given.
   AddText(CreateUi(*canvas, "Title", UiBox::At({0.5f, 0.9f}, {200, 40})), "Play", 20);
+  AddText(CreateUi(*canvas, "Caption", UiBox::At({0.5f, 0.8f}, {200, 40})), "Shop", 20);
 
   const int status = Play(
       "2 tap-text Play\n"
