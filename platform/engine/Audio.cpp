@@ -4,25 +4,37 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/headless/Events.h"
 
 namespace Engine {
 namespace {
 
+constexpr int kChannels = 32;
+// How far to one side a sound at the screen's edge goes: never quite one ear only.
+constexpr float kStereoWidth = 0.8f;
+
+// What a mixer channel is playing, so bus changes and moving sources reach
+// it. The voice holds its clip, so a clip let go of mid-sound plays to its end.
+struct Voice {
+  std::shared_ptr<AudioClip> clip;
+  AudioBus bus = AudioBus::Sound;
+  float loudness = 0;  // before the bus volume
+  Hearing hearing;
+};
+
 struct AudioState {
   bool open = false;
-  int frequency = 44100;
-  Uint16 format = AUDIO_S16SYS;
-  int channels = 2;
   std::vector<AudioSource*> sources;
   std::vector<AudioListener*> listeners;
-  // Sources of sounds played at a point, dropped when their sound ends.
-  std::vector<std::pair<int, std::shared_ptr<AudioClip>>> pointSounds;
+  std::vector<Voice> voices = std::vector<Voice>(kChannels);
+  std::function<void(const PlayedSound&)> observer;
 };
 
 AudioState& S() {
@@ -30,29 +42,74 @@ AudioState& S() {
   return state;
 }
 
-Vector3 ListenerPosition() {
-  auto& l = S().listeners;
-  return l.empty() ? Vector3{} : l.front()->GetTransform().Position();
+const char* VolumeKey(AudioBus bus) { return bus == AudioBus::Music ? "MusicVolume" : "SoundVolume"; }
+
+Uint8 ToMixer(float gain) { return static_cast<Uint8>(std::lround(std::clamp(gain, 0.0f, 1.0f) * 255)); }
+
+bool ChannelPlays(int channel, const std::shared_ptr<AudioClip>& clip) {
+  return S().open && channel >= 0 && clip && Mix_Playing(channel) && Mix_GetChunk(channel) == clip->Chunk();
 }
 
-float Loudness(const AudioSource& s, Vector3 position) {
-  float v = s.volume;
-  if (s.spatialBlend > 0) {
-    const float d = Vector3::Distance(position, ListenerPosition());
-    float fall = 1;
-    if (d > s.minDistance) fall = s.minDistance / std::max(d, 1e-3f);  // inverse distance, like a real room
-    if (d >= s.maxDistance) fall = 0;
-    v *= 1 - s.spatialBlend + s.spatialBlend * fall;
+void Apply(int channel) {
+  const Voice& v = S().voices[static_cast<std::size_t>(channel)];
+  Mix_Volume(channel, static_cast<int>(std::lround(v.loudness * Audio::Volume(v.bus) * MIX_MAX_VOLUME)));
+  Mix_SetPanning(channel, ToMixer(v.hearing.left), ToMixer(v.hearing.right));
+}
+
+// Starts a clip on a free channel (set up before it sounds) and reports it.
+int Start(const std::shared_ptr<AudioClip>& clip, bool loop, AudioBus bus, float loudness, Hearing hearing,
+          bool positional) {
+  loudness = std::clamp(loudness, 0.0f, 1.0f);
+  auto& s = S();
+  if (s.observer) {
+    s.observer(PlayedSound{clip->Address(), bus, loudness * Audio::Volume(bus), hearing.left, hearing.right, loop,
+                           positional});
   }
-  return std::clamp(v, 0.0f, 1.0f);
+  if (!s.open || !clip->Chunk()) return -1;
+  const int channel = Mix_GroupAvailable(-1);
+  if (channel < 0) return -1;  // every channel busy: this sound is dropped
+  s.voices[static_cast<std::size_t>(channel)] = Voice{clip, bus, loudness, hearing};
+  Apply(channel);
+  return Mix_PlayChannel(channel, clip->Chunk(), loop ? -1 : 0);
 }
 
-int StartChunk(const AudioClip& clip, bool loop, float volume) {
-  Events::Record("sound", {{"clip", clip.Address()}, {"loop", loop}});
-  if (!S().open || !clip.Chunk()) return -1;
-  const int channel = Mix_PlayChannel(-1, clip.Chunk(), loop ? -1 : 0);
-  if (channel >= 0) Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
-  return channel;
+const Camera* PanningCamera(const AudioListener* listener) {
+  if (listener) {
+    if (const auto* own = listener->GetComponent<Camera>()) return own;
+  }
+  return Camera::Main();
+}
+
+// Where the camera's line of sight meets the ground, or the camera itself
+// when it looks level or up.
+Vector3 GroundFocus(const Camera& camera, float groundHeight) {
+  const Transform& t = camera.GetTransform();
+  const Vector3 from = t.Position(), dir = t.Forward();
+  if (dir.y > -1e-3f) return from;
+  return from + dir * ((groundHeight - from.y) / dir.y);
+}
+
+Vector3 HearingPoint() {
+  const auto& l = S().listeners;
+  if (!l.empty()) return l.front()->HearingPoint();
+  const Camera* main = Camera::Main();
+  return main ? GroundFocus(*main, 0) : Vector3{};
+}
+
+float ScreenPan(Vector3 position) {
+  const Camera* camera = PanningCamera(S().listeners.empty() ? nullptr : S().listeners.front());
+  if (!camera) return 0;
+  const Vector3 viewport = camera->WorldToViewportPoint(position);
+  if (viewport.z <= 0) return 0;  // behind the camera: no side to hear it on
+  return std::clamp(viewport.x * 2 - 1, -1.0f, 1.0f) * kStereoWidth;
+}
+
+Hearing Blend(Hearing heard, float blend) {
+  blend = std::clamp(blend, 0.0f, 1.0f);
+  Hearing out = Audio::EarGains(heard.pan * blend);
+  out.distance = heard.distance;
+  out.gain = 1 - blend + blend * heard.gain;
+  return out;
 }
 
 }  // namespace
@@ -90,14 +147,13 @@ void Audio::Open(bool silent) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  Mix_AllocateChannels(32);
-  Mix_QuerySpec(&S().frequency, &S().format, &S().channels);
+  Mix_AllocateChannels(kChannels);
   S().open = true;
 }
 
 void Audio::Close() {
   auto& s = S();
-  s.pointSounds.clear();
+  s.voices.assign(kChannels, Voice{});
   if (!s.open) return;
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
@@ -109,15 +165,52 @@ bool Audio::IsSilent() { return !S().open; }
 
 void Audio::Tick() {
   auto& s = S();
-  for (AudioSource* source : s.sources) {
-    if (source->spatialBlend > 0 && source->IsPlaying()) source->ApplyVolume();
+  for (AudioSource* source : s.sources) source->Follow();
+  for (int channel = 0; channel < kChannels; ++channel) {
+    Voice& v = s.voices[static_cast<std::size_t>(channel)];
+    if (v.clip && !ChannelPlays(channel, v.clip)) v = Voice{};
   }
-  auto& points = s.pointSounds;
-  points.erase(std::remove_if(points.begin(), points.end(),
-                              [&](const auto& p) {
-                                return !s.open || Mix_GetChunk(p.first) != p.second->Chunk() || !Mix_Playing(p.first);
-                              }),
-               points.end());
+}
+
+float Audio::Volume(AudioBus bus) { return std::clamp(Preferences::GetFloat(VolumeKey(bus), 1), 0.0f, 1.0f); }
+
+void Audio::SetVolume(AudioBus bus, float volume) {
+  Preferences::SetFloat(VolumeKey(bus), std::clamp(volume, 0.0f, 1.0f));
+  auto& s = S();
+  for (int channel = 0; channel < kChannels; ++channel) {
+    const Voice& v = s.voices[static_cast<std::size_t>(channel)];
+    if (v.bus == bus && ChannelPlays(channel, v.clip)) Apply(channel);
+  }
+}
+
+void Audio::SetPlayObserver(std::function<void(const PlayedSound&)> observer) { S().observer = std::move(observer); }
+
+float Audio::Falloff(float distance, float minDistance, float maxDistance) {
+  if (distance <= minDistance) return 1;
+  if (distance >= maxDistance) return 0;
+  const float t = (distance - minDistance) / (maxDistance - minDistance);
+  return 1 - t * t * (3 - 2 * t);
+}
+
+Hearing Audio::EarGains(float pan) {
+  Hearing h;
+  h.pan = std::clamp(pan, -1.0f, 1.0f);
+  const float angle = (h.pan + 1) * 3.14159265f / 4;
+  h.left = std::min(1.0f, std::sqrt(2.0f) * std::cos(angle));
+  h.right = std::min(1.0f, std::sqrt(2.0f) * std::sin(angle));
+  return h;
+}
+
+Hearing Audio::HearingAt(Vector3 position, float minDistance, float maxDistance) {
+  Hearing h = EarGains(ScreenPan(position));
+  h.distance = Vector3::Distance(position, HearingPoint());
+  h.gain = Falloff(h.distance, minDistance, maxDistance);
+  return h;
+}
+
+Vector3 AudioListener::HearingPoint() const {
+  const Camera* camera = hearAtGroundFocus ? GetComponent<Camera>() : nullptr;
+  return camera ? GroundFocus(*camera, groundHeight) : GetTransform().Position();
 }
 
 void AudioListener::OnEnable() { S().listeners.push_back(this); }
@@ -142,10 +235,22 @@ void AudioSource::OnDisable() {
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 
-float AudioSource::EffectiveVolume() const { return Loudness(*this, GetTransform().Position()); }
+Hearing AudioSource::Heard() const {
+  if (spatialBlend <= 0) return Hearing{};
+  return Blend(Audio::HearingAt(GetTransform().Position(), minDistance, maxDistance), spatialBlend);
+}
 
-void AudioSource::ApplyVolume() {
-  if (S().open && channel_ >= 0) Mix_Volume(channel_, static_cast<int>(EffectiveVolume() * MIX_MAX_VOLUME));
+float AudioSource::EffectiveVolume() const {
+  return std::clamp(volume * Heard().gain, 0.0f, 1.0f) * Audio::Volume(bus);
+}
+
+// Keeps the own clip's channel in step with the source's volume and place.
+void AudioSource::Follow() {
+  if (!ChannelPlays(channel_, clip)) return;
+  Voice& v = S().voices[static_cast<std::size_t>(channel_)];
+  v.hearing = Heard();
+  v.loudness = std::clamp(volume * v.hearing.gain, 0.0f, 1.0f);
+  Apply(channel_);
 }
 
 void AudioSource::Play() {
@@ -154,35 +259,33 @@ void AudioSource::Play() {
   startedAt_ = Time::UnscaledElapsed();
   lastStarted_ = clip.get();
   ownStarted_ = true;
-  channel_ = StartChunk(*clip, loop, EffectiveVolume());
+  const Hearing h = Heard();
+  channel_ = Start(clip, loop, bus, volume * h.gain, h, spatialBlend > 0);
 }
 
 void AudioSource::Stop() {
-  if (S().open && channel_ >= 0 && clip && Mix_GetChunk(channel_) == clip->Chunk()) Mix_HaltChannel(channel_);
+  if (ChannelPlays(channel_, clip)) Mix_HaltChannel(channel_);
   channel_ = -1;
   ownStarted_ = false;
 }
 
 bool AudioSource::IsPlaying() const {
   if (!clip || !ownStarted_) return false;
-  if (S().open) return channel_ >= 0 && Mix_Playing(channel_) && Mix_GetChunk(channel_) == clip->Chunk();
+  if (S().open) return ChannelPlays(channel_, clip);
   return loop || Time::UnscaledElapsed() - startedAt_ < clip->Length();
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
   if (!oneShot) return;
   lastStarted_ = oneShot.get();
-  StartChunk(*oneShot, false, std::clamp(EffectiveVolume() * volumeScale, 0.0f, 1.0f));
+  const Hearing h = Heard();
+  Start(oneShot, false, AudioBus::Sound, volume * h.gain * volumeScale, h, spatialBlend > 0);
 }
 
 void AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vector3 position, float volume) {
   if (!clip) return;
-  AudioSource probe;  // loudness as a fully positional source would hear it
-  probe.volume = volume;
-  probe.spatialBlend = 1;
-  const float loudness = Loudness(probe, position);
-  const int channel = StartChunk(*clip, false, loudness);
-  if (channel >= 0) S().pointSounds.emplace_back(channel, clip);
+  const Hearing h = Audio::HearingAt(position, kMinDistance, kMaxDistance);
+  Start(clip, false, AudioBus::Sound, volume * h.gain, h, true);
 }
 
 }  // namespace Engine

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -124,60 +123,4 @@ bool MakePicture(const nlohmann::json& r, const std::string& path) {
   if (!ok) std::fprintf(stderr, "assetgen: %s\n", IMG_GetError());
   SDL_FreeSurface(s);
   return ok;
-}
-
-bool MakeSound(const nlohmann::json& r, const std::string& path) {
-  constexpr int kRate = 22050;
-  const std::string wave = r.value("wave", "sine");
-  const auto notes = r.value("notes", std::vector<float>{440});
-  const float noteSeconds = r.value("note", 0.15f);
-  const float volume = std::clamp(r.value("volume", 0.4f), 0.0f, 1.0f);
-  const int repeat = std::clamp(r.value("repeat", 1), 1, 64);
-  if (notes.empty() || noteSeconds <= 0 || noteSeconds > 10) return false;
-  const int perNote = static_cast<int>(noteSeconds * kRate);
-  std::vector<std::int16_t> samples;
-  std::uint32_t noise = 12345;
-  for (int rep = 0; rep < repeat; ++rep) {
-    for (float hz : notes) {
-      for (int i = 0; i < perNote; ++i) {
-        const float t = static_cast<float>(i) / kRate;
-        const float phase = std::fmod(t * hz, 1.0f);
-        float v = 0;
-        if (hz > 0) {
-          if (wave == "square") {
-            v = phase < 0.5f ? 1.0f : -1.0f;
-          } else if (wave == "triangle") {
-            v = 4 * std::abs(phase - 0.5f) - 1;
-          } else if (wave == "noise") {
-            noise = noise * 1664525u + 1013904223u;
-            v = static_cast<float>(noise >> 16) / 32768.0f - 1;
-          } else {
-            v = std::sin(2 * kPi * phase);
-          }
-        }
-        // A short attack and a release keep the notes from clicking.
-        const float attack = std::min(1.0f, t / 0.005f);
-        const float release = std::min(1.0f, (noteSeconds - t) / 0.03f);
-        samples.push_back(static_cast<std::int16_t>(v * volume * attack * std::max(0.0f, release) * 32767));
-      }
-    }
-  }
-  std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  const auto bytes = static_cast<std::uint32_t>(samples.size() * 2);
-  out.write("RIFF", 4);
-  u32(36 + bytes);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);  // PCM
-  u16(1);  // mono
-  u32(kRate);
-  u32(kRate * 2);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(bytes);
-  out.write(reinterpret_cast<const char*>(samples.data()), bytes);
-  return static_cast<bool>(out);
 }

@@ -4,7 +4,6 @@
 
 #include <string>
 
-// Draws a picture or synthesises a sound from its recipe and writes it.
+// Draws a picture from its recipe and writes it.
 // Answers false (with a message on stderr) when the recipe is not understood.
 bool MakePicture(const nlohmann::json& recipe, const std::string& path);
-bool MakeSound(const nlohmann::json& recipe, const std::string& path);

@@ -23,9 +23,7 @@ int MakeManifestRecipes(const nlohmann::json& manifest, const std::filesystem::p
     const auto path = output / file;
     std::filesystem::create_directories(path.parent_path());
     const std::string kind = entry.value("kind", "");
-    const bool ok = kind == "sprite" ? MakePicture(entry["generate"], path.string())
-                    : kind == "clip" ? MakeSound(entry["generate"], path.string())
-                                     : false;
+    const bool ok = kind == "sprite" && MakePicture(entry["generate"], path.string());
     if (!ok) {
       std::fprintf(stderr, "assetgen: cannot make %s (kind '%s')\n", address.c_str(), kind.c_str());
       ++failed;

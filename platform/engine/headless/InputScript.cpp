@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/engine/headless/WholeNumber.h"
+#include "platform/engine/headless/Numbers.h"
 
 namespace Engine {
 namespace {

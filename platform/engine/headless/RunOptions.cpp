@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <set>
 
-#include "platform/engine/headless/WholeNumber.h"
+#include "platform/engine/headless/Numbers.h"
 
 namespace Engine {
 namespace {

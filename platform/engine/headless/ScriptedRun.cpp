@@ -6,6 +6,7 @@
 
 #include "platform/engine/headless/BattleRecord.h"
 #include "platform/engine/headless/Events.h"
+#include "platform/engine/headless/SoundEvents.h"
 #include "platform/engine/headless/UiDump.h"
 
 namespace Engine {
@@ -30,11 +31,13 @@ ScriptedRun::ScriptedRun(Game& game, RunOptions options) : game_(game), options_
   }
   std::string error;
   if (!options_.events.empty() && !Events::Open(options_.events, error)) throw std::runtime_error(error);
+  RecordSounds(!options_.events.empty());
   Events::SetFrame(game_.FrameNumber());  // 0 until the first frame
   if (!options_.commands.empty()) BattleRecord::WriteCommandsTo(options_.commands);
 }
 
 ScriptedRun::~ScriptedRun() {
+  RecordSounds(false);
   Events::Close();
   BattleRecord::Close();
 }

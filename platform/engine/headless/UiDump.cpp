@@ -1,18 +1,13 @@
 #include "platform/engine/headless/UiDump.h"
 
-#include <cmath>
 #include <fstream>
 
+#include "platform/engine/headless/Numbers.h"
 #include "platform/engine/headless/OnScreen.h"
 #include "platform/engine/headless/ScreenPoints.h"
 #include "platform/engine/headless/UiElements.h"
 
 namespace Engine {
-namespace {
-
-double Hundredths(float v) { return std::round(static_cast<double>(v) * 100) / 100; }
-
-}  // namespace
 
 nlohmann::ordered_json UiDump() {
   nlohmann::ordered_json dump;

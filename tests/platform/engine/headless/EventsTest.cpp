@@ -7,8 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/engine/Audio.h"
-#include "platform/engine/World.h"
 #include "platform/engine/headless/BattleRecord.h"
 
 using namespace Engine;
@@ -68,21 +66,6 @@ TEST_F(EventsTest, BattlesRecordTheirCourseAndEachWritesAReplayableScript) {
   EXPECT_EQ(Read("commands-2.script"),
             "# level 8: the player's commands, as `fortline-battle --level 8 --script FILE` replays them\n"
             "5: order attack\n");
-}
-
-TEST_F(EventsTest, SoundsAreRecordedWhenTheyStartEvenSilent) {
-  World world;
-  auto& source = world.CreateObject("Music").AddComponent<AudioSource>();
-  auto clip = std::make_shared<AudioClip>(nullptr, 2.0f);
-  clip->SetAddress("audio/music/menu");
-  source.clip = clip;
-  source.loop = true;
-  Events::SetFrame(3);
-  source.Play();
-  source.PlayOneShot(clip);
-  EXPECT_EQ(Read("events.jsonl"),
-            "{\"frame\":3,\"type\":\"sound\",\"clip\":\"audio/music/menu\",\"loop\":true}\n"
-            "{\"frame\":3,\"type\":\"sound\",\"clip\":\"audio/music/menu\",\"loop\":false}\n");
 }
 
 }  // namespace

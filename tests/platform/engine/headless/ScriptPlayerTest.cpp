@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/Audio.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ui/Graphic.h"
 #include "tests/platform/engine/headless/ScriptedGame.h"
@@ -119,6 +120,26 @@ TEST_F(ScriptPlayerTest, AWaitThatRunsOutOfFramesFailsAndTheScriptGoesOn) {
   EXPECT_EQ(failures[0]["action"], "wait-text");
   EXPECT_EQ(failures[0]["reason"], "\"Never\" was not shown within 5 frames");
   EXPECT_EQ(game->FrameNumber(), 6);
+}
+
+TEST_F(ScriptPlayerTest, SoundsAreRecordedAsTheyStartEvenSilent) {
+  auto& source = canvas->AddComponent<AudioSource>();
+  source.clip = std::make_shared<AudioClip>(nullptr, 2.0f);
+  source.clip->SetAddress("audio/music/menu");
+  source.loop = true;
+  source.bus = AudioBus::Music;
+  RunOptions options;
+  options.frames = 3;
+  Play("", options, [&] { source.Play(); });
+
+  const auto sounds = EventsOf("sound");
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_EQ(sounds[0]["frame"], 0);
+  EXPECT_EQ(sounds[0]["clip"], "audio/music/menu");
+  EXPECT_EQ(sounds[0]["bus"], "music");
+  EXPECT_EQ(sounds[0]["loop"], true);
+  EXPECT_EQ(sounds[0]["positional"], false);
+  EXPECT_TRUE(sounds[0]["volume"].is_number());
 }
 
 TEST_F(ScriptPlayerTest, LinesTheRunEndsBeforeAreFailures) {

@@ -1,6 +1,7 @@
-#include "platform/engine/headless/WholeNumber.h"
+#include "platform/engine/headless/Numbers.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 namespace Engine {
@@ -14,5 +15,7 @@ bool ReadWholeNumber(const std::string& text, long long least, long long& out) {
   out = v;
   return true;
 }
+
+double Hundredths(float value) { return std::round(static_cast<double>(value) * 100) / 100; }
 
 }  // namespace Engine
