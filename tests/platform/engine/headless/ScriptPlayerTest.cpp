@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Audio.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ui/Graphic.h"
 #include "tests/platform/engine/headless/ScriptedGame.h"
@@ -77,6 +78,26 @@ TEST_F(ScriptPlayerTest, ADragArrivesAsDownMovesAndUpAlongTheLineOverItsFrames) 
                                       {TouchPhase::Moved, 7, {150, 200}}, {TouchPhase::Moved, 8, {175, 175}},
                                       {TouchPhase::Moved, 9, {200, 150}}, {TouchPhase::Ended, 9, {200, 150}}};
   EXPECT_EQ(seen, expected);
+}
+
+TEST_F(ScriptPlayerTest, TapWorldTapsWhereTheCameraShowsTheGroundPoint) {
+  GameObject& eye = game->GetWorld().CreateObject("Main Camera");
+  auto& camera = eye.AddComponent<Camera>();
+  eye.GetTransform().localPosition = {0, 20, -20};
+  eye.GetTransform().localRotation = Quaternion::Euler(45, 0, 0);
+  std::vector<Vector2> downs;
+  Input::OnFingerDown([&](const Touch& t) { downs.push_back(t.position); });
+
+  EXPECT_EQ(Play("1 tap-world 3 4\n+2 tap-world 0 -40\n+2 end\n"), 3);
+
+  const Vector3 shown = camera.WorldToScreenPoint({3, 0, 4});
+  ASSERT_EQ(downs.size(), 1u);
+  EXPECT_NEAR(downs[0].x, shown.x, 0.01f);
+  EXPECT_NEAR(downs[0].y, shown.y, 0.01f);
+  const auto failures = FailuresOf(EventsOf("script_failure"));
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].line, 2) << "behind the camera";
+  EXPECT_EQ(failures[0].reason, "the ground point does not show on the screen");
 }
 
 // Shows its object on the given frame.
