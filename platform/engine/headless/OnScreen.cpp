@@ -11,6 +11,7 @@ struct OpenPopup {
   const Component* popup;
   std::weak_ptr<const void> life;
   std::string name;
+  std::string path;  // when it opened, for when it is gone
 };
 
 struct OnScreenState {
@@ -23,9 +24,16 @@ OnScreenState& S() {
   return state;
 }
 
+void RecordClosed(const OpenPopup& popup) {
+  Events::Record("popup_closed", {{"popup", popup.name}, {"path", popup.path}});
+}
+
+// Popups destroyed without closing (with their scene) are closed all the same.
 void DropDestroyed() {
   auto& p = S().popups;
-  p.erase(std::remove_if(p.begin(), p.end(), [](const OpenPopup& o) { return o.life.expired(); }), p.end());
+  const auto gone = std::stable_partition(p.begin(), p.end(), [](const OpenPopup& o) { return !o.life.expired(); });
+  std::for_each(gone, p.end(), RecordClosed);
+  p.erase(gone, p.end());
 }
 
 }  // namespace
@@ -40,17 +48,18 @@ const std::string& OnScreen::Scene() { return S().scene; }
 
 void OnScreen::PopupOpened(const Component& popup, const std::string& name) {
   DropDestroyed();
-  S().popups.push_back({&popup, popup.LifeToken(), name});
-  Events::Record("popup_opened", {{"popup", name}, {"path", ObjectPath(popup.Object())}});
+  S().popups.push_back({&popup, popup.LifeToken(), name, ObjectPath(popup.Object())});
+  Events::Record("popup_opened", {{"popup", name}, {"path", S().popups.back().path}});
 }
 
 void OnScreen::PopupClosed(const Component& popup) {
   auto& p = S().popups;
   auto it = std::find_if(p.begin(), p.end(), [&](const OpenPopup& o) { return o.popup == &popup; });
   if (it == p.end()) return;
-  const std::string name = it->name;
+  OpenPopup closed = *it;
+  closed.path = ObjectPath(popup.Object());
   p.erase(it);
-  Events::Record("popup_closed", {{"popup", name}, {"path", ObjectPath(popup.Object())}});
+  RecordClosed(closed);
 }
 
 std::vector<OnScreen::Popup> OnScreen::Popups() {

@@ -23,7 +23,7 @@ class OnScreen {
   static void PopupOpened(const Component& popup, const std::string& name);
   // A popup that was not reported open is ignored.
   static void PopupClosed(const Component& popup);
-  // Open popups, the top (latest) first; popups destroyed with their scene are gone.
+  // Open popups, the top (latest) first. One destroyed with its scene counts as closed then.
   static std::vector<Popup> Popups();
 
   static void Reset();
