@@ -7,16 +7,11 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
-#include "platform/engine/ui/Graphic.h"
-#include "platform/engine/ui/UiTree.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasDraw.h"
 
 namespace Engine {
 namespace {
-
-SDL_Rect ClipToSdl(Rect r) {
-  return {static_cast<int>(r.x), static_cast<int>(static_cast<float>(Screen::Height()) - r.yMax()),
-          static_cast<int>(r.width), static_cast<int>(r.height)};
-}
 
 void DrawWorld(const Camera& camera, SDL_Renderer* renderer) {
   auto renderers = WorldRenderer::Active();
@@ -31,26 +26,6 @@ void DrawWorld(const Camera& camera, SDL_Renderer* renderer) {
   for (auto& [w, z] : sorted) {
     if (z > camera.nearClip && z < camera.farClip) w->Draw(camera, renderer);
   }
-}
-
-void DrawCanvas(Canvas& canvas, SDL_Renderer* renderer) {
-  std::vector<SDL_Rect> clips;
-  VisitCanvas(canvas, [&](const UiNode& node) {
-    if (node.hasClip) {
-      const SDL_Rect c = ClipToSdl(node.clip);
-      SDL_RenderSetClipRect(renderer, &c);
-    } else {
-      SDL_RenderSetClipRect(renderer, nullptr);
-    }
-    if (node.alpha <= 0) return;
-    for (const auto& c : node.object->Components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
-      if (!g || !g->IsActiveAndEnabled()) continue;
-      DrawContext ctx{renderer, node.pixelRect, node.alpha, node.canvasScale};
-      g->Draw(ctx);
-    }
-  });
-  SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/TextRender.h"
 #include "platform/engine/headless/OnScreen.h"
-#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/UiTree.h"
@@ -82,8 +82,8 @@ std::vector<UiElement> ShownElements() {
       e.text = ShownText(*node.object);
       e.rect = node.pixelRect;
       e.interactable = node.blocksRaycasts && HandlesPointers(*node.object);
-      const auto* button = node.object->GetComponent<Button>();
-      e.enabled = button ? button->IsInteractable() : GroupsAllowInput(*node.object);
+      const auto* control = node.object->GetComponent<Selectable>();
+      e.enabled = control ? control->IsInteractable() : GroupsAllowInput(*node.object);
       shown.push_back(std::move(e));
     });
   }

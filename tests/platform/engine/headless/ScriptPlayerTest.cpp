@@ -80,6 +80,26 @@ TEST_F(ScriptPlayerTest, ADragArrivesAsDownMovesAndUpAlongTheLineOverItsFrames) 
   EXPECT_EQ(seen, expected);
 }
 
+TEST_F(ScriptPlayerTest, KeysAndTheWheelReachTheInputOnTheirFrames) {
+  std::vector<std::string> keys;
+  int backs = 0;
+  std::vector<std::pair<long long, Vector2>> zooms;
+  Input::OnKey([&](const std::string& name) { keys.push_back(name + "@" + std::to_string(game->FrameNumber())); });
+  Input::OnBack([&] { return ++backs > 0; });
+  Input::OnZoom([&](float factor, Vector2 centre) {
+    EXPECT_GT(factor, 1) << "a wheel turned away from the player zooms in";
+    zooms.emplace_back(game->FrameNumber(), centre);
+  });
+
+  EXPECT_EQ(Play("2 key Escape\n+1 wheel 2 100 50\n+1 key Return\n+1 end\n"), 0);
+
+  EXPECT_EQ(keys, (std::vector<std::string>{"Escape@2", "Return@4"}));
+  EXPECT_EQ(backs, 1) << "Escape is the back action";
+  ASSERT_EQ(zooms.size(), 1u);
+  EXPECT_EQ(zooms[0].first, 3);
+  EXPECT_EQ(zooms[0].second, Vector2(100, 250));
+}
+
 TEST_F(ScriptPlayerTest, TapWorldTapsWhereTheCameraShowsTheGroundPoint) {
   GameObject& eye = game->GetWorld().CreateObject("Main Camera");
   auto& camera = eye.AddComponent<Camera>();
