@@ -83,7 +83,7 @@ std::vector<UiElement> ShownElements() {
       e.rect = node.pixelRect;
       e.interactable = node.blocksRaycasts && HandlesPointers(*node.object);
       const auto* control = node.object->GetComponent<Selectable>();
-      e.enabled = control ? control->IsInteractable() : GroupsAllowInput(*node.object);
+      e.enabled = control ? control->IsInteractable() : !node.grey && GroupsAllowInput(*node.object);
       shown.push_back(std::move(e));
     });
   }

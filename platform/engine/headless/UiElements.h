@@ -18,7 +18,8 @@ struct UiElement {
   // A tap on it is handled (a button, a scroll view, ...): a pointer handler
   // that is enabled, not under a canvas group that lets touches through.
   bool interactable = false;
-  // Not disabled: a control's (button, toggle, slider, ...) interactable switch and the canvas groups above.
+  // Not disabled: its control's (button, toggle, slider, ...) interactable switch, or of the
+  // control it lies in, and the canvas groups above.
   bool enabled = true;
 };
 

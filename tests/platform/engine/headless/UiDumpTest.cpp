@@ -71,7 +71,7 @@ TEST_F(UiDumpTest, ListsTheShownElementsWithPathsTextsTopLeftRectanglesAndFlags)
       Element("Canvas/Panel/Ok", "", 110, 110, 80, 40, true, true),
       Element("Canvas/Panel/Ok/Label", "OK", 110, 110, 80, 40, false, true),
       Element("Canvas/Panel/Off", "", 230, 165, 60, 30, true, false),
-      Element("Canvas/Panel/Off/Label", "", 230, 165, 60, 30, false, true),
+      Element("Canvas/Panel/Off/Label", "", 230, 165, 60, 30, false, false),
       Element("Canvas/Passive", "", 150, 260, 100, 20, false, true),
       Element("Canvas/CONFIRMPopup", "", 0, 0, 400, 300, false, true),
       Element("Canvas/SETTINGPopup", "", 0, 0, 400, 300, false, true),
