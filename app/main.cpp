@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/framework/FrontEnd.h"
+#include "app/services/Services.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/headless/InputScript.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
+    RegisterServices();
     if (const int status = StartScenes(options)) return status;
   } catch (const std::exception& e) {
     Log::Error(std::string("The front end failed to start: ") + e.what());

@@ -2,8 +2,19 @@
 
 #include <string>
 
+#include "app/framework/DataStore/CoreGameDataManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/headless/Events.h"
+
+void AnalyticManager::OnCreate() {
+  Singleton<AnalyticManager>::OnCreate();
+  if (IsRegisteredInstance()) CoreGameDataManager::SetCoinChangeListener(this);
+}
+
+void AnalyticManager::OnDestroy() {
+  if (CoreGameDataManager::GetCoinChangeListener() == this) CoreGameDataManager::SetCoinChangeListener(nullptr);
+  Singleton<AnalyticManager>::OnDestroy();
+}
 
 // Until the analytics service lands, events go to the log.
 void AnalyticManager::LogCoinChange(SourceCoin source, TypeChangeCoin type, int32_t amount) {

@@ -1,4 +1,4 @@
-#include "content/loader/script/BattleScript.h"
+#include "tools/battle/script/BattleScript.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "content/loader/script/ScriptPlayer.h"
+#include "tools/battle/script/ScriptPlayer.h"
 
 #include "simulation/schema/ConstructionComponents.h"
 #include "simulation/schema/GameSchema.h"

@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "content/loader/script/ScriptCommands.h"
 #include "platform/sim/SimulationRunner.h"
 #include "simulation/schema/Enums.h"
+#include "tools/battle/script/ScriptCommands.h"
 
 namespace BattleScript {
 

@@ -3,11 +3,12 @@
 // formations and boss written in, and the player record from the level row and the profile.
 #include <memory>
 
+#include "battle_setup/Battle.h"
 #include "content/loader/ContentLoader.h"
 #include "content/loader/MatchSetup.h"
 #include "content/loader/tables/MenuTables.h"
 
-namespace Content {
+namespace BattleSetup {
 
 struct LevelMatch {
   std::shared_ptr<Sim::RuntimeConfig> Config;
@@ -19,7 +20,12 @@ inline constexpr const char* CampaignMatch = "battle/common/Match";
 
 // Throws ContentError naming the level when its row, map, variant or boss is outside the
 // tables or an asset the tables name is missing.
-LevelMatch MakeLevelMatch(const LoadedContent& content, const MenuTables& tables, const MatchSetup& authored, int level,
-                          int levelBase);
+LevelMatch MakeLevelMatch(const Content::LoadedContent& content, const MenuTables& tables,
+                          const Content::MatchSetup& authored, int level, int levelBase);
 
-}  // namespace Content
+// The battle of a campaign level (0-based) for a player whose base has `levelBase`: the campaign's
+// authored match with the level written in, as the front end and fortline-battle --level set it up.
+// Throws ContentError when the campaign match is missing or the level cannot be set up.
+Battle MakeLevelBattle(const Content::LoadedContent& content, const MenuTables& tables, int level, int levelBase);
+
+}  // namespace BattleSetup

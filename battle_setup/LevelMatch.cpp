@@ -1,8 +1,11 @@
-#include "content/loader/campaign/LevelMatch.h"
+#include "battle_setup/LevelMatch.h"
 
 #include <algorithm>
 
-namespace Content {
+namespace BattleSetup {
+
+using Content::ContentError;
+using Content::LoadedContent;
 
 namespace {
 
@@ -26,11 +29,11 @@ Sim::AssetId Id(const LoadedContent& content, int level, const std::string& addr
 
 }  // namespace
 
-LevelMatch MakeLevelMatch(const LoadedContent& content, const MenuTables& tables, const MatchSetup& authored, int level,
-                          int levelBase) {
+LevelMatch MakeLevelMatch(const LoadedContent& content, const MenuTables& tables, const Content::MatchSetup& authored,
+                          int level, int levelBase) {
   const MapModeEntity& row = At(level, tables.MapModeDriven.MapModes, level, "level");
   const Map& map = At(level, tables.MapConfig.Maps, row.Map, "map");
-  LevelMatch match{authored.MakeConfig(), authored.MakePlayer()};
+  LevelMatch match{AuthoredConfig(authored), AuthoredPlayer(authored)};
   Sim::RuntimeConfig& config = *match.Config;
   config.Map = Id(content, level, At(level, map.Grid, row.IndexMap, "variant"));
   config.PhaseConfig.Id = Id(content, level, map.Phase);
@@ -49,4 +52,11 @@ LevelMatch MakeLevelMatch(const LoadedContent& content, const MenuTables& tables
   return match;
 }
 
-}  // namespace Content
+Battle MakeLevelBattle(const LoadedContent& content, const MenuTables& tables, int level, int levelBase) {
+  const auto* authored = content.Find<Content::MatchSetup>(CampaignMatch);
+  if (!authored) throw ContentError(std::string(CampaignMatch) + ".json", "", "no campaign match (MatchSetup) here");
+  LevelMatch match = MakeLevelMatch(content, tables, *authored, level, levelBase);
+  return MakeBattle(content, match.Config, match.Player);
+}
+
+}  // namespace BattleSetup

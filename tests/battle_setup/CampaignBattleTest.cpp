@@ -4,16 +4,16 @@
 
 #include <filesystem>
 
-#include "content/loader/BattleSetup.h"
+#include "battle_setup/Battle.h"
+#include "battle_setup/LevelMatch.h"
 #include "content/loader/ContentLoader.h"
-#include "content/loader/campaign/LevelMatch.h"
 #include "platform/hfsm/HFSM.h"
 #include "platform/sim/SimulationRunner.h"
+#include "simulation/rules/commands/Commands.h"
 #include "simulation/schema/GameController.h"
+#include "simulation/schema/GameSchema.h"
 #include "simulation/schema/UnitComponents.h"
 #include "simulation/schema/config/PhaseDataConfig.h"
-#include "simulation/rules/commands/Commands.h"
-#include "simulation/schema/GameSchema.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ struct Campaign {
   Content::LoadedContent Content = Content::LoadContent(Root, Content::BattleContent);
   MenuTables Tables = MenuTables::Load(MenuTables::Under(Root.string()));
   const Content::MatchSetup& Authored() const {
-    const auto* m = Content.Find<Content::MatchSetup>(Content::CampaignMatch);
+    const auto* m = Content.Find<Content::MatchSetup>(BattleSetup::CampaignMatch);
     if (!m) throw std::runtime_error("no campaign match");
     return *m;
   }
@@ -42,7 +42,7 @@ TEST(CampaignMatch, ALevelRowSetsMapVariantWavesFormationsBossAndPlayer) {
   for (int level = 0; level < MapModeDriven::CampaignLevels; ++level) {
     const MapModeEntity& row = c.Tables.MapModeDriven.MapModes[static_cast<size_t>(level)];
     const Map& map = c.Tables.MapConfig.Maps[static_cast<size_t>(row.Map)];
-    const auto match = Content::MakeLevelMatch(c.Content, c.Tables, c.Authored(), level, 3);
+    const auto match = BattleSetup::MakeLevelMatch(c.Content, c.Tables, c.Authored(), level, 3);
     EXPECT_EQ(match.Config->Map, c.Content.IdOf(map.Grid[static_cast<size_t>(row.IndexMap)])) << level;
     EXPECT_EQ(match.Config->PhaseConfig.Id, c.Content.IdOf(map.Phase)) << level;
     EXPECT_EQ(match.Config->MapEnemyConfig.Id, c.Content.IdOf(map.MapSpawn[static_cast<size_t>(row.IndexMap)]))
@@ -69,7 +69,7 @@ TEST(CampaignMatch, ALevelOutsideTheTableIsNamed) {
   const Campaign& c = Shipped();
   for (int level : {-1, MapModeDriven::CampaignLevels}) {
     try {
-      Content::MakeLevelMatch(c.Content, c.Tables, c.Authored(), level, 0);
+      BattleSetup::MakeLevelMatch(c.Content, c.Tables, c.Authored(), level, 0);
       ADD_FAILURE() << level;
     } catch (const Content::ContentError& e) {
       EXPECT_NE(std::string(e.what()).find("level " + std::to_string(level) + " is outside"), std::string::npos)
@@ -84,8 +84,8 @@ TEST(CampaignBattle, EveryLevelStartsAndRunsHeadless) {
   const Campaign& c = Shipped();
   for (int level = 0; level < MapModeDriven::CampaignLevels; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
-    const auto match = Content::MakeLevelMatch(c.Content, c.Tables, c.Authored(), level, 0);
-    Content::Battle battle = Content::MakeBattle(c.Content, match.Config, match.Player);
+    const auto match = BattleSetup::MakeLevelMatch(c.Content, c.Tables, c.Authored(), level, 0);
+    BattleSetup::Battle battle = BattleSetup::MakeBattle(c.Content, match.Config, match.Player);
     SimulationRunner& runner = *battle.Runner;
     battle.Start();
     for (int t = 0; t < 10; ++t) runner.Tick();

@@ -1,20 +1,13 @@
 #pragma once
 // Turns a battle script's lines into the player's commands, as the front end would send them.
-//
-//   state PLAY                                   the loading screen has hidden
-//   pay 100                                      the price of a build or a purchase
-//   build site=0 troop=NAME pos=x,y,z [deploy=0] [flag=x,y,z]
-//   buy site=0 [star=0] [level=0]                a troop purchase for the construction on a site
-//   flag site=0 pos=x,y,z                        the construction's rally flag
-//   order attack|back|defend|upgrade             an army order, or the gold-mine upgrade
-//   demolish site=0
-//   cast skill=NAME pos=x,y,z                    a player skill
-//   pause on|off
+// The verbs and their arguments are listed in battle_setup/script/ScriptWords.h.
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
-#include "content/loader/script/BattleScript.h"
 #include "platform/sim/Commands.h"
+#include "tools/battle/script/BattleScript.h"
 
 namespace BattleScript {
 
@@ -30,5 +23,9 @@ class ScriptWorld {
 
 // Throws ScriptError naming the line for an unknown verb or a bad argument.
 std::unique_ptr<Sim::CommandBase> MakeCommand(const ScriptLine& line, const ScriptWorld& world);
+
+// Takes the "base" line (the player's base level, set before the battle) out of the lines and
+// answers its value; none when there is no such line. Throws ScriptError naming a misplaced one.
+std::optional<int> TakeLevelBase(std::vector<ScriptLine>& lines);
 
 }  // namespace BattleScript

@@ -1,4 +1,4 @@
-#include "content/loader/tables/StatFormulas.h"
+#include "app/progression/StatFormulas.h"
 
 #include <cmath>
 
@@ -64,6 +64,11 @@ std::array<StatArgs, 5> BarArgs(const TroopStatEntity& e, int level) {
            {e.AttackRange, 0, 0}}};
 }
 }  // namespace
+
+std::array<float, 5> MyMathFrontUtility::GetCurrentValueStat(const TroopStatEntity& e, int level) {
+  return {RealValue(e.HP, level, e.PercentHP), RealValue(e.Damage, level, e.PercentDamage), e.AttackSpeed, e.MoveSpeed,
+          e.AttackRange};
+}
 
 std::array<float, 5> MyMathFrontUtility::GetMaxValueStat(const MaxStatConfig& limits, const TroopStatEntity& e,
                                                          int level) {

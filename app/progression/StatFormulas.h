@@ -24,6 +24,8 @@ struct MyMathFrontUtility {
   // Rows the value reaches (0..rows).
   static int CheckStar(const MaxStatConfig& limits, Stat stat, float value, int CurLevel, float Percent);
 
+  // The five stat values of the kind at a level, in Stat order (the attack speed as it is).
+  static std::array<float, 5> GetCurrentValueStat(const TroopStatEntity& e, int level);
   static std::array<float, 5> GetMaxValueStat(const MaxStatConfig& limits, const TroopStatEntity& e, int level);
   static std::array<int, 5> GetStar(const MaxStatConfig& limits, const TroopStatEntity& e, int level);
 };

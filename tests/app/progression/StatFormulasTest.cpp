@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/loader/tables/StatFormulas.h"
+#include "app/progression/StatFormulas.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "content/loader/MatchSetup.h"
 #include "platform/sim/SimulationRunner.h"
 
-namespace Content {
+namespace BattleSetup {
 
 struct Battle {
   std::shared_ptr<Sim::RuntimeConfig> Config;
@@ -18,9 +18,14 @@ struct Battle {
   void Start();
 };
 
-Battle MakeBattle(const LoadedContent& content, const MatchSetup& match);
+// The authored match's configuration with the platform's part (seed, map, settings) filled in,
+// and its player record.
+std::shared_ptr<Sim::RuntimeConfig> AuthoredConfig(const Content::MatchSetup& match);
+std::shared_ptr<Sim::RuntimePlayer> AuthoredPlayer(const Content::MatchSetup& match);
+
+Battle MakeBattle(const Content::LoadedContent& content, const Content::MatchSetup& match);
 // The same for a configuration and player record made elsewhere (e.g. from a campaign level).
-Battle MakeBattle(const LoadedContent& content, std::shared_ptr<Sim::RuntimeConfig> config,
+Battle MakeBattle(const Content::LoadedContent& content, std::shared_ptr<Sim::RuntimeConfig> config,
                   std::shared_ptr<Sim::RuntimePlayer> player);
 
-}  // namespace Content
+}  // namespace BattleSetup
