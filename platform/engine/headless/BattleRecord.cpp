@@ -47,7 +47,7 @@ void BattleRecord::Close() {
   if (S().script.is_open()) S().script.close();
 }
 
-void BattleRecord::Start(int level) {
+void BattleRecord::Start(int level, const std::string& setupLine) {
   auto& s = S();
   ++s.battles;
   s.level = level;
@@ -62,13 +62,14 @@ void BattleRecord::Start(int level) {
   }
   s.script << "# level " << level << ": the player's commands, as `fortline-battle --level " << level
            << " --script FILE` replays them\n";
+  if (!setupLine.empty()) s.script << setupLine << '\n';
   s.script.flush();
 }
 
 void BattleRecord::Command(long long tick, const std::string& scriptLine) {
   Events::Record("command", {{"tick", tick}, {"text", scriptLine}});
   if (!S().script.is_open()) return;
-  S().script << tick << ": " << scriptLine << '\n';
+  S().script << scriptLine << '\n';
   S().script.flush();
 }
 

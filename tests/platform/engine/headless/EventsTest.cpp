@@ -40,27 +40,28 @@ class EventsTest : public ::testing::Test {
 TEST_F(EventsTest, BattlesRecordTheirCourseAndEachWritesAReplayableScript) {
   BattleRecord::WriteCommandsTo(File("commands.script"));
   Events::SetFrame(40);
-  BattleRecord::Start(7);
-  BattleRecord::Command(0, "state PLAY");
+  BattleRecord::Start(7, "0: base 2");
+  BattleRecord::Command(0, "0: state PLAY");
   Events::SetFrame(41);
-  BattleRecord::Command(30, "pay 100");
-  BattleRecord::End("WIN", 0x00c0ffee12345678ull);
+  BattleRecord::Command(30, "30: pay 100");
+  BattleRecord::End("VICTORY", 0x00c0ffee12345678ull);
   BattleRecord::Start(8);
-  BattleRecord::Command(5, "order attack");
-  BattleRecord::End("LOSE", 1);
+  BattleRecord::Command(5, "5: order attack");
+  BattleRecord::End("DEFEAT", 1);
 
   EXPECT_EQ(Read("events.jsonl"),
             "{\"frame\":40,\"type\":\"battle_start\",\"battle\":1,\"level\":7}\n"
-            "{\"frame\":40,\"type\":\"command\",\"text\":\"state PLAY\",\"tick\":0}\n"
-            "{\"frame\":41,\"type\":\"command\",\"text\":\"pay 100\",\"tick\":30}\n"
+            "{\"frame\":40,\"type\":\"command\",\"text\":\"0: state PLAY\",\"tick\":0}\n"
+            "{\"frame\":41,\"type\":\"command\",\"text\":\"30: pay 100\",\"tick\":30}\n"
             "{\"frame\":41,\"type\":\"battle_end\",\"battle\":1,\"checksum\":\"00c0ffee12345678\",\"level\":7,"
-            "\"result\":\"WIN\"}\n"
+            "\"result\":\"VICTORY\"}\n"
             "{\"frame\":41,\"type\":\"battle_start\",\"battle\":2,\"level\":8}\n"
-            "{\"frame\":41,\"type\":\"command\",\"text\":\"order attack\",\"tick\":5}\n"
+            "{\"frame\":41,\"type\":\"command\",\"text\":\"5: order attack\",\"tick\":5}\n"
             "{\"frame\":41,\"type\":\"battle_end\",\"battle\":2,\"checksum\":\"0000000000000001\",\"level\":8,"
-            "\"result\":\"LOSE\"}\n");
+            "\"result\":\"DEFEAT\"}\n");
   EXPECT_EQ(Read("commands.script"),
             "# level 7: the player's commands, as `fortline-battle --level 7 --script FILE` replays them\n"
+            "0: base 2\n"
             "0: state PLAY\n"
             "30: pay 100\n");
   EXPECT_EQ(Read("commands-2.script"),
