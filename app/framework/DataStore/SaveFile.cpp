@@ -1,9 +1,6 @@
 #include "app/framework/DataStore/SaveFile.h"
 
-#include <exception>
 #include <filesystem>
-#include <optional>
-#include <string_view>
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
@@ -12,20 +9,6 @@
 namespace SaveFile {
 
 namespace fs = std::filesystem;
-
-ReadResult Read(const std::string& path, std::vector<uint8_t>& bytes) {
-  std::error_code ec;
-  if (!fs::exists(path, ec) && !ec) return ReadResult::Missing;
-  std::optional<std::string> text;
-  try {
-    text = Engine::ReadFile(path);
-  } catch (const std::exception&) {
-    // a folder or a device in the file's place
-  }
-  if (!text) return ReadResult::Unreadable;
-  bytes.assign(text->begin(), text->end());
-  return ReadResult::Read;
-}
 
 void KeepAside(const std::string& path, const std::string& reason) {
   std::string aside = path + ".bad";
@@ -48,6 +31,11 @@ bool Write(const std::string& path, const std::vector<uint8_t>& bytes) {
   }
   Engine::Log::Error("Could not write save file " + path + "; the change is kept in memory until the next save");
   return false;
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+  for (const std::string& removed : Engine::RemoveStaleTemporaries(path))
+    Engine::Log::Info("Removed " + removed + ", left by a save that was cut short");
 }
 
 }  // namespace SaveFile
