@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/devtools/Gallery.h"
 #include "app/framework/FrontEnd.h"
 #include "app/services/Services.h"
 #include "platform/engine/Game.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
   }
   try {
     RegisterServices();
+    RegisterGalleryScene();
     if (const int status = StartScenes(options)) return status;
   } catch (const std::exception& e) {
     Log::Error(std::string("The front end failed to start: ") + e.what());

@@ -87,6 +87,19 @@ bool Assets::Knows(const std::string& address) {
   return s.manifest.count(address) || s.templates.count(address) || s.scenes.count(address);
 }
 
+const ManifestEntry* Assets::Entry(const std::string& address) {
+  auto it = S().manifest.find(address);
+  return it == S().manifest.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Assets::AddressesUnder(const std::string& prefix) {
+  std::vector<std::string> found;
+  for (auto it = S().manifest.lower_bound(prefix); it != S().manifest.end() && it->first.starts_with(prefix); ++it) {
+    found.push_back(it->first);
+  }
+  return found;
+}
+
 std::string Assets::ResolveFile(const std::string& relative) {
   namespace fs = std::filesystem;
   if (fs::path(relative).is_absolute()) return relative;
