@@ -4,6 +4,7 @@
 
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/headless/Events.h"
 
 void AnalyticManager::OnCreate() {
   Singleton<AnalyticManager>::OnCreate();
@@ -19,4 +20,8 @@ void AnalyticManager::OnDestroy() {
 void AnalyticManager::LogCoinChange(SourceCoin source, TypeChangeCoin type, int32_t amount) {
   Engine::Log::Info("analytics CoinChange Source=" + std::string(ToString(source)) +
                     " Type=" + std::string(ToString(type)) + " Amount=" + std::to_string(amount));
+  Engine::Events::Record("analytics", {{"event", "CoinChange"},
+                                       {"Source", std::string(ToString(source))},
+                                       {"Type", std::string(ToString(type))},
+                                       {"Amount", amount}});
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/World.h"
+#include "platform/engine/headless/OnScreen.h"
 
 namespace Engine {
 namespace {
@@ -117,6 +118,12 @@ void Assets::RegisterTemplate(const std::string& address, std::function<void(Gam
 
 void Assets::RegisterScene(const std::string& address, SceneBuilder build) { S().scenes[address] = std::move(build); }
 
+std::vector<std::string> Assets::SceneAddresses() {
+  std::vector<std::string> addresses;
+  for (const auto& [address, build] : S().scenes) addresses.push_back(address);
+  return addresses;
+}
+
 LoadHandle Assets::LoadAsync(const std::string& address) {
   auto op = std::make_shared<LoadOperation>(address);
   ++S().started;
@@ -154,6 +161,7 @@ void Assets::Complete(LoadOperation& op) {
         throw;
       }
       world.EndBatch();
+      OnScreen::SceneLoaded(op.address_);
       source.SetResult(nullptr);
     } else {
       op.result_ = LoadNow(op.address_);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Asset.h"
 #include "platform/engine/Template.h"
@@ -97,6 +98,7 @@ class Assets {
   static void RegisterLoader(const std::string& kind, Loader loader);
   static void RegisterTemplate(const std::string& address, std::function<void(GameObject&)> build);
   static void RegisterScene(const std::string& address, SceneBuilder build);
+  static std::vector<std::string> SceneAddresses();
 
   static LoadHandle LoadAsync(const std::string& address);
   static LoadHandle LoadSceneAsync(const std::string& address);

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/headless/Events.h"
 
 namespace SaveFile {
 
@@ -24,8 +25,10 @@ void KeepAside(const std::string& path, const std::string& reason) {
 }
 
 bool Write(const std::string& path, const std::vector<uint8_t>& bytes) {
-  if (Engine::WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
+  if (Engine::WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
+    Engine::Events::Record("save", {{"file", fs::path(path).filename().string()}});
     return true;
+  }
   Engine::Log::Error("Could not write save file " + path + "; the change is kept in memory until the next save");
   return false;
 }
