@@ -1,9 +1,13 @@
 // The game's entry point: options, the window (or the headless surface), the front end, the loop.
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "app/battle/BattleScene.h"
 #include "app/devtools/Gallery.h"
 #include "app/framework/FrontEnd.h"
+#include "app/framework/GameManager.h"
 #include "app/services/Services.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
@@ -15,6 +19,23 @@
 using namespace Engine;
 
 namespace {
+
+constexpr const char* kLevelUsage =
+    "  --level N           open campaign level N's battle (1 to 40) with the current profile\n";
+
+// Takes "--level N" out of the arguments: the campaign level (0-based) the start opens, or -1.
+int TakeLevel(std::vector<std::string>& arguments) {
+  auto at = std::find(arguments.begin(), arguments.end(), "--level");
+  if (at == arguments.end()) return -1;
+  const std::string value = at + 1 == arguments.end() ? "" : *(at + 1);
+  const int level = value.find_first_not_of("0123456789") == std::string::npos && !value.empty() && value.size() < 3
+                        ? std::stoi(value)
+                        : 0;
+  if (level < 1 || level > MapModeDriven::CampaignLevels)
+    throw RunOptionsError("--level needs a campaign level from 1 to 40, not '" + value + "'");
+  arguments.erase(at, at + 2);
+  return level - 1;
+}
 
 // The logo, the loading screen and the first scene; or, for a developer, one scene at once.
 int StartScenes(const RunOptions& options) {
@@ -39,13 +60,15 @@ int StartScenes(const RunOptions& options) {
 int main(int argc, char** argv) {
   RunOptions options;
   try {
-    options = ParseRunOptions({argv + 1, argv + argc});
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    GameManager::StartLevel = TakeLevel(arguments);
+    options = ParseRunOptions(arguments);
   } catch (const RunOptionsError& e) {
-    std::fprintf(stderr, "fortline: %s\n%s", e.what(), RunUsage());
+    std::fprintf(stderr, "fortline: %s\n%s%s", e.what(), RunUsage(), kLevelUsage);
     return 2;
   }
   if (options.help) {
-    std::printf("%s", RunUsage());
+    std::printf("%s%s", RunUsage(), kLevelUsage);
     return 0;
   }
   Game game(options.game);
@@ -74,6 +97,7 @@ int main(int argc, char** argv) {
     RegisterServices();
     RegisterGalleryScene();
     if (const int status = StartScenes(options)) return status;
+    RegisterBattleScene();
   } catch (const std::exception& e) {
     Log::Error(std::string("The front end failed to start: ") + e.what());
     return 1;

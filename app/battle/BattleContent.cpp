@@ -10,9 +10,9 @@ namespace {
 
 // Where the default views find their art, and the view prefix that shows it.
 constexpr std::array<std::pair<const char*, const char*>, 4> kViewArt = {{{"art/units/troops/", "views/troops/"},
-                                                                         {"art/units/enemies/", "views/enemies/"},
-                                                                         {"art/buildings/", "views/buildings/"},
-                                                                         {"art/projectiles/", "views/projectiles/"}}};
+                                                                          {"art/units/enemies/", "views/enemies/"},
+                                                                          {"art/buildings/", "views/buildings/"},
+                                                                          {"art/projectiles/", "views/projectiles/"}}};
 // The test troops show campaign sheets under their own names.
 constexpr std::array<const char*, 3> kTestTroops = {"views/troops/archer", "views/troops/footman",
                                                     "views/troops/catapult"};

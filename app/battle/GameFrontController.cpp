@@ -11,6 +11,7 @@
 #include "battle_setup/script/ScriptWriter.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/headless/BattleRecord.h"
 #include "platform/tasks/Scheduler.h"
 #include "simulation/rules/commands/Commands.h"
 #include "simulation/schema/GameSchema.h"
@@ -59,7 +60,9 @@ Tasks::Task<> GameFrontController::InitTask() {
     content_ = &content;
     if (CameraMoveHandle) PlaceBattleGround(Object().GetWorld(), content.Tables, level_, *CameraMoveHandle);
     if (Views) Views->addressOf = [&content](Sim::AssetId id) { return content.ViewAddressOf(id); };
-    script_ = {BattleScript::WriteBaseLine(battle_.Player->LevelBase)};
+    if (GameManager::InstanceExists())
+      GameManager::Instance()->MapMode = static_cast<::MapMode>(battle_.Player->MapMode);
+    Engine::BattleRecord::Start(level_ + 1, BattleScript::WriteBaseLine(battle_.Player->LevelBase));
   } catch (const std::exception& e) {
     Engine::Log::Error("The battle of level " + std::to_string(CurrentLevel() + 1) + " cannot be set up: " + e.what());
     co_return;
@@ -111,8 +114,9 @@ void GameFrontController::SendPlayWhenReady() {
 
 void GameFrontController::Send(const Sim::CommandBase& command) {
   Sim::SimulationRunner& runner = *battle_.Runner;
-  script_.push_back(BattleScript::WriteLine(runner.Latest().Number, command,
-                                            BattleScript::FrameNames(runner, content_->Content)));
+  const int32_t tick = runner.Latest().Number;
+  Engine::BattleRecord::Command(
+      tick, BattleScript::WriteLine(tick, command, BattleScript::FrameNames(runner, content_->Content)));
   runner.SendCommand(0, command);
 }
 
@@ -132,7 +136,8 @@ void GameFrontController::OnGameChangeState(Sim::GameState state, Sim::GameResui
     case Sim::GameState::GAME_OVER:
       // The HUD's camera blocker, the match-end report and the result popups come with the HUD.
       ended_ = true;
-      ReportBattleEnd();
+      ReportBattle("battle end");
+      Engine::BattleRecord::End(Sim::PrintEnum(result), battle_.Runner->Latest().CalculateChecksum());
       Raise(OnGameOver);
       break;
     default:
@@ -140,28 +145,27 @@ void GameFrontController::OnGameChangeState(Sim::GameState state, Sim::GameResui
   }
 }
 
-void GameFrontController::ReportBattleEnd() {
+void GameFrontController::ReportBattle(const char* what) {
   const Sim::Frame& last = battle_.Runner->Latest();
   char checksum[17];
   std::snprintf(checksum, sizeof checksum, "%016llx", static_cast<unsigned long long>(last.CalculateChecksum()));
-  std::string script;
-  for (const std::string& line : script_) script += "\n  " + line;
-  Engine::Log::Info("battle end: level " + std::to_string(level_ + 1) + ", tick " + std::to_string(last.Number) +
-                    ", " + Sim::PrintEnum(GameResuilt) + ", checksum " + checksum + "; commands:" + script);
+  Engine::Log::Info(std::string(what) + ": level " + std::to_string(level_ + 1) + ", tick " +
+                    std::to_string(last.Number) + ", " + Sim::PrintEnum(GameResuilt) + ", checksum " + checksum);
 }
 
 void GameFrontController::BackHome() {
   Observer::ClearObserverMenu();
-  LoadingScene::Instance()->LoadSence(ESceneType::SCENE_MENU);
+  if (LoadingScene::InstanceExists()) LoadingScene::Instance()->LoadSence(ESceneType::SCENE_MENU);
 }
 
 void GameFrontController::NextLevel() {
   Observer::ClearObserverMenu();
-  LoadingScene::Instance()->LoadSence(ESceneType::SCENE_GAME);
+  if (LoadingScene::InstanceExists()) LoadingScene::Instance()->LoadSence(ESceneType::SCENE_GAME);
 }
 
 void GameFrontController::OnDestroy() {
-  if (battle_.Runner) {
+  if (battle_.Runner && battle_.Runner->IsRunning()) {
+    if (!ended_) ReportBattle("battle left");
     battle_.Runner->Events().UnsubscribeAll(this);
     battle_.Runner->Shutdown();
   }

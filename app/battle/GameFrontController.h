@@ -31,9 +31,6 @@ class GameFrontController : public Singleton<GameFrontController> {
   int Golddigamount = 0;
   double TimeToWriteAnalytic = 0;
 
-  // The battle's commands as script lines ("TICK: verb ..."), in the words fortline-battle
-  // reads, so that a battle shown here replays there exactly.
-  const std::vector<std::string>& RecordedScript() const { return script_; }
   Sim::SimulationRunner* Runner() const { return battle_.Runner.get(); }
 
   void OnGameChangeState(Sim::GameState state, Sim::GameResuilt result);
@@ -53,12 +50,12 @@ class GameFrontController : public Singleton<GameFrontController> {
   void SendPlayWhenReady();
   void Send(const Sim::CommandBase& command);
   void Step();
-  void ReportBattleEnd();
+  // Logs (and records) where the battle stands: its tick, result and frame checksum.
+  void ReportBattle(const char* what);
 
   const BattleContent* content_ = nullptr;
   int level_ = 0;
   BattleSetup::Battle battle_;
-  std::vector<std::string> script_;
   bool playRequested_ = false;
   bool playSent_ = false;
   bool ended_ = false;
