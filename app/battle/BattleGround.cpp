@@ -43,6 +43,8 @@ void PlaceBattleGround(Engine::World& world, const MenuTables& tables, int level
   layer.sprite = std::move(sprite);
   layer.area = settings.ground;
   SetUpBattleCamera(camera, *camera.GameCamera, settings);
+  // The intro flies from the enemy's side home.
+  camera.cacheTransform->localPosition = camera.Enemy;
   Engine::Color background;
   if (Engine::Color::FromHex(map.ColorBG.c_str(), background)) camera.GameCamera->backgroundColor = background;
 }

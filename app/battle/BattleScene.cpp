@@ -17,6 +17,7 @@ void BuildBattle(Engine::World& world) {
   auto& controller = world.CreateObject("GameFrontController").AddComponent<GameFrontController>();
   controller.CameraMoveHandle = &camera;
   controller.Views = &views;
+  controller.HealthBars = &world.CreateObject("HealthBars").AddComponent<HurtHealthBars>();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/battle/BattleContent.h"
 #include "app/battle/Camera/CameraController.h"
+#include "app/battle/HurtHealthBars.h"
 #include "app/framework/Singleton.h"
 #include "battle_setup/Battle.h"
 #include "platform/engine/views/EntityViews.h"
@@ -24,6 +25,7 @@ class GameFrontController : public Singleton<GameFrontController> {
 
   CameraController* CameraMoveHandle = nullptr;
   Engine::EntityViews* Views = nullptr;
+  HurtHealthBars* HealthBars = nullptr;  // the HUD's own bars replace these
 
   Sim::GameState GameState = Sim::GameState::NONE;
   Sim::GameResuilt GameResuilt = Sim::GameResuilt::NONE;
