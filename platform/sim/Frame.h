@@ -302,6 +302,7 @@ class Frame {
   std::array<std::shared_ptr<const CommandBase>, MaxPlayers> commands_;
   std::array<std::shared_ptr<const RuntimePlayerBase>, MaxPlayers> players_;
   QueryTable queries_;
+  ColliderList colliders_;
 };
 
 template <class... T>
