@@ -30,14 +30,6 @@ FixedVector3 ClosestPointOnBox(FixedVector3 p, FixedVector3 centre, FixedVector3
           FixedMath::Clamp(p.Z, centre.Z - extents.Z, centre.Z + extents.Z)};
 }
 
-// Whether Sqrt(squaredDistance) <= reach, decided without the root: the root's raw value is
-// floor(sqrt(raw << 16)), which is at most `reach` exactly when raw << 16 < (reach + 1)^2.
-bool WithinReach(Fixed squaredDistance, Fixed reach) {
-  if (reach.Raw < 0) return false;
-  Int128 root = Int128{reach.Raw} + 1;
-  return (Int128{squaredDistance.Raw} << Fixed::FractionBits) < root * root;
-}
-
 // Cheap rejection before the exact test (the margin covers the rounding of the squares).
 bool OutsideBounds(FixedVector3 d, Fixed reach) {
   const int64_t limit = reach.Raw + 16;
@@ -50,13 +42,13 @@ std::optional<Hit3D> Overlap(EntityHandle e, FixedVector3 centre, Fixed radius, 
   if (shape.Type == Shape3DType::Sphere) {
     FixedVector3 d = centre - position;
     Fixed reach = radius + shape.Radius;
-    if (OutsideBounds(d, reach) || !WithinReach(d.SqrMagnitude(), reach)) return std::nullopt;
+    if (OutsideBounds(d, reach) || !FixedMath::SqrtAtMost(d.SqrMagnitude(), reach)) return std::nullopt;
     Fixed distance = d.Magnitude();
     return Hit3D{e, distance, reach - distance, {}, {}};
   }
   if (shape.Type == Shape3DType::Box) {
     FixedVector3 d = centre - ClosestPointOnBox(centre, position, shape.Extents);
-    if (OutsideBounds(d, radius) || !WithinReach(d.SqrMagnitude(), radius)) return std::nullopt;
+    if (OutsideBounds(d, radius) || !FixedMath::SqrtAtMost(d.SqrMagnitude(), radius)) return std::nullopt;
     return Hit3D{e, FixedVector3::Distance(centre, position), radius - d.Magnitude(), {}, {}};
   }
   return std::nullopt;
@@ -83,7 +75,7 @@ std::optional<Hit3D> OverlapWithBox(EntityHandle e, const QueryBox& box, FixedVe
     FixedVector3 local{FixedVector3::Dot(t, box.Axes[0]), FixedVector3::Dot(t, box.Axes[1]),
                        FixedVector3::Dot(t, box.Axes[2])};
     FixedVector3 d = local - ClosestPointOnBox(local, FixedVector3::Zero(), box.Extents);
-    if (OutsideBounds(d, shape.Radius) || !WithinReach(d.SqrMagnitude(), shape.Radius)) return std::nullopt;
+    if (OutsideBounds(d, shape.Radius) || !FixedMath::SqrtAtMost(d.SqrMagnitude(), shape.Radius)) return std::nullopt;
     return Hit3D{e, distance, shape.Radius - d.Magnitude(), {}, {}};
   }
   if (shape.Type != Shape3DType::Box) return std::nullopt;
