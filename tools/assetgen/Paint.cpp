@@ -52,6 +52,21 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double rad
   cairo_close_path(cr);
 }
 
+void TaperedCapsule(cairo_t* cr, double ax, double ay, double ra, double bx, double by, double rb) {
+  const double dx = bx - ax, dy = by - ay, d = std::hypot(dx, dy);
+  cairo_new_sub_path(cr);
+  if (d <= std::abs(ra - rb) + 1e-6) {
+    const bool aBigger = ra >= rb;
+    cairo_arc(cr, aBigger ? ax : bx, aBigger ? ay : by, std::max(ra, rb), 0, 2 * M_PI);
+    cairo_close_path(cr);
+    return;
+  }
+  const double heading = std::atan2(dy, dx), spread = std::acos((ra - rb) / d);
+  cairo_arc(cr, bx, by, rb, heading - spread, heading + spread);
+  cairo_arc(cr, ax, ay, ra, heading + spread, heading - spread + 2 * M_PI);
+  cairo_close_path(cr);
+}
+
 void SetGradient(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb a, Rgb b) {
   cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
   cairo_pattern_add_color_stop_rgba(p, 0, a.r, a.g, a.b, a.a);
@@ -103,6 +118,12 @@ void FillShaded(cairo_t* cr, Rgb fill, double x0, double y0, double x1, double y
   cairo_restore(cr);
   cairo_path_destroy(path);
   cairo_new_path(cr);
+}
+
+void FillShadedPath(cairo_t* cr, Rgb fill, double outline) {
+  double x0, y0, x1, y1;
+  cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+  FillShaded(cr, fill, x0, y0, x1, y1, outline);
 }
 
 void FillOutlined(cairo_t* cr, Rgb fill, double outline) {

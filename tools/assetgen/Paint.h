@@ -11,7 +11,7 @@ namespace Paint {
 
 struct Rgb {
   double r = 1, g = 1, b = 1, a = 1;
-  static Rgb Hex(const char* hex);  // "#RRGGBB" or "#RRGGBBAA"
+  static Rgb Hex(const char* hex);   // "#RRGGBB" or "#RRGGBBAA"
   Rgb Darker(double amount) const;   // 0..1 towards black
   Rgb Lighter(double amount) const;  // 0..1 towards white
   Rgb Mix(Rgb other, double t) const;
@@ -32,11 +32,15 @@ struct Canvas {
 void SetColour(cairo_t* cr, Rgb c);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
+// A limb-like outline: the hull of a circle of radius ra at (ax, ay) and one of radius rb at (bx, by).
+void TaperedCapsule(cairo_t* cr, double ax, double ay, double ra, double bx, double by, double rb);
 
 // Fills the current path in three cel tones lit from the upper left (the
 // box x0,y0..x1,y1 is the shape's extent), then strokes it with an outline of
 // the fill darkened. The path is consumed.
 void FillShaded(cairo_t* cr, Rgb fill, double x0, double y0, double x1, double y1, double outline = 2.5);
+// FillShaded over the current path's own extent.
+void FillShadedPath(cairo_t* cr, Rgb fill, double outline = 2.5);
 // Fills the current path flat and outlines it (small details). The path is consumed.
 void FillOutlined(cairo_t* cr, Rgb fill, double outline = 2.0);
 // A linear gradient from a to b as the source.

@@ -1,3 +1,17 @@
 #include "world/WorldArt.h"
 
-void GenerateWorldArt(const GenContext& /*context*/) {}
+#include "world/Buildings.h"
+#include "world/Grounds.h"
+#include "world/Particles.h"
+#include "world/Projectiles.h"
+#include "world/SkillEffects.h"
+#include "world/Walls.h"
+
+void GenerateWorldArt(const GenContext& context) {
+  World::GenerateBuildings(context.sink);
+  World::GenerateWalls(context.sink);
+  World::GenerateProjectiles(context.sink);
+  World::GenerateParticles(context.sink);
+  World::GenerateSkillEffects(context.sink);
+  World::GenerateGrounds(context);
+}
