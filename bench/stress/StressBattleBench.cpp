@@ -3,8 +3,7 @@
 // seconds. The counter "tick" is the wall time of one tick on one core.
 #include <benchmark/benchmark.h>
 
-#include "content/loader/BattleSetup.h"
-#include "content/loader/campaign/LevelMatch.h"
+#include "battle_setup/LevelMatch.h"
 #include "simulation/rules/commands/Commands.h"
 #include "simulation/rules/troops/TroopInit.h"
 #include "simulation/schema/GameSchema.h"
@@ -45,11 +44,9 @@ void PlaceBlock(Sim::Frame& f, const Content::LoadedContent& content, const char
 }
 
 // A started campaign battle in PLAY with `units` fighting units on the field.
-Content::Battle MakeStressBattle(int32_t units) {
+BattleSetup::Battle MakeStressBattle(int32_t units) {
   const Campaign::Shipped& shipped = Shipped();
-  const auto* authored = shipped.Content.Find<Content::MatchSetup>(Content::CampaignMatch);
-  Content::LevelMatch level = Content::MakeLevelMatch(shipped.Content, shipped.Tables, *authored, 0, 0);
-  Content::Battle battle = Content::MakeBattle(shipped.Content, level.Config, level.Player);
+  BattleSetup::Battle battle = BattleSetup::MakeLevelBattle(shipped.Content, shipped.Tables, 0, 0);
   battle.Start();
   Sim::SimulationRunner& runner = *battle.Runner;
   Sim::GameStateCommand play;
@@ -71,7 +68,7 @@ void StressBattle(benchmark::State& state) {
   int64_t played = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    Content::Battle battle = MakeStressBattle(units);
+    BattleSetup::Battle battle = MakeStressBattle(units);
     for (int i = 0; i < 30; ++i) battle.Runner->Tick();  // the blocks close in
     state.ResumeTiming();
     for (int64_t i = 0; i < Ticks; ++i) battle.Runner->Tick();

@@ -5,8 +5,7 @@
 #include <memory>
 #include <thread>
 
-#include "content/loader/BattleSetup.h"
-#include "content/loader/campaign/LevelMatch.h"
+#include "battle_setup/LevelMatch.h"
 #include "tools/battle/campaign/LevelRun.h"
 #include "tools/battle/players/Player.h"
 
@@ -24,9 +23,7 @@ class BotBattle {
   explicit BotBattle(int level) {
     const Campaign::Shipped& s = Shipped();
     const Players::Loadout loadout = Players::SteadyLoadout(s.Content, s.Tables, level);
-    const auto* authored = s.Content.Find<Content::MatchSetup>(Content::CampaignMatch);
-    Content::LevelMatch match = Content::MakeLevelMatch(s.Content, s.Tables, *authored, level, loadout.LevelBase);
-    battle_ = Content::MakeBattle(s.Content, match.Config, match.Player);
+    battle_ = BattleSetup::MakeLevelBattle(s.Content, s.Tables, level, loadout.LevelBase);
     player_ = Players::MakePlayer("bot", loadout);
     battle_.Start();
   }
@@ -37,7 +34,7 @@ class BotBattle {
   uint64_t Checksum() { return battle_.Runner->Latest().CalculateChecksum(); }
 
  private:
-  Content::Battle battle_;
+  BattleSetup::Battle battle_;
   std::unique_ptr<Players::Player> player_;
 };
 
