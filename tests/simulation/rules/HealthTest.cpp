@@ -72,6 +72,19 @@ TEST(DamageIntake, ABlockRemovesItsShareOfTheHit) {
   EXPECT_EQ(fight.Health(fight.Taker).DamageFromEntityDamage, Fixed::Zero());
 }
 
+// The block roll blocks when it is at most the chance: a chance equal to the roll blocks, one
+// raw step less does not.
+TEST(DamageIntake, ARollEqualToTheBlockChanceBlocks) {
+  for (int64_t below : {0, 1}) {
+    Fight fight;
+    RngSession peek = fight.Battle.F().RNG();
+    fight.Health(fight.Taker).BlockDamageChance = Fixed::FromRaw(peek.Next().Raw - below);
+    fight.Health(fight.Taker).RateBlockDmg = Fixed::FromRatio(1, 2);
+    fight.Battle.Hit(fight.Taker, Fx(20), fight.Dealer);
+    EXPECT_EQ(fight.Health(fight.Taker).HealthValue, below ? Fx(80) : Fx(90)) << "chance " << below << " below";
+  }
+}
+
 TEST(DamageIntake, WithoutAHealthBehaviourNoHitPointsAreLost) {
   Fight fight;
   fight.Health(fight.Taker).HeathConfig = {};
