@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/framework/FrontEnd.h"
+#include "app/services/Services.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
+    RegisterServices();
     StartFrontEnd();
   } catch (const std::exception& e) {
     Engine::Log::Error(std::string("The front end failed to start: ") + e.what());

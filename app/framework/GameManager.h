@@ -35,7 +35,6 @@ class GameManager : public Singleton<GameManager> {
   bool IsAutoGoToSkill = false;
   bool IsScaleShopPack = false;
   ::MapMode MapMode = MapMode::BattleGround;
-  std::vector<int> TmpList;
 
   void SetTables(const MenuTables& tables);
 

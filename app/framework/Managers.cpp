@@ -1,11 +1,23 @@
 #include "app/framework/Managers.h"
 
+#include <vector>
+
 #include "app/framework/DataStore/AdDataManager.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/DataStore/MapModeDataManager.h"
 #include "app/framework/GameManager.h"
-#include "app/services/AnalyticManager.h"
 #include "platform/engine/Assets.h"
+
+namespace {
+
+std::vector<ManagersSetup>& AddedSetups() {
+  static std::vector<ManagersSetup> setups;
+  return setups;
+}
+
+}  // namespace
+
+void AddToManagers(ManagersSetup setup) { AddedSetups().push_back(std::move(setup)); }
 
 void RegisterManagers() {
   Engine::Assets::RegisterTemplate(kManagersAddress, [](Engine::GameObject& root) {
@@ -14,6 +26,6 @@ void RegisterManagers() {
     root.AddComponent<CoreGameDataManager>();
     root.AddComponent<MapModeDataManager>();
     root.AddComponent<AdDataManager>();
-    root.AddComponent<AnalyticManager>();
+    for (const ManagersSetup& setup : AddedSetups()) setup(root);
   });
 }

@@ -71,6 +71,16 @@ std::pair<std::string, std::string> DeckTexts() {
 
 }  // namespace
 
+void AnalyticManager::OnCreate() {
+  Singleton<AnalyticManager>::OnCreate();
+  if (IsRegisteredInstance()) CoreGameDataManager::SetCoinChangeListener(this);
+}
+
+void AnalyticManager::OnDestroy() {
+  if (CoreGameDataManager::GetCoinChangeListener() == this) CoreGameDataManager::SetCoinChangeListener(nullptr);
+  Singleton<AnalyticManager>::OnDestroy();
+}
+
 void AnalyticManager::SetEventListener(
     std::function<void(const std::string&, const Services::EventParameters&)> listener) {
   Listener() = std::move(listener);

@@ -19,8 +19,9 @@ struct MatchSkills {
 
 // The only writer of analytics. Events wait in a queue, each with its own
 // parameters, until Initialization; then they go out in order. Callers test
-// InstanceExists() first. Levels are reported as the player sees them (index + 1).
-class AnalyticManager : public Singleton<AnalyticManager> {
+// InstanceExists() first; the profile store reaches it as its coin-change
+// listener. Levels are reported as the player sees them (index + 1).
+class AnalyticManager : public Singleton<AnalyticManager>, public CoinChangeListener {
  public:
   struct WaitEvent {
     std::string eventKey;
@@ -49,6 +50,15 @@ class AnalyticManager : public Singleton<AnalyticManager> {
 
   // Where sent events go besides the service (the headless events file).
   static void SetEventListener(std::function<void(const std::string&, const Services::EventParameters&)> listener);
+
+  // Reported only while the manager exists (a destroyed one hears until the frame ends).
+  void OnCoinChange(SourceCoin source, TypeChangeCoin type, int32_t amount) override {
+    if (InstanceExists()) LogCoinChange(source, type, amount);
+  }
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
 
  private:
   void LogEventNimbus(const std::string& eventName, Services::EventParameters parameters);

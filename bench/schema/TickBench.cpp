@@ -3,15 +3,16 @@
 
 #include <filesystem>
 
-#include "content/loader/BattleSetup.h"
-#include "content/loader/script/ScriptPlayer.h"
+#include "battle_setup/Battle.h"
+#include "tools/battle/script/ScriptPlayer.h"
 
 namespace {
 
 void SystemLoopTick(benchmark::State& state) {
   Content::LoadedContent content =
       Content::LoadContent(std::filesystem::path(FORTLINE_SOURCE_DIR) / "content", Content::BattleContent);
-  Content::Battle battle = Content::MakeBattle(content, *content.Find<Content::MatchSetup>("battle/test/Match"));
+  BattleSetup::Battle battle =
+      BattleSetup::MakeBattle(content, *content.Find<Content::MatchSetup>("battle/test/Match"));
   battle.Start();
   BattleScript::FrameWorld world(*battle.Runner, [&](std::string_view address) { return content.IdOf(address); });
   BattleScript::PlayScript(*battle.Runner, BattleScript::ParseScript("0: state PLAY\n"), world, 600);

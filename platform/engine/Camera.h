@@ -1,13 +1,13 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "platform/engine/Math.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Sprite.h"
-
-struct SDL_Renderer;
+// The world's renderers come with the camera that draws them.
+#include "platform/engine/world/GroundQuad.h"
+#include "platform/engine/world/SpriteRenderer.h"
+#include "platform/engine/world/WorldRenderer.h"
 
 namespace Engine {
 
@@ -30,49 +30,19 @@ class Camera : public Component {
   Ray ViewportPointToRay(Vector2 viewport) const;
   Ray ScreenPointToRay(Vector2 screen) const;
 
+  // A world point in the camera's own axes (x right, y up, z ahead).
+  Vector3 WorldToView(Vector3 world) const;
+  // A view-space point in screen pixels (y up), its depth kept as z.
+  Vector3 ViewToScreen(Vector3 view) const;
+  // Screen pixels per world unit for something facing the camera this far ahead.
+  float PixelsPerUnit(float viewDepth) const;
+
   static Camera* Main();  // the enabled camera with the lowest depth
   static std::vector<Camera*> ActiveCameras();
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
-};
-
-// Something drawn in the world by every camera, far things first.
-class WorldRenderer : public Component {
- public:
-  int sortingOrder = 0;  // drawn after lower orders, whatever the depth
-  virtual void Draw(const Camera& camera, SDL_Renderer* renderer) = 0;
-  static std::vector<WorldRenderer*> Active();
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-};
-
-// A picture standing upright and facing the camera (units, effects).
-class SpriteRenderer : public WorldRenderer {
- public:
-  std::shared_ptr<Sprite> sprite;
-  Color color = Color::White();
-  Vector2 size{1, 1};      // world units
-  Vector2 pivot{0.5f, 0};  // bottom centre stands on the object's position
-  // The part of the sprite drawn (a clip sheet's cell), in pixels from its
-  // top-left; an empty one draws the whole sprite.
-  struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-  } frame;
-  bool flipX = false;  // mirrored, for the left facing
-  void Draw(const Camera& camera, SDL_Renderer* renderer) override;
-};
-
-// A picture lying flat on the object's local x-z plane (ground, shadows, marks).
-class GroundQuad : public WorldRenderer {
- public:
-  std::shared_ptr<Sprite> sprite;
-  Color color = Color::White();
-  Vector2 size{1, 1};
-  void Draw(const Camera& camera, SDL_Renderer* renderer) override;
 };
 
 }  // namespace Engine

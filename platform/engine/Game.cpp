@@ -23,8 +23,6 @@
 namespace Engine {
 namespace {
 
-Vector2 ToScreen(float x, float y) { return {x, static_cast<float>(Screen::Height()) - y}; }
-
 void ReportFault(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
@@ -40,7 +38,7 @@ void ReportFault(std::exception_ptr error) {
 Game::Game(GameOptions options) : options_(std::move(options)) {
   Screen::SetSize(options_.width, options_.height);
   Tasks::Runtime::SetUnobservedFaultHandler(ReportFault);
-  Input::SetInterfaceHandler(EventSystem::HandleTouch);
+  EventSystem::Attach();
 }
 
 Game::~Game() { Shutdown(); }
@@ -109,26 +107,8 @@ void Game::PollEvents() {
           world_->SetPaused(false);
         }
         break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) Input::QueueDown(0, ToScreen(e.button.x, e.button.y));
-        break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.state & SDL_BUTTON_LMASK) Input::QueueMove(0, ToScreen(e.motion.x, e.motion.y));
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT) Input::QueueUp(0, ToScreen(e.button.x, e.button.y));
-        break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP: {
-        const int id = 1 + static_cast<int>(e.tfinger.fingerId % 1000);
-        const Vector2 p = ToScreen(e.tfinger.x * Screen::Width(), e.tfinger.y * Screen::Height());
-        if (e.type == SDL_FINGERDOWN) Input::QueueDown(id, p);
-        if (e.type == SDL_FINGERMOTION) Input::QueueMove(id, p);
-        if (e.type == SDL_FINGERUP) Input::QueueUp(id, p);
-        break;
-      }
       default:
+        Input::QueueWindowEvent(e);
         break;
     }
   }

@@ -7,50 +7,40 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
-#include "platform/engine/ui/Graphic.h"
-#include "platform/engine/ui/UiTree.h"
+#include "platform/engine/Textures.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasDraw.h"
+#include "platform/engine/world/ScreenOverlay.h"
 
 namespace Engine {
 namespace {
 
-SDL_Rect ClipToSdl(Rect r) {
-  return {static_cast<int>(r.x), static_cast<int>(static_cast<float>(Screen::Height()) - r.yMax()),
-          static_cast<int>(r.width), static_cast<int>(r.height)};
-}
+struct Sorted {
+  WorldRenderer* renderer;
+  int order;
+  float depth;
+  int index;  // keeps equal depths in the order they were enabled
+};
 
 void DrawWorld(const Camera& camera, SDL_Renderer* renderer) {
-  auto renderers = WorldRenderer::Active();
-  std::vector<std::pair<WorldRenderer*, float>> sorted;
-  for (WorldRenderer* w : renderers) {
-    sorted.emplace_back(w, camera.WorldToViewportPoint(w->GetTransform().Position()).z);
-  }
-  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-    if (a.first->sortingOrder != b.first->sortingOrder) return a.first->sortingOrder < b.first->sortingOrder;
-    return a.second > b.second;
+  // Kept between frames: sorting allocates nothing once it has grown.
+  static std::vector<Sorted> sorted;
+  sorted.clear();
+  int index = 0;
+  for (WorldRenderer* w : WorldRenderer::Active())
+    sorted.push_back({w, w->sortingOrder, w->SortDepth(camera), index++});
+  std::sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.index < b.index;
   });
-  for (auto& [w, z] : sorted) {
-    if (z > camera.nearClip && z < camera.farClip) w->Draw(camera, renderer);
-  }
+  for (const Sorted& s : sorted) s.renderer->Draw(camera, renderer);
 }
 
-void DrawCanvas(Canvas& canvas, SDL_Renderer* renderer) {
-  std::vector<SDL_Rect> clips;
-  VisitCanvas(canvas, [&](const UiNode& node) {
-    if (node.hasClip) {
-      const SDL_Rect c = ClipToSdl(node.clip);
-      SDL_RenderSetClipRect(renderer, &c);
-    } else {
-      SDL_RenderSetClipRect(renderer, nullptr);
-    }
-    if (node.alpha <= 0) return;
-    for (const auto& c : node.object->Components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
-      if (!g || !g->IsActiveAndEnabled()) continue;
-      DrawContext ctx{renderer, node.pixelRect, node.alpha, node.canvasScale};
-      g->Draw(ctx);
-    }
-  });
-  SDL_RenderSetClipRect(renderer, nullptr);
+void DrawOverlays(SDL_Renderer* renderer) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return;
+  for (ScreenOverlay* o : ScreenOverlay::Active()) o->Draw(*camera, renderer);
 }
 
 }  // namespace
@@ -61,7 +51,11 @@ void DrawFrame(SDL_Renderer* renderer) {
   SDL_SetRenderDrawColor(renderer, bg.R8(), bg.G8(), bg.B8(), 255);
   SDL_RenderClear(renderer);
   for (Camera* camera : cameras) DrawWorld(*camera, renderer);
+  DrawOverlays(renderer);
+  // Pictures and fills leave their blend as they like it; the canvas expects blending.
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   for (Canvas* canvas : Canvas::ActiveCanvases()) DrawCanvas(*canvas, renderer);
+  AgeSizedTextures();
 }
 
 }  // namespace Engine

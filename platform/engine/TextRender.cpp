@@ -4,9 +4,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Textures.h"
@@ -149,10 +152,97 @@ std::vector<Line> Layout(const std::vector<TextSpan>& spans, const std::vector<T
   return lines;
 }
 
+std::string ColourKey(Color c) {
+  return std::to_string(c.R8()) + '.' + std::to_string(c.G8()) + '.' + std::to_string(c.B8()) + '.' +
+         std::to_string(c.A8());
+}
+
 std::string CacheKey(const std::string& text, const TextStyle& s) {
-  return text + '\x1f' + std::to_string(s.pixelSize) + '/' + std::to_string(s.color.R8()) + '.' +
-         std::to_string(s.color.G8()) + '.' + std::to_string(s.color.B8()) + '/' + (s.bold ? 'b' : 'r') +
-         (s.richText ? 'c' : 'p') + std::to_string(static_cast<int>(s.alignment)) + '/' + std::to_string(s.wrapWidth);
+  std::string key = text + '\x1f' + std::to_string(s.pixelSize) + '/' + ColourKey(s.color) + '/' +
+                    (s.bold ? 'b' : 'r') + (s.richText ? 'c' : 'p') + (s.grey ? 'g' : 'n') +
+                    std::to_string(static_cast<int>(s.alignment)) + '/' + std::to_string(s.wrapWidth);
+  if (s.outlineWidth > 0) key += "/o" + std::to_string(s.outlineWidth) + ColourKey(s.outlineColor);
+  if (s.HasShadow())
+    key += "/s" + std::to_string(s.shadowX) + ',' + std::to_string(s.shadowY) + ColourKey(s.shadowColor);
+  return key;
+}
+
+// Alpha of the glyphs grown by `radius` pixels in every direction (a round brush).
+std::vector<std::uint8_t> Dilate(const std::vector<std::uint8_t>& alpha, int w, int h, int radius) {
+  if (radius <= 0) return alpha;
+  std::vector<std::uint8_t> out(alpha.size(), 0);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      int best = 0;
+      for (int dy = -radius; dy <= radius && best < 255; ++dy) {
+        const int yy = y + dy;
+        if (yy < 0 || yy >= h) continue;
+        for (int dx = -radius; dx <= radius; ++dx) {
+          const int xx = x + dx;
+          if (xx < 0 || xx >= w || dx * dx + dy * dy > radius * radius + radius) continue;
+          best = std::max(best, static_cast<int>(alpha[static_cast<std::size_t>(yy * w + xx)]));
+        }
+      }
+      out[static_cast<std::size_t>(y * w + x)] = static_cast<std::uint8_t>(best);
+    }
+  }
+  return out;
+}
+
+// Source-over of one colour with coverage `cover` (0..255) onto an ARGB pixel.
+void Over(Uint32& pixel, Color c, int cover) {
+  const float sa = c.a * static_cast<float>(cover) / 255.0f;
+  if (sa <= 0) return;
+  const float da = static_cast<float>((pixel >> 24) & 0xFF) / 255.0f;
+  const float oa = sa + da * (1 - sa);
+  auto mix = [&](float s, int shift) {
+    const float d = static_cast<float>((pixel >> shift) & 0xFF) / 255.0f;
+    return static_cast<Uint32>(std::lround(std::clamp((s * sa + d * da * (1 - sa)) / oa, 0.0f, 1.0f) * 255));
+  };
+  pixel = (static_cast<Uint32>(std::lround(oa * 255)) << 24) | (mix(c.r, 16) << 16) | (mix(c.g, 8) << 8) | mix(c.b, 0);
+}
+
+// The glyphs with their shadow and outline beneath, on a surface wide enough for both.
+SDL_Surface* WithEffects(SDL_Surface* body, const TextStyle& style) {
+  const int r = std::max(0, style.outlineWidth);
+  const int sx = style.HasShadow() ? style.shadowX : 0, sy = style.HasShadow() ? style.shadowY : 0;
+  const Vector2 margin = EffectMargin(style);
+  const int left = static_cast<int>(margin.x), top = static_cast<int>(margin.y);
+  const int w = body->w + 2 * r + std::abs(sx), h = body->h + 2 * r + std::abs(sy);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return body;
+  std::vector<std::uint8_t> alpha(static_cast<std::size_t>(w * h), 0);
+  auto at = [](SDL_Surface* s, int x, int y) -> Uint32& {
+    return reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch)[x];
+  };
+  for (int y = 0; y < body->h; ++y) {
+    for (int x = 0; x < body->w; ++x) {
+      alpha[static_cast<std::size_t>((y + top) * w + x + left)] = static_cast<std::uint8_t>(at(body, x, y) >> 24);
+    }
+  }
+  const auto outline = Dilate(alpha, w, h, r);
+  const Color outlineColour = style.grey ? Greyed(style.outlineColor) : style.outlineColor;
+  const Color shadowColour = style.grey ? Greyed(style.shadowColor) : style.shadowColor;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      Uint32 p = 0;
+      const int bx = x - sx, by = y - sy;
+      if ((sx != 0 || sy != 0) && bx >= 0 && by >= 0 && bx < w && by < h) {
+        Over(p, shadowColour, outline[static_cast<std::size_t>(by * w + bx)]);
+      }
+      if (r > 0) Over(p, outlineColour, outline[static_cast<std::size_t>(y * w + x)]);
+      const int gx = x - left, gy = y - top;
+      if (gx >= 0 && gy >= 0 && gx < body->w && gy < body->h) {
+        const Uint32 g = at(body, gx, gy);
+        const Color c{static_cast<float>((g >> 16) & 0xFF) / 255.0f, static_cast<float>((g >> 8) & 0xFF) / 255.0f,
+                      static_cast<float>(g & 0xFF) / 255.0f, 1};
+        Over(p, c, static_cast<int>(g >> 24));
+      }
+      at(out, x, y) = p;
+    }
+  }
+  SDL_FreeSurface(body);
+  return out;
 }
 
 SDL_Surface* Compose(const std::vector<Line>& lines, const std::vector<TTF_Font*>& fonts, TextAnchor align) {
@@ -246,10 +336,27 @@ SDL_Surface* RenderText(const std::string& text, const TextStyle& style) {
     }
     cache.clear();
   }
-  SDL_Surface* surface =
-      Compose(Layout(ParseRichText(text, style.color, style.richText), fonts, style.wrapWidth), fonts, style.alignment);
+  auto spans = ParseRichText(text, style.color, style.richText);
+  if (style.grey) {
+    for (auto& span : spans) span.color = Greyed(span.color);
+  }
+  SDL_Surface* surface = Compose(Layout(spans, fonts, style.wrapWidth), fonts, style.alignment);
+  if (surface && (style.outlineWidth > 0 || style.HasShadow())) surface = WithEffects(surface, style);
   cache[key] = surface;
   return surface;
+}
+
+Vector2 EffectMargin(const TextStyle& style) {
+  const int r = std::max(0, style.outlineWidth);
+  const bool shadow = style.HasShadow();
+  return {static_cast<float>(r + (shadow ? std::max(0, -style.shadowX) : 0)),
+          static_cast<float>(r + (shadow ? std::max(0, -style.shadowY) : 0))};
+}
+
+Color Greyed(Color c) {
+  const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  const float g = 0.12f + 0.7f * l;  // flatter and a little dimmer than the plain luminance
+  return {g, g, g, c.a};
 }
 
 Vector2 MeasureText(const std::string& text, const TextStyle& style) {

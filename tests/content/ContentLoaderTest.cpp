@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 
+#include "battle_setup/Battle.h"
 #include "content/loader/ContentLoader.h"
 #include "content/loader/MatchSetup.h"
 #include "platform/sim/EntityPrototype.h"
@@ -37,10 +38,10 @@ TEST(ContentLoader, RepositoryContentLoads) {
 
   const auto* match = content.Find<MatchSetup>("battle/test/Match");
   ASSERT_NE(match, nullptr);
-  auto config = match->MakeConfig();
+  auto config = BattleSetup::AuthoredConfig(*match);
   EXPECT_EQ(config->Map, content.IdOf("battle/test/Map"));
   EXPECT_EQ(config->HealthConfigs.size(), 3u);
-  EXPECT_EQ(match->MakePlayer()->MapMode, 2);
+  EXPECT_EQ(BattleSetup::AuthoredPlayer(*match)->MapMode, 2);
 }
 
 // A small sound content set, and one broken variant of it per case.

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "content/loader/BattleSetup.h"
+#include "battle_setup/Battle.h"
+#include "battle_setup/LevelMatch.h"
 #include "content/loader/ContentLoader.h"
-#include "content/loader/campaign/LevelMatch.h"
 #include "platform/hfsm/HFSM.h"
 #include "platform/sim/Transform3D.h"
 #include "simulation/combat/ai/HFSMHelper.h"
@@ -39,7 +39,8 @@ FixedVector3 At(int x10, int z10) { return {Fixed::FromRatio(x10, 10), Fixed::Ze
 // The campaign match in play, with the skill and projectile configs seen live after each tick.
 class Arena {
  public:
-  Arena() : battle_(Content::MakeBattle(Shipped(), *Shipped().Find<Content::MatchSetup>(Content::CampaignMatch))) {
+  Arena()
+      : battle_(BattleSetup::MakeBattle(Shipped(), *Shipped().Find<Content::MatchSetup>(BattleSetup::CampaignMatch))) {
     RegisterGameSchema();
     HFSM::RegisterComponents();
     battle_.Start();
@@ -109,7 +110,7 @@ class Arena {
   }
 
  private:
-  Content::Battle battle_;
+  BattleSetup::Battle battle_;
   std::set<AssetId> seen_;
 };
 

@@ -6,14 +6,15 @@
 #include <map>
 #include <set>
 
+#include "battle_setup/Battle.h"
 #include "content/loader/ContentLoader.h"
 #include "content/loader/MatchSetup.h"
-#include "content/loader/script/ScriptPlayer.h"
 #include "platform/sim/SimulationRunner.h"
 #include "simulation/rules/SystemSetup.h"
 #include "simulation/rules/commands/Commands.h"
 #include "simulation/schema/Events.h"
 #include "simulation/schema/GameSchema.h"
+#include "tools/battle/script/ScriptPlayer.h"
 
 namespace Content {
 namespace {
@@ -76,7 +77,7 @@ struct Fought {
 
 Fought Fight(const LoadedContent& content) {
   const MatchSetup* match = content.Find<MatchSetup>("battle/ranged/Match");
-  auto config = match->MakeConfig();
+  auto config = BattleSetup::AuthoredConfig(*match);
   Fought fought;
   Sim::RunnerSetup setup;
   setup.Assets = content.Assets;
@@ -85,7 +86,7 @@ Fought Fight(const LoadedContent& content) {
   setup.Commands = Sim::CommandSetup::CreateCommands(*config);
   Sim::SimulationRunner runner(std::move(setup));
   runner.Events().Subscribe<Sim::EventOnTroopTakeHit>(&fought, [&](const Sim::EventOnTroopTakeHit&) { ++fought.Hits; });
-  runner.Start(config, match->MakePlayer());
+  runner.Start(config, BattleSetup::AuthoredPlayer(*match));
   BattleScript::FrameWorld world(runner, [&](std::string_view name) { return content.IdOf(name); });
   fought.Outcome = BattleScript::PlayScript(runner, BattleScript::ParseScript(Script), world, 60 * 200);
   const Sim::GameController& game = Sim::GlobalGameController(runner.Latest());

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <set>
 
-#include "content/loader/BattleSetup.h"
+#include "battle_setup/Battle.h"
+#include "battle_setup/LevelMatch.h"
 #include "content/loader/ContentLoader.h"
-#include "content/loader/campaign/LevelMatch.h"
 #include "platform/sim/Transform3D.h"
 #include "simulation/rules/commands/Commands.h"
 #include "simulation/rules/common/Tables.h"
@@ -38,11 +38,11 @@ std::string Combat(const std::string& kind, const std::string& asset) {
 class Field {
  public:
   Field() {
-    const auto* match = content_.Find<Content::MatchSetup>(Content::CampaignMatch);
-    auto config = match->MakeConfig();
+    const auto* match = content_.Find<Content::MatchSetup>(BattleSetup::CampaignMatch);
+    auto config = BattleSetup::AuthoredConfig(*match);
     config->MapEnemyConfig = {};
     config->PhaseConfig = {};
-    battle_ = Content::MakeBattle(content_, config, match->MakePlayer());
+    battle_ = BattleSetup::MakeBattle(content_, config, BattleSetup::AuthoredPlayer(*match));
     battle_.Start();
     battle_.Runner->Events().Subscribe<EventOnDoPassiveSkill>(
         this, [this](const EventOnDoPassiveSkill& e) { ++passives_[e.troop.Index]; });
@@ -139,7 +139,7 @@ class Field {
   }
 
   const Content::LoadedContent& content_ = Shipped();
-  Content::Battle battle_;
+  BattleSetup::Battle battle_;
   std::map<uint32_t, int> passives_;
 };
 

@@ -7,11 +7,13 @@ namespace Battle {
 namespace {
 
 constexpr const char* Usage =
-    "usage: fortline-battle [MATCH] [--script FILE] [--ticks N] [--content DIR] [--quiet] [--dump]\n"
+    "usage: fortline-battle [MATCH | --level L] [--script FILE] [--ticks N] [--content DIR] [--quiet] [--dump]\n"
     "       fortline-battle --campaign [--levels L,L,...] [--player idle|bot] [--without KEY]... [--jobs N]\n"
     "                       [--timeline] [--content DIR] [--quiet]\n"
     "  MATCH          address of a MatchSetup asset (default battle/test/Match)\n"
-    "  --script FILE  the player's commands, one \"tick: command\" a line (default: \"0: state PLAY\")\n"
+    "  --level L      campaign level L (1 to 40) instead of a match, as the front end sets it up\n"
+    "  --script FILE  the player's commands, one \"tick: command\" a line (default: \"0: state PLAY\");\n"
+    "                 a line \"0: base N\" sets the player's base level (a campaign level's default is 0)\n"
     "  --ticks N      stop after N ticks (60 a second) if the battle has not ended\n"
     "  --content DIR  the content directory (default: the source tree's content/)\n"
     "  --quiet        print the summary only\n"
@@ -48,6 +50,7 @@ Parsed ParseOptions(const std::vector<std::string>& arguments, std::string defau
   Options options;
   options.ContentDirectory = std::move(defaultContent);
   bool matchGiven = false;
+  std::string campaignOption;  // the first option that only a campaign sweep reads
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& a = arguments[i];
     auto value = [&]() -> const std::string* { return i + 1 < arguments.size() ? &arguments[++i] : nullptr; };
@@ -56,6 +59,7 @@ Parsed ParseOptions(const std::vector<std::string>& arguments, std::string defau
       options.Quiet = true;
     } else if (a == "--timeline") {
       options.Timeline = true;
+      if (campaignOption.empty()) campaignOption = a;
     } else if (a == "--dump") {
       options.Dump = true;
     } else if (a == "--script") {
@@ -75,6 +79,12 @@ Parsed ParseOptions(const std::vector<std::string>& arguments, std::string defau
     } else if (a == "--campaign") {
       if (options.Levels.empty())
         for (int level = 0; level < CampaignLevels; ++level) options.Levels.push_back(level);
+    } else if (a == "--level") {
+      const std::string* text = value();
+      std::vector<int> level;
+      if (!text || !ParseLevels(*text, level) || level.size() != 1)
+        return {std::nullopt, "--level needs one level from 1 to 40\n" + std::string(Usage)};
+      options.Level = level.front();
     } else if (a == "--levels") {
       const std::string* list = value();
       if (!list || !ParseLevels(*list, options.Levels))
@@ -84,17 +94,20 @@ Parsed ParseOptions(const std::vector<std::string>& arguments, std::string defau
       if (!kind || (*kind != "idle" && *kind != "bot"))
         return {std::nullopt, "--player needs idle or bot\n" + std::string(Usage)};
       options.Player = *kind;
+      if (campaignOption.empty()) campaignOption = a;
     } else if (a == "--without") {
       const std::string* key = value();
       if (!key || key->empty())
         return {std::nullopt, "--without needs a troop kind or a player skill\n" + std::string(Usage)};
       options.Without.push_back(*key);
+      if (campaignOption.empty()) campaignOption = a;
     } else if (a == "--jobs") {
       const std::string* n = value();
       int jobs = 0;
       if (!n || std::from_chars(n->data(), n->data() + n->size(), jobs).ec != std::errc{} || jobs <= 0 || jobs > 64)
         return {std::nullopt, "--jobs needs a number from 1 to 64\n" + std::string(Usage)};
       options.Jobs = jobs;
+      if (campaignOption.empty()) campaignOption = a;
     } else if (!a.empty() && a[0] != '-' && !matchGiven) {
       options.Match = a;
       matchGiven = true;
@@ -102,6 +115,14 @@ Parsed ParseOptions(const std::vector<std::string>& arguments, std::string defau
       return {std::nullopt, "unknown argument \"" + a + "\"\n" + std::string(Usage)};
     }
   }
+  if (options.Level >= 0 && (matchGiven || !options.Levels.empty()))
+    return {std::nullopt,
+            "--level plays one campaign level: it goes with neither a MATCH nor --levels or --campaign\n" +
+                std::string(Usage)};
+  if (!campaignOption.empty() && options.Levels.empty())
+    return {std::nullopt, campaignOption + " goes with --campaign or --levels\n" + std::string(Usage)};
+  if (!options.Script.empty() && !options.Levels.empty())
+    return {std::nullopt, "--script plays one battle: with a campaign level, --level L\n" + std::string(Usage)};
   return {options, "", false};
 }
 

@@ -11,6 +11,7 @@ struct Options {
   std::string Match = "battle/test/Match";  // address of a MatchSetup asset
   std::string ContentDirectory;             // content/ of the source tree by default
   int32_t MaxTicks = 60 * 60 * 15;          // 15 minutes of battle time
+  int Level = -1;                           // a campaign level (0-based) played instead of the match
   std::string Script;                       // a battle script file; none: PLAY at tick 0 only
   bool Quiet = false;                       // only the summary
   bool Dump = false;                        // print the whole last frame

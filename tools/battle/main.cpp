@@ -3,18 +3,20 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "content/loader/BattleSetup.h"
-#include "content/loader/script/ScriptPlayer.h"
+#include "battle_setup/Battle.h"
+#include "battle_setup/LevelMatch.h"
 #include "simulation/schema/Events.h"
 #include "simulation/schema/FramePrinter.h"
 #include "simulation/schema/GameSchema.h"
 #include "simulation/schema/RecordPrinter.h"
 #include "tools/battle/BattleOptions.h"
 #include "tools/battle/campaign/Sweep.h"
+#include "tools/battle/script/ScriptPlayer.h"
 
 namespace {
 
@@ -48,16 +50,26 @@ int RunCampaign(const Battle::Options& options) {
   return 0;
 }
 
+// The battle the options name: a campaign level, or an authored match. A script's base line
+// sets the player's base level (a campaign level's default is a fresh profile's, 0).
+BattleSetup::Battle MakeBattle(const Battle::Options& options, const Content::LoadedContent& content,
+                               std::optional<int> levelBase) {
+  if (options.Level >= 0)
+    return BattleSetup::MakeLevelBattle(content, MenuTables::Load(MenuTables::Under(options.ContentDirectory)),
+                                        options.Level, levelBase.value_or(0));
+  const auto* match = content.Find<Content::MatchSetup>(options.Match);
+  if (!match) throw std::runtime_error("no MatchSetup asset has the address \"" + options.Match + "\"");
+  BattleSetup::Battle battle = BattleSetup::MakeBattle(content, *match);
+  if (levelBase) battle.Player->LevelBase = static_cast<Sim::byte>(*levelBase);
+  return battle;
+}
+
 int Run(const Battle::Options& options) {
   if (!options.Levels.empty()) return RunCampaign(options);
   Content::LoadedContent content = Content::LoadContent(options.ContentDirectory, Content::BattleContent);
-  const auto* match = content.Find<Content::MatchSetup>(options.Match);
-  if (!match) {
-    std::fprintf(stderr, "fortline-battle: no MatchSetup asset has the address \"%s\"\n", options.Match.c_str());
-    return 1;
-  }
-  const std::vector<BattleScript::ScriptLine> script = BattleScript::ParseScript(ReadScript(options.Script));
-  Content::Battle battle = Content::MakeBattle(content, *match);
+  std::vector<BattleScript::ScriptLine> script = BattleScript::ParseScript(ReadScript(options.Script));
+  const std::optional<int> levelBase = BattleScript::TakeLevelBase(script);
+  BattleSetup::Battle battle = MakeBattle(options, content, levelBase);
   Sim::SimulationRunner& runner = *battle.Runner;
   if (!options.Quiet) {
     runner.Events().Subscribe<Sim::EventGameStateChange>(&runner, [&](const Sim::EventGameStateChange& e) {
@@ -67,9 +79,9 @@ int Run(const Battle::Options& options) {
     });
   }
 
-  std::printf("battle %s: seed %d, mode %d, base level %d, level %d, map mode %d\n", options.Match.c_str(),
-              battle.Config->Seed, battle.Config->Mode, battle.Player->LevelBase, battle.Player->Level,
-              battle.Player->MapMode);
+  const std::string name = options.Level >= 0 ? "level " + std::to_string(options.Level + 1) : options.Match;
+  std::printf("battle %s: seed %d, mode %d, base level %d, level %d, map mode %d\n", name.c_str(), battle.Config->Seed,
+              battle.Config->Mode, battle.Player->LevelBase, battle.Player->Level, battle.Player->MapMode);
   battle.Start();
   BattleScript::FrameWorld world(runner, [&](std::string_view address) { return content.IdOf(address); });
   BattleScript::ScriptOutcome outcome = BattleScript::PlayScript(runner, script, world, options.MaxTicks);

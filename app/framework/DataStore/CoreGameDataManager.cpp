@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "app/framework/Clock.h"
-#include "app/framework/DataStore/CheckedIndex.h"
 #include "app/framework/DataStore/MapModeDataManager.h"
-#include "app/framework/DataStore/SafeMath.h"
 #include "app/framework/GameManager.h"
-#include "app/services/AnalyticManager.h"
+#include "app/progression/CheckedIndex.h"
+#include "app/progression/SafeMath.h"
+#include "app/progression/SlotRules.h"
+#include "app/progression/TroopRules.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void CoreGameDataManager::WriteTimeRestore(int64_t seconds) {
 
 void CoreGameDataManager::ChangeCoin(int32_t amount, TypeChangeCoin type, SourceCoin source) {
   dataModel.Coin = std::max(AddClamped(dataModel.Coin, amount), 0);
-  if (AnalyticManager::InstanceExists()) AnalyticManager::Instance()->LogCoinChange(source, type, AbsClamped(amount));
+  if (coinChangeListener) coinChangeListener->OnCoinChange(source, type, AbsClamped(amount));
   Save();
 }
 
@@ -84,33 +85,16 @@ void CoreGameDataManager::PurchaseTroop(int index) {
   Save();
 }
 
-void CoreGameDataManager::ApplyStarRule(TroopStat& troop, int level) const {
-  const auto& stars = Config()->MaxLevelGetStar;
-  for (size_t s = stars.size(); s-- > 0;) {
-    if (level >= stars[s]) {
-      troop.Star = static_cast<uint8_t>(s + 1);
-      return;
-    }
-  }
-}
-
 void CoreGameDataManager::UpgradeLevel(int index) {
   const CoreGameConfig* config = Config();
   if (!config) return;
-  TroopStat& troop = Troop(index);
-  if (troop.Level >= config->MaxLevelTroop) return;
-  ++troop.Level;
-  ApplyStarRule(troop, troop.Level);
-  Save();
+  if (Progression::RaiseLevel(*config, Troop(index))) Save();
 }
 
 void CoreGameDataManager::SetLevel(int index, uint8_t level) {
   const CoreGameConfig* config = Config();
   if (!config) return;
-  TroopStat& troop = Troop(index);
-  troop.Level = std::min(level, config->MaxLevelTroop);
-  // The star follows the level the troop really has.
-  ApplyStarRule(troop, troop.Level);
+  Progression::SetLevel(*config, Troop(index), level);
   Save();
 }
 
@@ -120,46 +104,22 @@ void CoreGameDataManager::UpgradeBase() {
 }
 
 void CoreGameDataManager::SetDeck(int index, int value) {
-  auto& deck = dataModel.Deck;
-  int32_t& slot = CheckedAt(deck, index, "Deck");
-  auto same = std::find(deck.begin(), deck.end(), value);
-  if (same != deck.end()) *same = slot;
-  slot = value;
+  Progression::PlaceInSlot(dataModel.Deck, index, value, "Deck");
   Save();
 }
 
 int CoreGameDataManager::HaveArmyUnlock() const {
   if (!GameManager::InstanceExists()) return -1;
-  const auto& rows = GameManager::Instance()->TroopUpgradeDriven.StatUpgrades;
   const int level = MapModeDataManager::InstanceExists() ? MapModeDataManager::Instance()->DataModel().CurLevel : 0;
-  const size_t n = std::min(rows.size(), dataModel.TroopStats.size());
-  for (size_t i = 0; i < n; ++i) {
-    const StatUpgrade& row = rows[i];
-    if (level >= row.UnlockAtLevel && !dataModel.TroopStats[i].IsPurchase && !row.GemUpgrade.empty() &&
-        dataModel.Coin >= row.PurchaseCost)
-      return static_cast<int>(i);
-  }
-  return -1;
+  return Progression::FirstTroopToBuy(GameManager::Instance()->TroopUpgradeDriven.StatUpgrades, dataModel.TroopStats,
+                                      level, dataModel.Coin);
 }
 
 int CoreGameDataManager::HaveArmyUpgrade() const {
   const CoreGameConfig* config = Config();
   if (!config) return -1;
-  const auto& rows = GameManager::Instance()->TroopUpgradeDriven.StatUpgrades;
-  const auto& stars = config->MaxLevelGetStar;
-  const size_t n = std::min(rows.size(), dataModel.TroopStats.size());
-  for (size_t i = 0; i < n; ++i) {
-    const TroopStat& troop = dataModel.TroopStats[i];
-    const StatUpgrade& row = rows[i];
-    if (!troop.IsPurchase || troop.Level >= config->MaxLevelTroop || troop.Level >= row.CoinUpgrade.size() ||
-        dataModel.Coin < row.CoinUpgrade[troop.Level])
-      continue;
-    if (stars.empty()) return static_cast<int>(i);
-    const size_t s = std::min<size_t>(troop.Star, stars.size() - 1);
-    const bool reachesStar = stars[s] == troop.Level + 1;
-    if (!reachesStar || (s < row.GemUpgrade.size() && dataModel.Gem >= row.GemUpgrade[s])) return static_cast<int>(i);
-  }
-  return -1;
+  return Progression::FirstTroopToUpgrade(*config, GameManager::Instance()->TroopUpgradeDriven.StatUpgrades,
+                                          dataModel.TroopStats, dataModel.Coin, dataModel.Gem);
 }
 
 // ---- skills
@@ -182,11 +142,7 @@ void CoreGameDataManager::AddSelectSkill(int index) {
 }
 
 void CoreGameDataManager::SetupSkillToSlot(int index, int skill) {
-  auto& select = dataModel.SelectSkill;
-  int32_t& slot = CheckedAt(select, std::max(index, 0), "SelectSkill");
-  auto same = std::find(select.begin(), select.end(), skill);
-  if (same != select.end()) *same = slot;
-  slot = skill;
+  Progression::PlaceInSlot(dataModel.SelectSkill, std::max(index, 0), skill, "SelectSkill");
   Save();
 }
 

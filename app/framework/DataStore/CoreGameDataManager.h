@@ -16,6 +16,10 @@ class CoreGameDataManager : public BaseDataManager<CoreGameDataManager, CoreGame
   static constexpr int StaminaRefillSeconds = 1800;
   static constexpr int StaminaForPlay = 100;
 
+  // Who hears of coin changes (none: nobody); the listener clears it before it goes away.
+  static void SetCoinChangeListener(CoinChangeListener* listener) { coinChangeListener = listener; }
+  static CoinChangeListener* GetCoinChangeListener() { return coinChangeListener; }
+
   // Currencies and stamina.
   void ChangeCoin(int32_t amount, TypeChangeCoin type, SourceCoin source);
   void ChangeGem(int32_t amount);
@@ -65,9 +69,9 @@ class CoreGameDataManager : public BaseDataManager<CoreGameDataManager, CoreGame
  private:
   static size_t SkillCount();
   void WriteTimeRestore(int64_t seconds);
-  void ApplyStarRule(TroopStat& troop, int level) const;
   TroopStat& Troop(int index);
   UltiStat& Skill(int index);
 
   int64_t timeRestoreSeconds = 0;
+  static inline CoinChangeListener* coinChangeListener = nullptr;
 };

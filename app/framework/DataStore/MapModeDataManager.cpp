@@ -1,6 +1,6 @@
 #include "app/framework/DataStore/MapModeDataManager.h"
 
-#include "app/framework/DataStore/CheckedIndex.h"
+#include "app/progression/CheckedIndex.h"
 
 void MapModeDataManager::OnInitData() {
   dataModel = MapModeModel{};

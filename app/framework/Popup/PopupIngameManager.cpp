@@ -1,5 +1,15 @@
 #include "app/framework/Popup/PopupIngameManager.h"
 
+void PopupIngameManager::OnCreate() {
+  Singleton::OnCreate();
+  if (IsRegisteredInstance()) ListenToBack();
+}
+
+void PopupIngameManager::OnDestroy() {
+  if (IsRegisteredInstance()) StopListeningToBack();
+  Singleton::OnDestroy();
+}
+
 void PopupIngameManager::OnClosePopup(PopupBase& popup) {
   Remove(popup);
   if (Empty()) CloseBlackPanel();

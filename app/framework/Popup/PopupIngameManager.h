@@ -31,6 +31,10 @@ class PopupIngameManager : public Singleton<PopupIngameManager>, public PopupSta
   void ShowBlackPanel();
   void CloseBlackPanel();
   void DoUpdate();
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
 };
 
 template <class T>

@@ -29,6 +29,16 @@ class PopupManager : public Singleton<PopupManager>, public PopupStack {
   // Closes the top popup when it allows the back action.
   bool CloseTopPU();
   void DoUpdate() { UpdateAll(); }
+
+ protected:
+  void OnCreate() override {
+    Singleton::OnCreate();
+    if (IsRegisteredInstance()) ListenToBack();
+  }
+  void OnDestroy() override {
+    if (IsRegisteredInstance()) StopListeningToBack();
+    Singleton::OnDestroy();
+  }
 };
 
 template <class T>
@@ -76,9 +86,4 @@ Tasks::Task<T*> PopupManager::ShowPopup(PUType type, ::ParentType parent, std::f
   co_return popup;
 }
 
-inline bool PopupManager::CloseTopPU() {
-  PopupBase* top = Empty() ? nullptr : Top();
-  if (!top || !top->isBackClose) return false;
-  top->ClosePopup();
-  return true;
-}
+inline bool PopupManager::CloseTopPU() { return CloseTopForBack(); }

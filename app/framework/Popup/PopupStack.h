@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/framework/Popup/PopupBase.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/ui/Canvas.h"
 
 // The open popups of a scene (top = last opened) and the dimming panel
@@ -35,6 +36,18 @@ class PopupStack {
     activePUs.erase(it);
     return true;
   }
+  // The back action: closes the top popup when it allows it; answers whether it did.
+  bool CloseTopForBack() {
+    PopupBase* top = Empty() ? nullptr : Top();
+    if (!top || !top->isBackClose) return false;
+    top->ClosePopup();
+    return true;
+  }
+  // Esc (or a phone's back button) closes the top popup while the manager lives.
+  void ListenToBack() {
+    backSubscription_ = Engine::Input::OnBack([this] { return CloseTopForBack(); });
+  }
+  void StopListeningToBack() { Engine::Input::Unsubscribe(backSubscription_); }
   bool Empty() {
     activePUs.erase(std::remove_if(activePUs.begin(), activePUs.end(), [](const auto& r) { return !r.Exists(); }),
                     activePUs.end());
@@ -64,4 +77,7 @@ class PopupStack {
     BlackPanel->alpha = 0;
     BlackPanel->blocksRaycasts = false;
   }
+
+ private:
+  Engine::InputSubscription backSubscription_ = 0;
 };

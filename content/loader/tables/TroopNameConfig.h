@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,5 @@ struct TroopMenuInfo {
 struct TroopNameConfig {
   std::vector<TroopMenuInfo> TroopInfos;
 
-  // The five stat values of the kind at a level, in Stat order.
-  static std::array<float, 5> GetCurrentValueStat(const TroopStatEntity& e, int level);
   const std::string* GetModel(int index, int star) const;
 };

@@ -1,40 +1,24 @@
 #include "platform/engine/ui/Button.h"
 
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/Graphic.h"
-
 namespace Engine {
-
-bool Button::IsInteractable() const {
-  if (!interactable || !IsActiveAndEnabled()) return false;
-  for (const Transform* t = &GetTransform(); t; t = t->Parent()) {
-    if (const auto* g = t->Object().GetComponent<CanvasGroup>(); g && !g->interactable) return false;
-  }
-  return true;
-}
 
 void Button::Click() {
   if (!IsInteractable()) return;
+  PlayClickSound();
   const auto callbacks = onClick;  // a callback may change the list
   for (const auto& c : callbacks) c();
 }
 
 void Button::OnPointerDown(const PointerEvent& e) {
   if (!IsInteractable()) return;
-  pressed_ = true;
-  if (targetGraphic)
-    targetGraphic->color = Color(targetGraphic->color.r * 0.8f, targetGraphic->color.g * 0.8f,
-                                 targetGraphic->color.b * 0.8f, targetGraphic->color.a);
+  Selectable::OnPointerDown(e);
   const auto callbacks = onPressDown;
   for (const auto& c : callbacks) c(e.position);
 }
 
-void Button::OnPointerUp(const PointerEvent&) {
-  if (!pressed_) return;
-  pressed_ = false;
-  if (targetGraphic)
-    targetGraphic->color = Color(targetGraphic->color.r / 0.8f, targetGraphic->color.g / 0.8f,
-                                 targetGraphic->color.b / 0.8f, targetGraphic->color.a);
+void Button::OnPointerUp(const PointerEvent& e) {
+  if (!IsPressed()) return;
+  Selectable::OnPointerUp(e);
   const auto callbacks = onPressRelease;
   for (const auto& c : callbacks) c();
 }

@@ -26,6 +26,16 @@ void RectTransform::SetAnchoredPosition(Vector2 p) {
   GetTransform().localPosition.y = p.y;
 }
 
+float RectTransform::Rotation() const {
+  if (GetTransform().localRotation == Quaternion()) return 0;
+  const Vector3 right = GetTransform().localRotation * Vector3::Right();
+  return std::atan2(right.y, right.x) * 180.0f / 3.14159265f;
+}
+
+void RectTransform::SetRotation(float degrees) {
+  GetTransform().localRotation = Quaternion::AngleAxis(degrees, Vector3::Forward());
+}
+
 void RectTransform::Stretch() {
   anchorMin = {0, 0};
   anchorMax = {1, 1};
@@ -57,9 +67,20 @@ Vector2 RectTransform::ScreenToLocal(Vector2 screen) const {
   UiLayout l;
   Canvas* canvas = nullptr;
   if (!LayoutOf(Object(), l, &canvas)) return {};
-  const Vector2 c = screen / canvas->ScaleFactor();
+  return l.ToLocal(screen / canvas->ScaleFactor());
+}
+
+Vector2 UiLayout::ToLocal(Vector2 canvas) const {
+  const Vector2 turned = TurnCcw(canvas - offset, -rotation);
   auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-  return {div(c.x - l.offset.x, l.scale.x), div(c.y - l.offset.y, l.scale.y)};
+  return {div(turned.x, scale.x), div(turned.y, scale.y)};
+}
+
+Vector2 TurnCcw(Vector2 v, float degrees) {
+  if (degrees == 0) return v;
+  const float r = degrees * 3.14159265f / 180.0f;
+  const float c = std::cos(r), s = std::sin(r);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
 Canvas* RectTransform::RootCanvas() const {
@@ -114,8 +135,9 @@ UiLayout ChildLayout(const UiLayout& parent, const GameObject& child) {
   if (!rt) {  // a plain object passes its parent's rectangle on
     const Vector2 at{t.localPosition.x, t.localPosition.y};
     l.local = parent.local;
-    l.offset = parent.offset + parent.scale.Scaled(at);
+    l.offset = parent.offset + TurnCcw(parent.scale.Scaled(at), parent.rotation);
     l.scale = parent.scale.Scaled(s);
+    l.rotation = parent.rotation;
     return l;
   }
   const Rect& pr = parent.local;
@@ -124,8 +146,9 @@ UiLayout ChildLayout(const UiLayout& parent, const GameObject& child) {
   const Vector2 size = (amax - amin) + rt->sizeDelta;
   const Vector2 pivotAt = amin + (amax - amin).Scaled(rt->pivot) + rt->AnchoredPosition();
   l.local = {-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y};
-  l.offset = parent.offset + parent.scale.Scaled(pivotAt);
+  l.offset = parent.offset + TurnCcw(parent.scale.Scaled(pivotAt), parent.rotation);
   l.scale = parent.scale.Scaled(s);
+  l.rotation = parent.rotation + rt->Rotation();
   return l;
 }
 

@@ -12,7 +12,8 @@ class Canvas;
 // Where and how big an interface element is, relative to its parent: the
 // anchors (fractions of the parent's rectangle), the pivot (fraction of its
 // own), the size beyond the anchors' span, and the anchored position (the
-// transform's local x and y). The transform's local scale applies about the pivot.
+// transform's local x and y). The transform's local scale and its rotation
+// about z apply about the pivot.
 class RectTransform : public Component {
  public:
   Vector2 anchorMin{0.5f, 0.5f};
@@ -22,6 +23,9 @@ class RectTransform : public Component {
 
   Vector2 AnchoredPosition() const;
   void SetAnchoredPosition(Vector2 position);
+  // Degrees, counter-clockwise on the screen.
+  float Rotation() const;
+  void SetRotation(float degrees);
   // Fills the parent: anchors 0..1, no extra size, no offset.
   void Stretch();
 
@@ -74,15 +78,22 @@ class CanvasGroup : public Component {
 class RectMask : public Component {};
 
 // Layout of one node: its rectangle in its own coordinates and the mapping
-// canvas = offset + scale * local.
+// canvas = offset + rotate(rotation, scale * local). ToCanvas leaves the
+// rotation out: drawing turns the rectangle about `offset` (the pivot).
 struct UiLayout {
   Rect local;
   Vector2 offset;
   Vector2 scale{1, 1};
+  float rotation = 0;  // degrees, counter-clockwise
   Rect ToCanvas(Rect r) const {
     return {offset.x + scale.x * r.x, offset.y + scale.y * r.y, scale.x * r.width, scale.y * r.height};
   }
+  // A canvas point in the node's own coordinates.
+  Vector2 ToLocal(Vector2 canvas) const;
 };
+
+// v turned counter-clockwise by degrees.
+Vector2 TurnCcw(Vector2 v, float degrees);
 
 // Layout of a node from its parent's layout (used top-down when drawing).
 UiLayout ChildLayout(const UiLayout& parent, const GameObject& child);

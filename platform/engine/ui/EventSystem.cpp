@@ -4,11 +4,13 @@
 #include <map>
 
 #include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/UiTree.h"
 
 namespace Engine {
 
-int EventSystem::pixelDragThreshold = 10;
+int& EventSystem::pixelDragThreshold = Input::dragThreshold;
+float EventSystem::wheelScrollStep = 60;
 
 namespace {
 
@@ -69,7 +71,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screen) {
 
 bool EventSystem::IsPointerOverUI(Vector2 screen) { return !RaycastAll(screen).empty(); }
 
-void EventSystem::HandleTouch(const Touch& touch) {
+bool EventSystem::HandleTouch(const Touch& touch) {
   auto& fingers = Fingers();
   PointerEvent e;
   e.fingerId = touch.fingerId;
@@ -78,7 +80,7 @@ void EventSystem::HandleTouch(const Touch& touch) {
   if (touch.phase == TouchPhase::Began) {
     fingers.erase(touch.fingerId);
     const auto hits = RaycastAll(touch.position);
-    if (hits.empty()) return;
+    if (hits.empty()) return false;
     GameObject* top = &hits.front()->Object();
     Finger f;
     f.pressPosition = touch.position;
@@ -87,10 +89,10 @@ void EventSystem::HandleTouch(const Touch& touch) {
     e.pressPosition = touch.position;
     fingers[touch.fingerId] = f;
     if (auto* h = AsHandler(f.press)) h->OnPointerDown(e);
-    return;
+    return true;
   }
   auto it = fingers.find(touch.fingerId);
-  if (it == fingers.end()) return;
+  if (it == fingers.end()) return false;
   Finger& f = it->second;
   e.pressPosition = f.pressPosition;
   if (touch.phase == TouchPhase::Moved) {
@@ -103,7 +105,7 @@ void EventSystem::HandleTouch(const Touch& touch) {
     if (f.dragging) {
       if (auto* h = AsHandler(f.drag)) h->OnDrag(e);
     }
-    return;
+    return true;
   }
   const Finger done = f;
   fingers.erase(it);
@@ -117,7 +119,25 @@ void EventSystem::HandleTouch(const Touch& touch) {
   if (done.dragging) {
     if (auto* h = AsHandler(done.drag)) h->OnEndDrag(e);
   }
+  return true;
 }
+
+bool EventSystem::HandleWheel(float dy, Vector2 screen) {
+  const auto hits = RaycastAll(screen);
+  if (hits.empty()) return false;
+  for (Transform* t = &hits.front()->GetTransform(); t; t = t->Parent()) {
+    auto* view = t->Object().GetComponent<ScrollRect>();
+    if (!view || !view->IsActiveAndEnabled() || !view->content || view->IsDragging()) continue;
+    // The wheel turned away from the player moves a list's content down, bringing its top into view.
+    const Vector2 step = view->vertical ? Vector2{0, -dy * wheelScrollStep} : Vector2{dy * wheelScrollStep, 0};
+    const Vector2 at = view->content->AnchoredPosition() + step;
+    view->SetContentAnchoredPosition(at + view->CalculateOffset(at - view->content->AnchoredPosition()));
+    break;
+  }
+  return true;
+}
+
+void EventSystem::Attach() { Input::SetInterface({HandleTouch, IsPointerOverUI, HandleWheel}); }
 
 void EventSystem::Reset() { Fingers().clear(); }
 

@@ -39,11 +39,19 @@ class EventSystem {
   // Elements under a screen point, topmost first.
   static std::vector<Graphic*> RaycastAll(Vector2 screen);
   static bool IsPointerOverUI(Vector2 screen);
-  static void HandleTouch(const Touch& touch);
+  // Answers whether the finger belongs to the interface (it went down on it).
+  static bool HandleTouch(const Touch& touch);
+  // The wheel at a point: scrolls the nearest scroll view above the element
+  // there; answers whether the point is on the interface.
+  static bool HandleWheel(float dy, Vector2 screen);
+  // Makes the interface see every finger before the world does (the game does this).
+  static void Attach();
   static void Reset();
 
-  // Pixels a finger must move before a press becomes a drag.
-  static int pixelDragThreshold;
+  // Pixels a finger must move before a press becomes a drag: the input's own threshold.
+  static int& pixelDragThreshold;
+  // Canvas units a list scrolls per wheel notch.
+  static float wheelScrollStep;
 };
 
 }  // namespace Engine

@@ -9,6 +9,8 @@
 
 #include "platform/engine/Screen.h"
 #include "platform/engine/Textures.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/GreyLook.h"
 
 namespace Engine {
 namespace {
@@ -22,10 +24,37 @@ SDL_Color Tint(Color c, float alpha) {
   return {t.R8(), t.G8(), t.B8(), t.A8()};
 }
 
-void Copy(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, Rect dst) {
+// y-up pixels turned about the element's pivot, then to the renderer's y-down.
+SDL_FPoint ToSdlPoint(const DrawContext& ctx, Vector2 p) {
+  const Vector2 q = TurnCcw(p - ctx.pivot, ctx.rotation) + ctx.pivot;
+  return {q.x, static_cast<float>(Screen::Height()) - q.y};
+}
+
+// A picture (or part of it) into dst, turned with the element.
+void Copy(const DrawContext& ctx, SDL_Texture* tex, const SDL_Rect* src, Rect dst) {
   const SDL_FRect d = ToSdl(dst);
   if (d.w <= 0 || d.h <= 0) return;
-  SDL_RenderCopyF(r, tex, src, &d);
+  if (ctx.rotation == 0) {
+    SDL_RenderCopyF(ctx.renderer, tex, src, &d);
+    return;
+  }
+  const SDL_FPoint centre{ctx.pivot.x - d.x, static_cast<float>(Screen::Height()) - ctx.pivot.y - d.y};
+  SDL_RenderCopyExF(ctx.renderer, tex, src, &d, -ctx.rotation, &centre, SDL_FLIP_NONE);
+}
+
+// A plain colour over dst, turned with the element.
+void Fill(const DrawContext& ctx, SDL_Color c, Rect dst) {
+  if (ctx.rotation == 0) {
+    SDL_SetRenderDrawColor(ctx.renderer, c.r, c.g, c.b, c.a);
+    const SDL_FRect d = ToSdl(dst);
+    SDL_RenderFillRectF(ctx.renderer, &d);
+    return;
+  }
+  SDL_Vertex v[4];
+  const Vector2 corners[4] = {dst.Min(), {dst.xMax(), dst.y}, dst.Max(), {dst.x, dst.yMax()}};
+  for (int i = 0; i < 4; ++i) v[i] = {ToSdlPoint(ctx, corners[i]), c, {0, 0}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(ctx.renderer, nullptr, v, 4, indices, 6);
 }
 
 Rect FitAspect(Rect r, float aspect) {
@@ -38,7 +67,8 @@ Rect FitAspect(Rect r, float aspect) {
   return {r.x, r.y + (r.height - h) / 2, r.width, h};
 }
 
-void DrawSliced(SDL_Renderer* r, SDL_Texture* tex, const Sprite& s, Rect dst, float scale) {
+void DrawSliced(const DrawContext& ctx, SDL_Texture* tex, const Sprite& s, Rect dst) {
+  const float scale = ctx.canvasScale;
   const int w = s.Width(), h = s.Height();
   // Source borders in pixels (left, bottom, right, top), destination borders scaled with the canvas.
   const int sl = static_cast<int>(s.border[0]), sb = static_cast<int>(s.border[1]);
@@ -53,20 +83,20 @@ void DrawSliced(SDL_Renderer* r, SDL_Texture* tex, const Sprite& s, Rect dst, fl
     for (int col = 0; col < 3; ++col) {
       const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
       if (src.w <= 0 || src.h <= 0) continue;
-      Copy(r, tex, &src, Rect(dx[col], dy[row + 1], dx[col + 1] - dx[col], dy[row] - dy[row + 1]));
+      Copy(ctx, tex, &src, Rect(dx[col], dy[row + 1], dx[col + 1] - dx[col], dy[row] - dy[row + 1]));
     }
   }
 }
 
-void DrawRadial(SDL_Renderer* r, SDL_Texture* tex, Rect dst, SDL_Color c, float amount, int origin, bool clockwise) {
+void DrawRadial(const DrawContext& ctx, SDL_Texture* tex, Rect dst, SDL_Color c, float amount, int origin,
+                bool clockwise) {
   const Vector2 centre = dst.Center();
   const float hw = dst.width / 2, hh = dst.height / 2;
   const float startAngle = std::array<float, 4>{-90.0f, 0.0f, 90.0f, 180.0f}[static_cast<std::size_t>(origin & 3)];
   const int steps = std::max(2, static_cast<int>(std::ceil(128 * amount)));
-  const float screenH = static_cast<float>(Screen::Height());
   auto vertex = [&](Vector2 p) {
     SDL_Vertex v;
-    v.position = {p.x, screenH - p.y};
+    v.position = ToSdlPoint(ctx, p);
     v.color = c;
     v.tex_coord = {(p.x - dst.x) / dst.width, 1 - (p.y - dst.y) / dst.height};
     return v;
@@ -82,17 +112,23 @@ void DrawRadial(SDL_Renderer* r, SDL_Texture* tex, Rect dst, SDL_Color c, float 
   }
   std::vector<int> indices;
   for (int i = 1; i + 1 < static_cast<int>(verts.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-  SDL_RenderGeometry(r, tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
+  SDL_RenderGeometry(ctx.renderer, tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
                      static_cast<int>(indices.size()));
 }
 
 }  // namespace
 
 void Image::Draw(const DrawContext& ctx) {
-  const SDL_Color c = Tint(color, ctx.alpha);
+  const bool greyed = IsGrey(ctx);
+  // A greyed picture is already flattened: its tint only keeps its brightness.
+  const float l = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+  const Color tint = !greyed ? color : sprite ? Color(l, l, l, color.a) : Greyed(color);
+  const SDL_Color c = Tint(tint, ctx.alpha);
   if (c.a == 0) return;
   Rect dst = ctx.pixelRect;
-  SDL_Texture* tex = sprite ? TextureFor(ctx.renderer, sprite->Surface()) : nullptr;
+  SDL_Texture* tex = !sprite  ? nullptr
+                     : greyed ? GreyTextureFor(ctx.renderer, sprite)
+                              : TextureFor(ctx.renderer, sprite->Surface());
   if (sprite && !tex) return;
   if (sprite && preserveAspect) dst = FitAspect(dst, static_cast<float>(sprite->Width()) / sprite->Height());
   const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
@@ -102,7 +138,7 @@ void Image::Draw(const DrawContext& ctx) {
       SDL_SetTextureColorMod(tex, 255, 255, 255);
       SDL_SetTextureAlphaMod(tex, 255);
     }
-    DrawRadial(ctx.renderer, tex, dst, c, amount, fillOrigin, fillClockwise);
+    DrawRadial(ctx, tex, dst, c, amount, fillOrigin, fillClockwise);
     return;
   }
   SDL_Rect src{0, 0, sprite ? sprite->Width() : 0, sprite ? sprite->Height() : 0};
@@ -122,40 +158,66 @@ void Image::Draw(const DrawContext& ctx) {
     }
   }
   if (!tex) {
-    SDL_SetRenderDrawColor(ctx.renderer, c.r, c.g, c.b, c.a);
-    const SDL_FRect d = ToSdl(dst);
-    SDL_RenderFillRectF(ctx.renderer, &d);
+    Fill(ctx, c, dst);
     return;
   }
   SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(tex, c.a);
   if (type == Type::Sliced) {
-    DrawSliced(ctx.renderer, tex, *sprite, dst, ctx.canvasScale);
+    DrawSliced(ctx, tex, *sprite, dst);
   } else {
-    Copy(ctx.renderer, tex, &src, dst);
+    Copy(ctx, tex, &src, dst);
   }
+}
+
+Text& Text::SetOutline(Color colour, float width) {
+  outlineColor = colour;
+  outlineWidth = width;
+  return *this;
+}
+
+Text& Text::SetShadow(Color colour, Vector2 offset) {
+  shadowColor = colour;
+  shadowOffset = offset;
+  return *this;
 }
 
 void Text::Draw(const DrawContext& ctx) {
   TextStyle style;
-  style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * ctx.canvasScale)));
+  const float k = ctx.canvasScale;
+  style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * k)));
   style.color = color;
   style.bold = bold;
   style.richText = richText;
   style.alignment = alignment;
   style.wrapWidth = wrap ? static_cast<int>(ctx.pixelRect.width) : 0;
+  style.grey = IsGrey(ctx);
+  if (outlineWidth > 0) style.outlineWidth = std::max(1, static_cast<int>(std::lround(outlineWidth * k)));
+  style.outlineColor = outlineColor;
+  style.shadowX = static_cast<int>(std::lround(shadowOffset.x * k));
+  style.shadowY = -static_cast<int>(std::lround(shadowOffset.y * k));
+  style.shadowColor = shadowColor;
   SDL_Surface* surface = RenderText(text, style);
   if (!surface) return;
   SDL_Texture* tex = TextureFor(ctx.renderer, surface);
   if (!tex) return;
-  const float w = static_cast<float>(surface->w), h = static_cast<float>(surface->h);
+  // Place the glyphs as without effects; the outline and shadow spill around them.
+  const Vector2 margin = EffectMargin(style);
+  const float extraW =
+      2.0f * static_cast<float>(style.outlineWidth) + (style.HasShadow() ? std::abs(style.shadowX) : 0);
+  const float extraH =
+      2.0f * static_cast<float>(style.outlineWidth) + (style.HasShadow() ? std::abs(style.shadowY) : 0);
+  const float w = static_cast<float>(surface->w) - extraW, h = static_cast<float>(surface->h) - extraH;
   const Rect& r = ctx.pixelRect;
   const int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
   const float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - w) / 2 : r.xMax() - w;
   const float y = row == 0 ? r.yMax() - h : row == 1 ? r.y + (r.height - h) / 2 : r.y;
+  const float top = y + h + margin.y;  // the surface's top edge, y up
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, Tint(color, ctx.alpha).a);
-  Copy(ctx.renderer, tex, nullptr, Rect(std::round(x), std::round(y), w, h));
+  Copy(ctx, tex, nullptr,
+       Rect(std::round(x - margin.x), std::round(top - static_cast<float>(surface->h)), static_cast<float>(surface->w),
+            static_cast<float>(surface->h)));
 }
 
 Vector2 Text::PreferredSize(float canvasScale) const {

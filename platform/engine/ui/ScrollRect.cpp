@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/engine/Time.h"
+#include "platform/engine/ui/Scrollbar.h"
 
 namespace Engine {
 namespace {
@@ -88,7 +89,60 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
   const Vector2 now = content->AnchoredPosition();
   if (!horizontal) position.x = now.x;
   if (!vertical) position.y = now.y;
+  if (position == now) return;
   content->SetAnchoredPosition(position);
+  UpdateBars();
+  const Vector2 normalized = NormalizedPosition();
+  const auto callbacks = onValueChanged;
+  for (const auto& c : callbacks) c(normalized);
+}
+
+Vector2 ScrollRect::NormalizedPosition() const {
+  const Rect view = ViewBounds(), c = ContentBounds();
+  auto axis = [](float viewMin, float viewSize, float contentMin, float contentSize) {
+    const float room = contentSize - viewSize;
+    return room <= 0 ? (viewMin > contentMin ? 1.0f : 0.0f) : (viewMin - contentMin) / room;
+  };
+  return {axis(view.x, view.width, c.x, c.width), axis(view.y, view.height, c.y, c.height)};
+}
+
+void ScrollRect::SetNormalizedPosition(Vector2 n) {
+  if (!content) return;
+  const Rect view = ViewBounds(), c = ContentBounds();
+  // The content moves by how far its edge must go for the asked position.
+  const Vector2 want{view.x - n.x * (c.width - view.width), view.y - n.y * (c.height - view.height)};
+  Vector2 shift{want.x - c.x, want.y - c.y};
+  if (c.width <= view.width) shift.x = 0;
+  if (c.height <= view.height) shift.y = 0;
+  SetContentAnchoredPosition(content->AnchoredPosition() + shift);
+}
+
+void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) { BindBar(horizontalBar_, bar, false); }
+void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) { BindBar(verticalBar_, bar, true); }
+
+void ScrollRect::BindBar(Ref<Scrollbar>& slot, Scrollbar* bar, bool verticalAxis) {
+  slot = Ref<Scrollbar>(bar);
+  if (!bar) return;
+  Ref<ScrollRect> self(this);
+  bar->onValueChanged.push_back([self, bar, verticalAxis](float v) {
+    if (!self.Exists() || (verticalAxis ? self->verticalBar_ : self->horizontalBar_).Raw() != bar) return;
+    Vector2 n = self->NormalizedPosition();
+    (verticalAxis ? n.y : n.x) = v;
+    self->SetNormalizedPosition(n);
+  });
+  UpdateBars();
+}
+
+void ScrollRect::UpdateBars() {
+  const Rect view = ViewBounds(), c = ContentBounds();
+  const Vector2 n = NormalizedPosition();
+  auto follow = [](Scrollbar* bar, float viewSize, float contentSize, float value) {
+    if (!bar) return;
+    bar->SetSize(contentSize > 0 ? std::min(1.0f, viewSize / contentSize) : 1);
+    bar->SetValueWithoutNotify(std::clamp(value, 0.0f, 1.0f));
+  };
+  follow(horizontalBar_.Get(), view.width, c.width, n.x);
+  follow(verticalBar_.Get(), view.height, c.height, n.y);
 }
 
 void ScrollRect::OnBeginDrag(const PointerEvent& e) {

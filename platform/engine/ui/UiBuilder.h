@@ -9,7 +9,16 @@
 
 namespace Engine {
 
-// Shortcuts for laying out interface trees in code.
+class Slider;
+class Toggle;
+class Scrollbar;
+
+// Shortcuts for laying out interface trees in code. Screens are built in
+// code, not read from layout files: each screen's behaviour holds typed
+// references to its parts (the fields its controller reads), the layout
+// groups keep the placement short, and the --ui-dump of a running scene
+// shows the result; a file format would have to name every component type
+// and field and still need this code to wire the behaviour.
 struct UiBox {
   Vector2 anchorMin{0.5f, 0.5f};
   Vector2 anchorMax{0.5f, 0.5f};
@@ -30,5 +39,18 @@ GameObject& CreateUi(GameObject& parent, std::string name, const UiBox& box);
 Image& AddImage(GameObject& object, std::shared_ptr<Sprite> sprite, Color color = Color::White());
 Text& AddText(GameObject& object, std::string text, float fontSize, Color color = Color::White(),
               TextAnchor alignment = TextAnchor::MiddleCenter);
+
+// The pictures of a control; any may be empty (a plain colour is drawn instead).
+struct ControlLook {
+  std::shared_ptr<Sprite> track, fill, handle;
+  Vector2 handleSize{40, 40};
+};
+
+// A slider over the box: its track, a fill from the start and a handle, 0..1.
+Slider& CreateSlider(GameObject& parent, std::string name, const UiBox& box, const ControlLook& look);
+// A toggle: its off look (track) and on look (fill) swap; the handle picture, when given, is a checkmark.
+Toggle& CreateToggle(GameObject& parent, std::string name, const UiBox& box, const ControlLook& look);
+// A scroll bar: its track and a handle (vertical unless the box is wider than tall).
+Scrollbar& CreateScrollbar(GameObject& parent, std::string name, const UiBox& box, const ControlLook& look);
 
 }  // namespace Engine

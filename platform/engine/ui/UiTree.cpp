@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/ui/Selectable.h"
+
 namespace Engine {
 namespace {
 
@@ -21,6 +23,9 @@ void Visit(GameObject& object, UiNode node, const std::function<void(const UiNod
     node.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
     node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
   }
+  if (const auto* selectable = object.GetComponent<Selectable>(); selectable && !selectable->interactable) {
+    node.grey = true;
+  }
   enter(node);
   UiNode inner = node;
   if (const auto* mask = object.GetComponent<RectMask>(); mask && mask->Enabled()) {
@@ -39,6 +44,12 @@ void Visit(GameObject& object, UiNode node, const std::function<void(const UiNod
 }
 
 }  // namespace
+
+bool UiNode::IsVisibleAt(Vector2 screen) const {
+  if (hasClip && !clip.Contains(screen)) return false;
+  const Vector2 pivot = PivotPixels();
+  return pixelRect.Contains(TurnCcw(screen - pivot, -layout.rotation) + pivot);
+}
 
 void VisitCanvas(Canvas& canvas, const std::function<void(const UiNode&)>& enter,
                  const std::function<void(const UiNode&)>& leave) {

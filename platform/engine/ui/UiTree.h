@@ -16,7 +16,12 @@ struct UiNode {
   bool hasClip = false;  // a rectangle mask above clips it
   Rect clip;             // pixels, y up
   float canvasScale = 1;
-  bool IsVisibleAt(Vector2 screen) const { return pixelRect.Contains(screen) && (!hasClip || clip.Contains(screen)); }
+  bool grey = false;  // under a selectable that is not interactable: drawn desaturated
+  // Where the node's rectangle turns about (its pivot), in pixels; its turn in degrees.
+  Vector2 PivotPixels() const { return layout.offset * canvasScale; }
+  float Rotation() const { return layout.rotation; }
+  // Inside the (turned) rectangle and the clip.
+  bool IsVisibleAt(Vector2 screen) const;
 };
 
 // Visits the active nodes of a canvas in drawing order (parents before

@@ -2,6 +2,7 @@
 #include "app/framework/Popup/PopupIngameManager.h"
 #include "app/framework/Popup/PopupManager.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/ui/UiBuilder.h"
 
 namespace {
@@ -139,6 +140,26 @@ TEST_F(PopupTest, BackActionClosesOnlyABackClosableTop) {
   EXPECT_EQ(manager->GetPUTop<CountingPopup>(), a);
 }
 
+TEST_F(PopupTest, EscapeClosesTheTopBackClosablePopupOfEitherScene) {
+  auto* a = Open<CountingPopup>(PUType::MAINMENU);
+  auto* b = Open<CountingPopup>(PUType::SHOP);
+  b->isBackClose = false;
+  Engine::Input::QueueKey("Escape");
+  game->RunFrames(1);
+  EXPECT_TRUE(b->IsOpen()) << "not back-closable";
+  b->isBackClose = true;
+  Engine::Input::QueueKey("Escape");
+  game->RunFrames(1);
+  EXPECT_FALSE(b->IsOpen());
+  EXPECT_TRUE(a->IsOpen()) << "one popup a press";
+  // Once the manager is gone, Esc reaches it no more.
+  game->GetWorld().Destroy(manager->Object());
+  game->RunFrames(1);
+  Engine::Input::QueueKey("Escape");
+  game->RunFrames(1);
+  EXPECT_TRUE(a->IsOpen());
+}
+
 TEST_F(PopupTest, DimmedPopupBeneathShowsAgainWhenTheTopCloses) {
   auto* a = Open<CountingPopup>(PUType::MAINMENU);
   auto* b = Open<CountingPopup>(PUType::UPGRADE);
@@ -203,6 +224,16 @@ TEST_F(IngamePopupTest, BlackPanelFollowsTheOpenPopupsAndAStrayOneIsFreed) {
   EXPECT_FALSE(layers.black->blocksRaycasts);
   EXPECT_TRUE(Logged("Sida"));
   EXPECT_TRUE(Logged("CONFIRM"));
+}
+
+TEST_F(IngamePopupTest, EscapeClosesTheTopPopup) {
+  auto t = manager->ShowPopup<CountingPopup>(PUType::MAINMENU, ParentType::MIDDLE);
+  FramesUntil([&] { return t.IsDone(); });
+  ASSERT_TRUE(t.Succeeded());
+  Engine::Input::QueueKey("Escape");
+  game->RunFrames(1);
+  EXPECT_FALSE(t.Result()->IsOpen());
+  EXPECT_FALSE(layers.black->blocksRaycasts);
 }
 
 TEST_F(IngamePopupTest, MissingTemplateFaultsTheAnswer) {

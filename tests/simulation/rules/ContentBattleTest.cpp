@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "content/loader/BattleSetup.h"
-#include "content/loader/script/ScriptPlayer.h"
+#include "battle_setup/Battle.h"
 #include "simulation/schema/GameSchema.h"
+#include "tools/battle/script/ScriptPlayer.h"
 
 namespace RulesTest {
 namespace {
@@ -28,7 +28,7 @@ Played PlayTestBattle() {
   Content::LoadedContent content = Content::LoadContent(root, Content::BattleContent);
   const auto* match = content.Find<Content::MatchSetup>("battle/test/Match");
   EXPECT_NE(match, nullptr);
-  Content::Battle battle = Content::MakeBattle(content, *match);
+  BattleSetup::Battle battle = BattleSetup::MakeBattle(content, *match);
   battle.Start();
   SimulationRunner& runner = *battle.Runner;
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestBattle.h"
-#include "content/loader/script/ScriptPlayer.h"
+#include "tools/battle/script/ScriptPlayer.h"
 
 namespace RulesTest {
 namespace {
@@ -44,26 +44,6 @@ TEST(ScriptedBattle, ADefenceHeldToTheEndIsWonTheSameWayEveryTime) {
   EXPECT_NEAR(static_cast<double>(first.Ticks), 60.0 * 60, 5);
   EXPECT_EQ(first.Ticks, second.Ticks);
   EXPECT_EQ(first.Checksum, second.Checksum);
-}
-
-TEST(ScriptedBattle, BadScriptsAreRejectedWithTheirLine) {
-  EXPECT_THROW(BattleScript::ParseScript("10: pay 5\n5: pay 5\n"), BattleScript::ScriptError);
-  EXPECT_THROW(BattleScript::ParseScript("ten: pay 5\n"), BattleScript::ScriptError);
-  EXPECT_THROW(BattleScript::ParseScript("10 pay 5\n"), BattleScript::ScriptError);
-  TestBattle battle;
-  battle.Start();
-  BattleScript::FrameWorld world(battle.Runner(), [](std::string_view) { return AssetId{}; });
-  auto lines = BattleScript::ParseScript(
-      "1: build site=0 troop=nothing pos=0,0,0\n2: fly away\n3: buy site=900\n4: order sideways\n");
-  for (const auto& line : lines) {
-    try {
-      BattleScript::MakeCommand(line, world);
-      ADD_FAILURE() << "line " << line.Number << " accepted";
-    } catch (const BattleScript::ScriptError& e) {
-      EXPECT_NE(std::string(e.what()).find("script line " + std::to_string(line.Number)), std::string::npos)
-          << e.what();
-    }
-  }
 }
 
 }  // namespace

@@ -4,8 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "content/loader/BattleSetup.h"
-#include "content/loader/script/ScriptPlayer.h"
+#include "battle_setup/Battle.h"
 #include "platform/sim/Physics3D.h"
 #include "simulation/combat/ai/HFSMHelper.h"
 #include "simulation/combat/effects/AttrSystem.h"
@@ -16,6 +15,7 @@
 #include "simulation/rules/systems/TroopSystem.h"
 #include "simulation/schema/Events.h"
 #include "simulation/schema/GameSchema.h"
+#include "tools/battle/script/ScriptPlayer.h"
 
 namespace Sim {
 namespace {
@@ -52,7 +52,7 @@ struct BattleRun {
 };
 
 BattleRun PlayTestBattle(const Content::MatchSetup& match, const char* script, int64_t maxTicks) {
-  Content::Battle battle = Content::MakeBattle(TestContent(), match);
+  BattleSetup::Battle battle = BattleSetup::MakeBattle(TestContent(), match);
   BattleRun run;
   battle.Runner->Events().Subscribe<EventGameStateChange>(
       &run, [&](const EventGameStateChange& e) { run.States.push_back(e); });

@@ -2,8 +2,8 @@
 // twice gives the same battle.
 #include <gtest/gtest.h>
 
-#include "content/loader/BattleSetup.h"
-#include "content/loader/campaign/LevelMatch.h"
+#include "battle_setup/Battle.h"
+#include "battle_setup/LevelMatch.h"
 #include "simulation/schema/GameSchema.h"
 #include "tools/battle/campaign/LevelRun.h"
 #include "tools/battle/campaign/ParallelPlay.h"
@@ -27,9 +27,7 @@ struct Played {
 Played Play(int level, const char* kind, int ticks) {
   const Campaign::Shipped& s = Shipped();
   const Players::Loadout loadout = Players::SteadyLoadout(s.Content, s.Tables, level);
-  const auto* authored = s.Content.Find<Content::MatchSetup>(Content::CampaignMatch);
-  Content::LevelMatch match = Content::MakeLevelMatch(s.Content, s.Tables, *authored, level, loadout.LevelBase);
-  Content::Battle battle = Content::MakeBattle(s.Content, match.Config, match.Player);
+  BattleSetup::Battle battle = BattleSetup::MakeLevelBattle(s.Content, s.Tables, level, loadout.LevelBase);
   auto player = Players::MakePlayer(kind, loadout);
   battle.Start();
   for (int t = 0; t < ticks; ++t) {

@@ -1,3 +1,11 @@
 #include "ui/UiArt.h"
 
-void GenerateUiArt(const GenContext& /*context*/) {}
+#include "ui/UiFrames.h"
+#include "ui/UiIcons.h"
+#include "ui/UiLogo.h"
+
+void GenerateUiArt(const GenContext& context) {
+  GenerateUiFrames(context);
+  GenerateUiIcons(context);
+  GenerateUiLogo(context);
+}

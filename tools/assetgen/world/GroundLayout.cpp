@@ -146,7 +146,9 @@ GroundLayout ReadGroundLayout(const std::filesystem::path& contentDir, const std
   // Where the bases, walls and camps stand.
   GroundPoint base{0, -40}, enemyBase{0, 40}, wall{0, -32}, enemyWall{0, 32};
   std::vector<GroundPoint> camps;
-  for (const nlohmann::json& marker : ReadJson(folder / ("Spawn" + n + ".json")).at("fields").at("Data")) {
+  // Held in a local: a range-for over a member of a temporary would outlive it.
+  const nlohmann::json spawn = ReadJson(folder / ("Spawn" + n + ".json"));
+  for (const nlohmann::json& marker : spawn.at("fields").at("Data")) {
     const std::string type = marker.value("Type", "");
     const GroundPoint at = Position(marker.at("SpawnPos"));
     const bool zone = marker.value("IDPrototype", nlohmann::json()).is_string() &&

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <set>
 
-#include "content/loader/BattleSetup.h"
-#include "content/loader/campaign/LevelMatch.h"
+#include "battle_setup/Battle.h"
+#include "battle_setup/LevelMatch.h"
 #include "simulation/schema/Events.h"
 #include "simulation/schema/GameSchema.h"
 #include "simulation/schema/RecordPrinter.h"
@@ -55,12 +55,8 @@ Shipped Shipped::Load(const std::string& contentRoot) {
 
 LevelOutcome PlayLevel(const Shipped& shipped, int level, const std::string& playerKind, int64_t maxTicks,
                        const std::vector<std::string>& without, std::FILE* timeline) {
-  const auto* authored = shipped.Content.Find<Content::MatchSetup>(Content::CampaignMatch);
-  if (!authored) throw std::runtime_error(std::string("no campaign match at ") + Content::CampaignMatch);
   const Players::Loadout loadout = Players::SteadyLoadout(shipped.Content, shipped.Tables, level, without);
-  Content::LevelMatch match =
-      Content::MakeLevelMatch(shipped.Content, shipped.Tables, *authored, level, loadout.LevelBase);
-  Content::Battle battle = Content::MakeBattle(shipped.Content, match.Config, match.Player);
+  BattleSetup::Battle battle = BattleSetup::MakeLevelBattle(shipped.Content, shipped.Tables, level, loadout.LevelBase);
   std::unique_ptr<Players::Player> player = Players::MakePlayer(playerKind, loadout);
   player->Journal = timeline;
   Sim::SimulationRunner& runner = *battle.Runner;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/progression/SlotRules.h"
+#include "app/progression/TroopRules.h"
 #include "content/loader/ContentError.h"
 #include "simulation/schema/config/MapConfig.h"
 
@@ -16,13 +18,6 @@ constexpr int LevelsPerBaseLevel = 10;
 constexpr int ChargesPerSkill = 2;
 // A skill unlocked this recently is the one the player is keen to try.
 constexpr int NewSkillLevels = 3;
-
-uint8_t StarOfLevel(const CoreGameConfig& core, int troopLevel) {
-  int star = 0;
-  for (size_t s = 0; s < core.MaxLevelGetStar.size() && static_cast<int>(s) < core.MaxStar; ++s)
-    if (troopLevel >= core.MaxLevelGetStar[s]) star = static_cast<int>(s) + 1;
-  return static_cast<uint8_t>(star);
-}
 
 Sim::AssetId Required(const Content::LoadedContent& content, const std::string& address, const char* what) {
   const Sim::AssetId id = content.IdOf(address);
@@ -107,18 +102,19 @@ Loadout SteadyLoadout(const Content::LoadedContent& content, const MenuTables& t
   const int troopLevel = std::min<int>(core.MaxLevelTroop, level / LevelsPerTroopLevel);
   const auto& troops = tables.TroopIngameConfig.TroopConfigs;
   const auto& upgrades = tables.TroopUpgradeDriven.StatUpgrades;
+  const int openSlots = Progression::OpenDeckSlots(core, level);
   for (size_t kind = 0; kind < troops.size() && kind < upgrades.size(); ++kind) {
-    if (upgrades[kind].UnlockAtLevel > level || Lacks(without, TroopKey(troops[kind]))) continue;
-    if (loadout.Deck.size() >= core.LevelUnlockSlot.size()) break;
-    if (core.LevelUnlockSlot[loadout.Deck.size()] > level) break;  // the next deck slot is still shut
+    if (!Progression::TroopUnlocked(upgrades[kind], level) || Lacks(without, TroopKey(troops[kind]))) continue;
+    if (static_cast<int>(loadout.Deck.size()) >= openSlots) break;
     loadout.Deck.push_back({Required(content, troops[kind], "troop config"), static_cast<uint8_t>(troopLevel),
-                            StarOfLevel(core, troopLevel), TroopKey(troops[kind])});
+                            Progression::StarOfLevel(core, troopLevel), TroopKey(troops[kind])});
   }
 
   const LevelPlan plan = PlanOf(content, tables, level);
   std::vector<const SkillContain*> unlocked;
   for (const SkillContain& skill : tables.SkillConfig.Skills)
-    if (skill.LevelUnlock <= level && !Lacks(without, UltiNameText(skill.NameSkill))) unlocked.push_back(&skill);
+    if (Progression::SkillUnlocked(skill, level) && !Lacks(without, UltiNameText(skill.NameSkill)))
+      unlocked.push_back(&skill);
   std::stable_sort(unlocked.begin(), unlocked.end(), [&](const SkillContain* a, const SkillContain* b) {
     return Fit(*a, plan, level) > Fit(*b, plan, level);
   });
@@ -133,8 +129,7 @@ Loadout SteadyLoadout(const Content::LoadedContent& content, const MenuTables& t
   const auto& sites = map.BuildSites.at(static_cast<size_t>(row.IndexMap));
   for (size_t i = 0; i < sites.size() && static_cast<int>(i) < row.Slots; ++i)
     loadout.BuildSites.push_back({ToFixed(sites[i][0]), Sim::Fixed::Zero(), ToFixed(sites[i][2])});
-  const int maxBase = static_cast<int>(core.CostUpgradeBase.size());
-  loadout.LevelBase = std::min(maxBase, level / LevelsPerBaseLevel);
+  loadout.LevelBase = std::min(Progression::MaxBaseLevel(core), level / LevelsPerBaseLevel);
   return loadout;
 }
 

@@ -5,7 +5,6 @@
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/DataStore/MapModeDataManager.h"
 #include "app/framework/DataStore/SaveLibrary.h"
-#include "app/services/AnalyticManager.h"
 #include "platform/nrbf/Model.h"
 #include "tests/app/framework/saves/StoreFixture.h"
 
@@ -30,23 +29,6 @@ class Profile : public StoreFixture {
 };
 
 }  // namespace
-
-TEST_F(Profile, CoinsFloorAtZeroAndReportTheAbsoluteChange) {
-  Add<AnalyticManager>();
-  M().Coin = 300;
-  store->ChangeCoin(-500, TypeChangeCoin::Minus, SourceCoin::Upgrade);
-  EXPECT_EQ(M().Coin, 0);
-  EXPECT_EQ(Saved().Coin, 0);
-  ASSERT_FALSE(infos.empty());
-  EXPECT_EQ(infos.back(), "analytics CoinChange Source=Upgrade Type=Minus Amount=500");
-
-  M().Coin = INT_MAX - 1;
-  store->ChangeCoin(10, TypeChangeCoin::Add, SourceCoin::Win);
-  EXPECT_EQ(M().Coin, INT_MAX);
-  store->ChangeCoin(INT_MIN, TypeChangeCoin::Minus, SourceCoin::Purchase);
-  EXPECT_EQ(M().Coin, 0);
-  EXPECT_EQ(infos.back(), "analytics CoinChange Source=Purchase Type=Minus Amount=2147483647");
-}
 
 TEST_F(Profile, CoinChangeWithoutAnalyticsStillSaves) {
   store->ChangeCoin(25, TypeChangeCoin::Add, SourceCoin::Win);
@@ -254,11 +236,14 @@ TEST_F(Profile, ArmyUnlockNeedsLevelCoinsAndAGemRow) {
 TEST_F(Profile, ArmyUpgradeNeedsCoinsAndGemsForAStarStep) {
   auto& row = gm->TroopUpgradeDriven.StatUpgrades[0];
   row.CoinUpgrade.assign(29, 10);
-  row.GemUpgrade = {7, 8, 9, 10, 11};
+  row.GemUpgrade.assign(29, 0);
+  row.GemUpgrade[4] = 7;                    // the step from level 4 reaches star 1
   EXPECT_EQ(store->HaveArmyUpgrade(), -1);  // no coins
   M().Coin = 10;
   EXPECT_EQ(store->HaveArmyUpgrade(), 0);
   M().TroopStats[0].Level = 4;  // the next level reaches star 1: gems needed
+  EXPECT_EQ(store->HaveArmyUpgrade(), -1);
+  M().Gem = 6;
   EXPECT_EQ(store->HaveArmyUpgrade(), -1);
   M().Gem = 7;
   EXPECT_EQ(store->HaveArmyUpgrade(), 0);

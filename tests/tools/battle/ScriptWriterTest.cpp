@@ -1,0 +1,167 @@
+// Scripts written from the player's commands: every command reads back as it was sent, and a
+// campaign battle replayed from its written script ends on the same frame.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "battle_setup/Battle.h"
+#include "battle_setup/LevelMatch.h"
+#include "battle_setup/script/ScriptWriter.h"
+#include "simulation/rules/commands/Commands.h"
+#include "simulation/rules/commands/TutorialCommands.h"
+#include "simulation/schema/GameSchema.h"
+#include "simulation/schema/RecordPrinter.h"
+#include "tools/battle/campaign/LevelRun.h"
+#include "tools/battle/players/Battlefield.h"
+#include "tools/battle/players/Loadout.h"
+#include "tools/battle/script/ScriptPlayer.h"
+
+namespace {
+
+using namespace Sim;
+
+std::vector<uint8_t> Bytes(CommandBase& command) {
+  BitStream stream = BitStream::Writer();
+  command.Serialize(stream);
+  return stream.ToBytes();
+}
+
+// Two assets and a construction on site 3, named both ways.
+class Names : public BattleScript::ScriptNames, public BattleScript::ScriptWorld {
+ public:
+  std::string AssetName(AssetId id) const override {
+    for (const auto& [name, known] : assets)
+      if (known == id) return name;
+    throw std::invalid_argument("unnamed asset");
+  }
+  int64_t Site(EntityHandle construction) const override {
+    if (construction != onSite3) throw std::invalid_argument("not on a site");
+    return 3;
+  }
+  AssetId Asset(std::string_view name) const override { return assets.at(std::string(name)); }
+  EntityHandle Construction(int64_t site) const override { return site == 3 ? onSite3 : EntityHandle::None(); }
+
+  std::map<std::string, AssetId> assets = {{"troops/sword", AssetId{71}}, {"skills/storm", AssetId{93}}};
+  EntityHandle onSite3{12, 4};
+};
+
+template <class C>
+std::unique_ptr<CommandBase> Command(void (*fill)(C&)) {
+  auto command = std::make_unique<C>();
+  fill(*command);
+  return command;
+}
+
+TEST(ScriptWriter, EveryCommandReadsBackAsItWasSent) {
+  const Names names;
+  const FixedVector3 where{Fixed::Parse("-10.25"), Fixed::Zero(), Fixed::FromRaw(262147)};
+  std::vector<std::unique_ptr<CommandBase>> sent;
+  sent.push_back(Command<GameStateCommand>([](auto& c) { c.State = static_cast<byte>(GameState::PLAY); }));
+  sent.push_back(Command<BeforeSpawnConstructorCommand>([](auto& c) { c.Cost = 2147483647; }));
+  auto build = std::make_unique<SpawnConstructorCommand>();
+  build->ConstructorID = 3;
+  build->BuildPos = where;
+  build->IndexDeploy = 2;
+  build->FlagPos = {Fixed::FromRaw(-1), Fixed::Zero(), Fixed::Parse("4.5")};
+  build->TroopConfigData.Id = AssetId{71};
+  sent.push_back(std::move(build));
+  auto buy = std::make_unique<SpawnTroopCommand>();
+  buy->ConstructorEntityref = names.onSite3;
+  buy->Star = 5;
+  buy->Level = 29;
+  sent.push_back(std::move(buy));
+  auto flag = std::make_unique<FormationPosSet>();
+  flag->ConstructorEntityref = names.onSite3;
+  flag->Pos = where;
+  sent.push_back(std::move(flag));
+  for (SuperCommandType order : {SuperCommandType::Attack, SuperCommandType::BackToConstruct, SuperCommandType::Defend,
+                                 SuperCommandType::UpgradeGoldMine}) {
+    auto command = std::make_unique<SupperCommand>();
+    command->CommandType = static_cast<byte>(order);
+    sent.push_back(std::move(command));
+  }
+  auto demolish = std::make_unique<DestroyConstructorCommand>();
+  demolish->entity = names.onSite3;
+  sent.push_back(std::move(demolish));
+  auto cast = std::make_unique<UtilmateCommand>();
+  cast->Util.Id = AssetId{93};
+  cast->Pos = where;
+  sent.push_back(std::move(cast));
+  for (bool pause : {true, false}) {
+    auto command = std::make_unique<TutorialPauseGameCommand>();
+    command->IsPause = pause;
+    sent.push_back(std::move(command));
+  }
+
+  std::string script = BattleScript::WriteBaseLine(4) + "\n";
+  for (size_t i = 0; i < sent.size(); ++i)
+    script += BattleScript::WriteLine(static_cast<int64_t>(i), *sent[i], names) + "\n";
+  std::vector<BattleScript::ScriptLine> lines = BattleScript::ParseScript(script);
+  EXPECT_EQ(BattleScript::TakeLevelBase(lines), 4);
+  ASSERT_EQ(lines.size(), sent.size()) << script;
+  for (size_t i = 0; i < sent.size(); ++i) {
+    EXPECT_EQ(lines[i].Tick, static_cast<int64_t>(i));
+    std::unique_ptr<CommandBase> read = BattleScript::MakeCommand(lines[i], names);
+    EXPECT_EQ(typeid(*read), typeid(*sent[i])) << lines[i].Verb;
+    EXPECT_EQ(Bytes(*read), Bytes(*sent[i])) << "line " << lines[i].Number << ": " << lines[i].Verb;
+  }
+}
+
+TEST(ScriptWriter, ACommandWithoutAVerbOrANameIsRefused) {
+  const Names names;
+  TutorialCommand tutorial;
+  EXPECT_THROW(BattleScript::WriteLine(0, tutorial, names), std::invalid_argument);
+  SpawnTroopCommand buy;
+  buy.ConstructorEntityref = EntityHandle{99, 1};
+  EXPECT_THROW(BattleScript::WriteLine(0, buy, names), std::invalid_argument);
+}
+
+// A player's commands on the first campaign level, each written as it is sent: the written
+// script, played on the level by the script player, ends on the frame the battle ended on.
+TEST(ScriptWriter, ACampaignBattleReplaysFromItsScriptToTheSameChecksum) {
+  const Campaign::Shipped shipped = Campaign::Shipped::Load(FORTLINE_SOURCE_DIR "/content");
+  const Players::Loadout loadout = Players::SteadyLoadout(shipped.Content, shipped.Tables, 0);
+  ASSERT_FALSE(loadout.Deck.empty());
+  ASSERT_FALSE(loadout.BuildSites.empty());
+  const FixedVector3 site = loadout.BuildSites.front();
+  const std::string troop = BattleScript::FrameNames::AddressOf(shipped.Content, loadout.Deck.front().Config);
+  const std::string played = "0: state PLAY\n30: pay 100\n40: build site=0 troop=" + troop +
+                             " pos=" + PrintFixed(site.X) + ",0," + PrintFixed(site.Z) +
+                             "\n700: buy site=0\n900: buy site=0\n1400: flag site=0 pos=2,0,3\n2000: order attack\n";
+  const int levelBase = 1;
+  const auto battle = [&] {
+    BattleSetup::Battle b = BattleSetup::MakeLevelBattle(shipped.Content, shipped.Tables, 0, levelBase);
+    b.Start();
+    return b;
+  };
+  const auto lookup = [&](std::string_view address) { return shipped.Content.IdOf(address); };
+
+  // The front end's side: commands sent at their ticks, each written as it goes.
+  BattleSetup::Battle first = battle();
+  BattleScript::FrameWorld world(*first.Runner, lookup);
+  const BattleScript::FrameNames names(*first.Runner, shipped.Content);
+  std::string written = BattleScript::WriteBaseLine(levelBase) + "\n";
+  const std::vector<BattleScript::ScriptLine> lines = BattleScript::ParseScript(played);
+  size_t next = 0;
+  while (first.Runner->Latest().Number < 60 * 60) {
+    for (; next < lines.size() && lines[next].Tick <= first.Runner->Latest().Number; ++next) {
+      const std::unique_ptr<CommandBase> command = BattleScript::MakeCommand(lines[next], world);
+      written += BattleScript::WriteLine(first.Runner->Latest().Number, *command, names) + "\n";
+      first.Runner->SendCommand(0, *command);
+    }
+    first.Runner->Tick();
+  }
+  const uint64_t checksum = first.Runner->Latest().CalculateChecksum();
+  EXPECT_FALSE(Players::Look(first.Runner->Latest()).Constructions.empty()) << "the build was refused";
+
+  // fortline-battle's side: the written script on a fresh battle of the level.
+  std::vector<BattleScript::ScriptLine> replay = BattleScript::ParseScript(written);
+  ASSERT_EQ(BattleScript::TakeLevelBase(replay), levelBase);
+  BattleSetup::Battle second = battle();
+  BattleScript::FrameWorld again(*second.Runner, lookup);
+  const BattleScript::ScriptOutcome outcome = BattleScript::PlayScript(*second.Runner, replay, again, 60 * 60);
+  EXPECT_EQ(outcome.Ticks, 60 * 60);
+  EXPECT_EQ(outcome.Checksum, checksum) << written;
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "tools/battle/script/ScriptCommands.h"
+
+#include "battle_setup/script/ScriptWords.h"
+#include "simulation/rules/commands/Commands.h"
+
+namespace BattleScript {
+namespace {
+
+using namespace Sim;
+
+byte ByteArg(const ScriptLine& line, std::string_view key, int64_t fallback) {
+  return static_cast<byte>(line.Args.count(key) ? line.Integer(key, 0, 255) : fallback);
+}
+
+template <class Value, size_t N>
+Value Named(const ScriptLine& line, const std::array<Words::Named<Value>, N>& names) {
+  const std::optional<Value> value = Words::ValueOf(names, line.Word());
+  if (!value) line.Fail("unknown value \"" + line.Word() + "\"");
+  return *value;
+}
+
+int64_t WholeWord(const ScriptLine& line, int64_t max) {
+  try {
+    return ParseInteger(line.Word(), 0, max);
+  } catch (const ScriptError& e) {
+    line.Fail(e.what());
+  }
+}
+
+AssetId AssetArg(const ScriptLine& line, const ScriptWorld& world, std::string_view key) {
+  try {
+    return world.Asset(line.Text(key));
+  } catch (const ScriptError& e) {
+    line.Fail(e.what());
+  }
+}
+
+EntityHandle SiteArg(const ScriptLine& line, const ScriptWorld& world) {
+  return world.Construction(line.Integer(Words::Site, 0, 255));
+}
+
+}  // namespace
+
+std::unique_ptr<CommandBase> MakeCommand(const ScriptLine& line, const ScriptWorld& world) {
+  const std::string& verb = line.Verb;
+  if (verb == Words::State) {
+    auto command = std::make_unique<GameStateCommand>();
+    command->State = static_cast<byte>(Named(line, Words::States));
+    return command;
+  }
+  if (verb == Words::Pay) {
+    auto command = std::make_unique<BeforeSpawnConstructorCommand>();
+    command->Cost = static_cast<i32>(WholeWord(line, INT32_MAX));
+    return command;
+  }
+  if (verb == Words::Build) {
+    auto command = std::make_unique<SpawnConstructorCommand>();
+    command->ConstructorID = static_cast<byte>(line.Integer(Words::Site, 0, 255));
+    command->BuildPos = line.Vector(Words::Pos);
+    command->BuildPos.Y = Fixed::Zero();
+    command->IndexDeploy = ByteArg(line, Words::Deploy, 0);
+    command->FlagPos = line.Args.count(Words::FlagPos) ? line.Vector(Words::FlagPos) : command->BuildPos;
+    command->TroopConfigData = AssetRefTroopStatsDataConfig{AssetArg(line, world, Words::Troop)};
+    return command;
+  }
+  if (verb == Words::Buy) {
+    auto command = std::make_unique<SpawnTroopCommand>();
+    command->ConstructorEntityref = SiteArg(line, world);
+    command->Star = ByteArg(line, Words::Star, 0);
+    command->Level = ByteArg(line, Words::Level, 0);
+    return command;
+  }
+  if (verb == Words::Flag) {
+    auto command = std::make_unique<FormationPosSet>();
+    command->ConstructorEntityref = SiteArg(line, world);
+    command->Pos = line.Vector(Words::Pos);
+    return command;
+  }
+  if (verb == Words::Order) {
+    auto command = std::make_unique<SupperCommand>();
+    command->CommandType = static_cast<byte>(Named(line, Words::Orders));
+    return command;
+  }
+  if (verb == Words::Demolish) {
+    auto command = std::make_unique<DestroyConstructorCommand>();
+    command->entity = SiteArg(line, world);
+    return command;
+  }
+  if (verb == Words::Cast) {
+    auto command = std::make_unique<UtilmateCommand>();
+    command->Util = AssetRefSkillDataConfig{AssetArg(line, world, Words::Skill)};
+    command->Pos = line.Vector(Words::Pos);
+    return command;
+  }
+  if (verb == Words::Pause) {
+    auto command = std::make_unique<TutorialPauseGameCommand>();
+    command->IsPause = Named(line, Words::PauseStates);
+    return command;
+  }
+  line.Fail("unknown command");
+}
+
+std::optional<int> TakeLevelBase(std::vector<ScriptLine>& lines) {
+  std::optional<int> base;
+  for (auto it = lines.begin(); it != lines.end();) {
+    if (it->Verb != Words::Base) {
+      ++it;
+      continue;
+    }
+    if (it->Tick != 0) it->Fail("the base level is set before the battle, at tick 0");
+    if (base) it->Fail("the base level is set twice");
+    base = static_cast<int>(WholeWord(*it, 255));
+    it = lines.erase(it);
+  }
+  return base;
+}
+
+}  // namespace BattleScript
