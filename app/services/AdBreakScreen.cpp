@@ -37,15 +37,16 @@ class AdBreakCountdown : public Component {
 
 void ShowAdBreakScreen(Services::AdFormat format, std::function<void(bool ranToEnd)> finish) {
   const bool rewarded = format == Services::AdFormat::Rewarded;
-  auto modal = ModalPanel::Create("AdBreak", rewarded ? "Reward break" : "Short break", {1100, 640});
-  const Color ink(0.23f, 0.16f, 0.08f);
-  modal.AddLine("This break is a local stand-in for an ad.", 120, 40, ink);
-  modal.AddLine("No advertiser, nothing from outside: nothing leaves this machine.", 50, 34, ink);
-  modal.AddLine(rewarded ? "Stay to the end to earn the reward." : "", -10, 34, Color(0.55f, 0.2f, 0.05f));
+  auto modal = ModalPanel::Create("AdBreak", rewarded ? "Reward break" : "Short break", {760, 440});
+  const Color ink(0.95f, 0.92f, 0.85f);
+  modal.AddLine("This break is a local stand-in for an ad.", 104, 28, ink).bold = true;
+  modal.AddLine("No advertiser is involved and nothing leaves this machine.", 56, 23, ink);
+  if (rewarded) modal.AddLine("Stay to the end to earn the reward.", 16, 23, Color(1.0f, 0.82f, 0.35f));
   auto& countdown = modal.root->AddComponent<AdBreakCountdown>();
   countdown.modal = modal;
   countdown.left = LocalServices::Settings() ? LocalServices::Settings()->ads.breakSeconds : 5;
   countdown.finish = std::move(finish);
-  countdown.countdown = &modal.AddLine("", -90, 38, ink);
-  modal.AddButton(rewarded ? "Skip (no reward)" : "Skip", {0, -210}, [&countdown] { countdown.End(false); });
+  countdown.countdown = &modal.AddLine("", -36, 25, ink);
+  modal.AddButton(rewarded ? "Skip (no reward)" : "Skip", "art/ui/button-grey.png", {0, -132},
+                  [&countdown] { countdown.End(false); });
 }

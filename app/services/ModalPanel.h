@@ -16,7 +16,7 @@ struct ModalPanel {
   static ModalPanel Create(const std::string& name, const std::string& title, Engine::Vector2 size);
   // A line of text at a height from the panel's centre.
   Engine::Text& AddLine(const std::string& text, float y, float fontSize, Engine::Color color);
-  // A labelled button at a position from the panel's centre.
-  void AddButton(const std::string& label, Engine::Vector2 position, std::function<void()> onClick);
+  // A labelled button in a look ("art/ui/button-green.png") at a position from the panel's centre.
+  void AddButton(const std::string& label, const char* look, Engine::Vector2 position, std::function<void()> onClick);
   void Close() const;
 };
