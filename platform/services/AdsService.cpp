@@ -55,7 +55,7 @@ AdsService::~AdsService() = default;
 const AdsSettings& AdsService::Settings() const { return core_->settings; }
 
 void AdsService::Start(std::function<void(std::vector<AdapterState>)> done) {
-  core_->worker.After(0.1, [done = std::move(done)] { done({{"local stand-in", true}}); });
+  core_->worker.After(0, [done = std::move(done)] { done({{"local stand-in", true}}); });
 }
 
 void AdsService::SetBreakPresenter(BreakPresenter presenter) { core_->presenter = std::move(presenter); }
