@@ -39,7 +39,7 @@ Tasks::Task<void> RemoteConfigManager::Fetch(Services::RemoteConfigService& conf
   const auto& info = config.Info();
   switch (info.lastStatus) {
     case Services::FetchStatus::Failure:
-      Log::Error(std::string("Failure") + Services::ToString(info.failure));
+      Log::Error(std::string("Failure ") + Services::ToString(info.failure));
       if (info.failure == Services::FetchFailure::Throttled) {
         Log::Error("Fetch throttled until " + std::to_string(info.throttledEndTime));
       }
