@@ -16,22 +16,16 @@ void RunAndClear(InterstitialAdManager::Actions& actions) {
 }
 }  // namespace
 
-AdnetInterstitalAd::AdnetInterstitalAd(Services::AdsService& service, std::string unitId,
-                                       std::shared_ptr<AdMailbox> mailbox)
-    : service_(service), unitId_(std::move(unitId)), mailbox_(std::move(mailbox)) {}
-
 void AdnetInterstitalAd::Request() {
   isWaitingToRequest = false;
   adReady = false;
   isRequesting = true;
-  if (curInterial) curInterial->Destroy();
-  curInterial = service_.CreateAd(Services::AdFormat::Interstitial, unitId_, PostingTo(mailbox_));
-  curInterial->Load();
+  curInterial.Reload();
 }
 
 bool AdnetInterstitalAd::Show() {
   adReady = false;
-  return curInterial && curInterial->Show();
+  return curInterial.Show();
 }
 
 void AdnetInterstitalAd::OnFailedLoad(const std::string& error) {
@@ -50,7 +44,8 @@ void AdnetInterstitalAd::OnLoadAdSuccess() {
 
 void InterstitialAdManager::Request(Services::AdsService& service, const std::string& unitId) {
   mInterstitalAds.clear();
-  mInterstitalAds.push_back(std::make_unique<AdnetInterstitalAd>(service, unitId, mailbox_));
+  mInterstitalAds.push_back(
+      std::make_unique<AdnetInterstitalAd>(AdSlot(service, Services::AdFormat::Interstitial, unitId, mailbox_)));
   for (auto& ad : mInterstitalAds) ad->Request();
   IsDoneRequest = true;
 }

@@ -12,11 +12,11 @@
 // One interstitial of the ads service and what its reports mean (main thread only).
 class AdnetInterstitalAd {
  public:
-  AdnetInterstitalAd(Services::AdsService& service, std::string unitId, std::shared_ptr<AdMailbox> mailbox);
+  explicit AdnetInterstitalAd(AdSlot slot) : curInterial(std::move(slot)) {}
   void Request();
   bool IsLoaded() const { return adReady; }
   // A loaded ad the service has let go stale.
-  bool IsStale() const { return adReady && !curInterial->IsLoaded(); }
+  bool IsStale() const { return adReady && !curInterial.IsLoaded(); }
   bool Show();
 
   void OnFailedLoad(const std::string& error);
@@ -29,10 +29,7 @@ class AdnetInterstitalAd {
   bool isWaitingToRequest = false;
 
  private:
-  Services::AdsService& service_;
-  std::string unitId_;
-  std::shared_ptr<AdMailbox> mailbox_;
-  std::shared_ptr<Services::LocalAd> curInterial;
+  AdSlot curInterial;
 };
 
 // Forced interstitials: loads one at start, reloads after every show and

@@ -8,19 +8,14 @@
 
 using Engine::Log;
 
-AdnetRewardAds::AdnetRewardAds(Services::AdsService& service, std::string unitId, std::shared_ptr<AdMailbox> mailbox)
-    : service_(service), unitId_(std::move(unitId)), mailbox_(std::move(mailbox)) {}
-
 void AdnetRewardAds::Request() {
   IsWaitingRequestVideo = false;
   IsRewardedVideoLoaded = false;
-  if (rewardBasedVideo) rewardBasedVideo->Destroy();
-  rewardBasedVideo = service_.CreateAd(Services::AdFormat::Rewarded, unitId_, PostingTo(mailbox_));
-  rewardBasedVideo->Load();
+  rewardBasedVideo.Reload();
 }
 
 bool AdnetRewardAds::UserOptToWatchAd() {
-  if (!rewardBasedVideo || !rewardBasedVideo->Show()) return false;
+  if (!rewardBasedVideo.Show()) return false;
   IsRewardedVideoLoaded = false;  // on screen now: neither ready for another flow nor stale
   return true;
 }
@@ -50,7 +45,8 @@ float RewardedAdManager::BackOff(int failedTimes) {
 
 void RewardedAdManager::Request(Services::AdsService& service, const std::string& unitId) {
   CurMobileAds.clear();
-  CurMobileAds.push_back(std::make_unique<AdnetRewardAds>(service, unitId, mailbox_));
+  CurMobileAds.push_back(
+      std::make_unique<AdnetRewardAds>(AdSlot(service, Services::AdFormat::Rewarded, unitId, mailbox_)));
   for (auto& ad : CurMobileAds) ad->Request();
   IsDoneRequest = true;
 }

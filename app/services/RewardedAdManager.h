@@ -13,10 +13,10 @@
 // One rewarded ad of the ads service and what its reports mean (main thread only).
 class AdnetRewardAds {
  public:
-  AdnetRewardAds(Services::AdsService& service, std::string unitId, std::shared_ptr<AdMailbox> mailbox);
+  explicit AdnetRewardAds(AdSlot slot) : rewardBasedVideo(std::move(slot)) {}
   void Request();
   bool UserOptToWatchAd();
-  bool IsStale() const { return IsRewardedVideoLoaded && !rewardBasedVideo->IsLoaded(); }
+  bool IsStale() const { return IsRewardedVideoLoaded && !rewardBasedVideo.IsLoaded(); }
 
   void HandleRewardedVideoLoaded();
   void HandleRewardBasedVideoFailedToLoad(const std::string& messageError);
@@ -28,10 +28,7 @@ class AdnetRewardAds {
   int failedTimes = 0;
 
  private:
-  Services::AdsService& service_;
-  std::string unitId_;
-  std::shared_ptr<AdMailbox> mailbox_;
-  std::shared_ptr<Services::LocalAd> rewardBasedVideo;
+  AdSlot rewardBasedVideo;
 };
 
 // What one rewarded show flow asked for; each flow keeps its own.
