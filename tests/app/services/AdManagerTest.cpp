@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/framework/DataStore/AdDataManager.h"
+#include "app/services/ButtonForceAds.h"
 #include "platform/engine/ui/Button.h"
 #include "tests/app/services/ServicesFixture.h"
 
@@ -87,4 +88,22 @@ TEST_F(AdManagerTest, RewardedVideoRewardsOnlyABreakThatRanToItsEnd) {
     game->GetWorld().Destroy(LocalServices::Instance()->Object());
     Frames(1);
   }
+}
+
+TEST_F(AdManagerTest, AGiftButtonFiresOnlyAfterAnAdRan) {
+  Ready();
+  auto& button = game->GetWorld().CreateObject("Double").AddComponent<ButtonForceAds>();
+  button.Gift = GiftAds::X2;
+  std::vector<bool> fired;
+  button.EventAds = [&](bool shown) { fired.push_back(shown); };
+  button.ShowForceAds();
+  Until([&] { return !fired.empty(); });
+  EXPECT_EQ(fired, std::vector<bool>{true});
+  button.ShowForceAds();  // nothing loaded straight after a show: no ad, no gift
+  Frames(2);
+  EXPECT_EQ(fired, std::vector<bool>{true});
+
+  button.Gift = GiftAds::NONE;  // a plain forced ad hears either way
+  button.ShowForceAds();
+  EXPECT_EQ(fired, (std::vector<bool>{true, false}));
 }
