@@ -75,6 +75,8 @@ class Dumper {
     };
     auto it = graph_.objects.find(id);
     if (it == graph_.objects.end()) return start("(missing object " + std::to_string(id) + ")");
+    // A chain of references may be as long as the file has objects; the stack is not.
+    if (indent > Limits::MaxDepth) return start("(object " + std::to_string(id) + ": nested too deep to show)");
     if (!shown_.insert(id).second) return start("(object " + std::to_string(id) + ", shown above)");
     const Nrbf::Object& o = it->second;
     if (o.kind == Object::Kind::Array) {

@@ -173,7 +173,7 @@ class Parser {
     Object& object = NewObject(at, id);
     metadata_[id] = info;
     object.classInfo = std::move(info);
-    ReadMembers(object, depth);
+    ReadMembers(object, at, depth);
     return id;
   }
 
@@ -184,13 +184,14 @@ class Parser {
     if (it == metadata_.end()) Fail(at, "class of unknown object " + std::to_string(metadataId));
     Object& object = NewObject(at, id);
     object.classInfo = it->second;
-    ReadMembers(object, depth);
+    ReadMembers(object, at, depth);
     return id;
   }
 
-  void ReadMembers(Object& object, int depth) {
+  void ReadMembers(Object& object, size_t at, int depth) {
     object.kind = Object::Kind::Class;
     const auto& types = object.classInfo->memberTypes;
+    CountValues(at, static_cast<int32_t>(types.size()));
     object.values.reserve(types.size());
     for (const TypeInfo& t : types) {
       if (t.kind == BinaryType::Primitive)
@@ -206,10 +207,15 @@ class Parser {
     return ReadElementRecord(static_cast<RecordType>(in_.U8()), at, depth);
   }
 
+  // Before the values are stored, so that no file holds more than the limit in memory.
+  void CountValues(size_t at, int32_t count) {
+    totalValues_ += count;
+    if (totalValues_ > Limits::MaxTotalValues) Fail(at, "too many values");
+  }
+
   int32_t ReadArrayLength(size_t at) {
     const int32_t length = ReadCount(Limits::MaxArrayLength, "array length");
-    totalElements_ += length;
-    if (totalElements_ > Limits::MaxTotalElements) Fail(at, "too many array elements");
+    CountValues(at, length);
     return length;
   }
 
@@ -299,11 +305,20 @@ class Parser {
   Graph graph_;
   std::map<int32_t, std::string> libraries_;
   std::map<ObjectId, std::shared_ptr<const ClassInfo>> metadata_;
-  int64_t totalElements_ = 0;
+  int64_t totalValues_ = 0;
 };
 
 }  // namespace
 
-Graph ReadGraph(std::span<const uint8_t> bytes) { return Parser(bytes).Run(); }
+std::string SizeProblem(uint64_t size) {
+  if (size <= static_cast<uint64_t>(Limits::MaxFileBytes)) return {};
+  return std::to_string(size) + " bytes, more than the " + std::to_string(Limits::MaxFileBytes) +
+         " a save file may have";
+}
+
+Graph ReadGraph(std::span<const uint8_t> bytes) {
+  if (std::string problem = SizeProblem(bytes.size()); !problem.empty()) throw Error(problem);
+  return Parser(bytes).Run();
+}
 
 }  // namespace Nrbf

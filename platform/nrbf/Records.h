@@ -77,13 +77,16 @@ constexpr int PrimitiveSize(uint8_t type) {
 std::string_view PrimitiveName(PrimitiveType type);
 std::string_view BinaryTypeName(BinaryType type);
 
-// Bounds that no save of ours comes near; they keep damaged counts from
-// driving allocations or loops.
+// Bounds that no save of ours comes near (the largest is under 5 KB with
+// fewer than 1000 values); they keep damaged counts from driving allocations
+// or loops, and hold the reader's memory to a few tens of megabytes.
 struct Limits {
+  static constexpr int64_t MaxFileBytes = 1 << 20;
   static constexpr int32_t MaxStringBytes = 1024;
   static constexpr int32_t MaxMembers = 256;
   static constexpr int32_t MaxArrayLength = 1 << 16;
-  static constexpr int64_t MaxTotalElements = 1 << 20;
+  // Every member value and array element read, whether the root reaches it or not.
+  static constexpr int64_t MaxTotalValues = 1 << 18;
   static constexpr int32_t MaxObjects = 1 << 16;
   static constexpr int MaxDepth = 32;
 };

@@ -9,11 +9,13 @@
 #include "app/framework/Singleton.h"
 #include "platform/engine/Application.h"
 #include "platform/nrbf/Error.h"
+#include "platform/nrbf/FileBytes.h"
 #include "platform/nrbf/Model.h"
 
 // Base of the save stores: one model per file in the data folder, read when
-// the store is created, defaults when the file is missing or unreadable, the
-// whole model written after every change.
+// the store is created (after clearing temporaries that a killed save left),
+// defaults when the file is missing, unreadable or too large, the whole model
+// written after every change.
 //
 // T (the store) may hide the model hooks InitModel(U&) (defaults) and
 // FitModel(U&) (sizes after a load), and ModelLoaded() to learn of a new model.
@@ -63,16 +65,17 @@ class BaseDataManager : public Singleton<T> {
   void Load() {
     OnInitData();
     const std::string path = LinkData();
-    std::vector<uint8_t> bytes;
-    switch (SaveFile::Read(path, bytes)) {
-      case SaveFile::ReadResult::Missing:
+    SaveFile::RemoveStaleTemporaries(path);
+    const Nrbf::FileBytes file = Nrbf::ReadFileBytes(path);
+    switch (file.status) {
+      case Nrbf::FileBytes::Status::Missing:
         break;
-      case SaveFile::ReadResult::Unreadable:
-        SaveFile::KeepAside(path, "cannot be opened");
+      case Nrbf::FileBytes::Status::Refused:
+        SaveFile::KeepAside(path, file.problem);
         break;
-      case SaveFile::ReadResult::Read:
+      case Nrbf::FileBytes::Status::Read:
         try {
-          U loaded = Nrbf::Deserialize<U>(bytes);
+          U loaded = Nrbf::Deserialize<U>(file.bytes);
           Self().FitModel(loaded);
           dataModel = std::move(loaded);
           isHaveData = true;

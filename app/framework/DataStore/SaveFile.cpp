@@ -1,8 +1,12 @@
 #include "app/framework/DataStore/SaveFile.h"
 
-#include <exception>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <filesystem>
-#include <optional>
 #include <string_view>
 
 #include "platform/engine/Files.h"
@@ -12,19 +16,23 @@ namespace SaveFile {
 
 namespace fs = std::filesystem;
 
-ReadResult Read(const std::string& path, std::vector<uint8_t>& bytes) {
-  std::error_code ec;
-  if (!fs::exists(path, ec) && !ec) return ReadResult::Missing;
-  std::optional<std::string> text;
-  try {
-    text = Engine::ReadFile(path);
-  } catch (const std::exception&) {
-    // a folder or a device in the file's place
-  }
-  if (!text) return ReadResult::Unreadable;
-  bytes.assign(text->begin(), text->end());
-  return ReadResult::Read;
+namespace {
+
+// The writer's process id when name is one of Engine::WriteFileAtomic's
+// temporaries for the file `target` ("target.tmpPID"), else 0.
+pid_t TemporaryWriter(std::string_view name, std::string_view target) {
+  const std::string prefix = std::string(target) + ".tmp";
+  if (!name.starts_with(prefix)) return 0;
+  const std::string_view digits = name.substr(prefix.size());
+  if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) return 0;
+  pid_t pid = 0;
+  const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+  return parsed.ec == std::errc() ? pid : 0;
 }
+
+bool IsRunning(pid_t pid) { return pid != ::getpid() && (::kill(pid, 0) == 0 || errno != ESRCH); }
+
+}  // namespace
 
 void KeepAside(const std::string& path, const std::string& reason) {
   std::string aside = path + ".bad";
@@ -45,6 +53,18 @@ bool Write(const std::string& path, const std::vector<uint8_t>& bytes) {
     return true;
   Engine::Log::Error("Could not write save file " + path + "; the change is kept in memory until the next save");
   return false;
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+  const fs::path target(path);
+  std::error_code ec;
+  for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    const pid_t writer = TemporaryWriter(it->path().filename().string(), target.filename().string());
+    std::error_code other;
+    if (writer <= 0 || IsRunning(writer) || it->symlink_status(other).type() != fs::file_type::regular) continue;
+    if (fs::remove(it->path(), other))
+      Engine::Log::Info("Removed " + it->path().string() + ", left by a save that was cut short");
+  }
 }
 
 }  // namespace SaveFile

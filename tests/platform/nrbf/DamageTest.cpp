@@ -89,6 +89,22 @@ std::vector<uint8_t> Nested(int depth) {
   return s.Bytes();
 }
 
+// Records that the root never reaches, each with many null members: every
+// member still takes memory, so each counts against the value limit.
+std::vector<uint8_t> UnreachedMembers() {
+  constexpr int32_t Members = Nrbf::Limits::MaxMembers;
+  StreamBuilder s;
+  s.Header().Rec(RecordType::SystemClassWithMembersAndTypes).I32(1).Str("Wide").I32(Members);
+  for (int32_t m = 0; m < Members; ++m) s.Str(std::to_string(m));
+  for (int32_t m = 0; m < Members; ++m) s.U8(static_cast<uint8_t>(Nrbf::BinaryType::Object));
+  for (int32_t m = 0; m < Members; ++m) s.Rec(RecordType::ObjectNull);
+  for (int32_t id = 2; id <= Nrbf::Limits::MaxTotalValues / Members + 1; ++id) {
+    s.Rec(RecordType::ClassWithId).I32(id).I32(1);
+    for (int32_t m = 0; m < Members; ++m) s.Rec(RecordType::ObjectNull);
+  }
+  return s.End().Bytes();
+}
+
 StreamBuilder RootHeader(int32_t members) {
   StreamBuilder s;
   s.Header().Library(2, Library);
@@ -141,6 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
                     .Bytes(),
                 "bad null run"},
         Hostile{"DeepNesting", Nested(10000), "nested too deep"},
+        Hostile{"ManyUnreachedMembers", UnreachedMembers(), "too many values at byte"},
+        Hostile{"LargerThanASave", std::vector<uint8_t>(Nrbf::Limits::MaxFileBytes + 1),
+                "1048577 bytes, more than the 1048576 a save file may have"},
         Hostile{"RepeatedId",
                 StreamBuilder()
                     .Header()

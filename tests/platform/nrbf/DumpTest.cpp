@@ -3,6 +3,7 @@
 #include "platform/nrbf/Dump.h"
 #include "platform/nrbf/Model.h"
 #include "tests/platform/nrbf/ForeignLayout.h"
+#include "tests/platform/nrbf/StreamBuilder.h"
 #include "tests/platform/nrbf/TestModels.h"
 
 using namespace NrbfTest;
@@ -32,4 +33,18 @@ TEST(NrbfDump, SharedObjectsAreShownOnce) {
   EXPECT_NE(text.find("More: (object " + std::to_string(root.values[3].reference) + ", shown above)"),
             std::string::npos)
       << text;
+}
+
+TEST(NrbfDump, AReferenceChainLongerThanTheDepthLimitIsCut) {
+  // Every array is a top-level record referring to the next, so the reader
+  // accepts a chain as long as the file has objects.
+  constexpr int32_t Length = 60000;
+  StreamBuilder s;
+  s.Header();
+  for (int32_t id = 1; id < Length; ++id) s.Rec(Nrbf::RecordType::ArraySingleObject).I32(id).I32(1).Ref(id + 1);
+  s.Rec(Nrbf::RecordType::ArraySingleObject).I32(Length).I32(1).Rec(Nrbf::RecordType::ObjectNull).End();
+  const std::string text = Nrbf::DumpGraph(Nrbf::ReadGraph(s.Bytes()));
+  const std::string cut = "(object " + std::to_string(Nrbf::Limits::MaxDepth + 2) + ": nested too deep to show)";
+  EXPECT_NE(text.find("[0] " + cut + "\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("(object " + std::to_string(Nrbf::Limits::MaxDepth + 3)), std::string::npos) << text;
 }

@@ -1,4 +1,6 @@
 // The store base on disk: fresh installs, reloads, damaged and unwritable files.
+#include <unistd.h>
+
 #include <random>
 
 #include "app/framework/DataStore/AdDataManager.h"
@@ -202,4 +204,42 @@ TEST_F(SaveStores, ResetDataWritesDefaults) {
   campaign.ResetData();
   EXPECT_EQ(campaign.DataModel().CurLevel, 0);
   EXPECT_EQ(Nrbf::Deserialize<MapModeModel>(Bytes("NewMapMode.dat")).CurLevel, 0);
+}
+
+TEST_F(SaveStores, AFileLargerThanASaveIsKeptAsideUnread) {
+  // A readable campaign behind which the file runs past the size limit.
+  MapModeModel m;
+  m.OnInit();
+  m.CurLevel = 9;
+  auto bytes = Nrbf::Serialize(m, SaveLibrary);
+  bytes.resize(Nrbf::Limits::MaxFileBytes + 1, 0x0c);
+  Put("NewMapMode.dat", bytes);
+  auto& campaign = Add<MapModeDataManager>();
+  EXPECT_EQ(campaign.DataModel().CurLevel, 0);
+  EXPECT_EQ(Bytes("NewMapMode.dat.bad"), bytes);
+  EXPECT_EQ(Nrbf::Deserialize<MapModeModel>(Bytes("NewMapMode.dat")).CurLevel, 0);
+  EXPECT_TRUE(Contains(errors, "NewMapMode.dat is unreadable (1048577 bytes, more than the 1048576"));
+}
+
+TEST_F(SaveStores, TemporariesLeftByAKilledSaveAreRemovedAtStartUp) {
+  // 4194305 is above any process id the system hands out.
+  const std::vector<std::string> stale = {"Ads.dat.tmp4194305", "Ads.dat.tmp" + std::to_string(::getpid())};
+  const std::vector<std::string> kept = {
+      "Ads.dat.tmp" + std::to_string(::getppid()),  // a save in flight in a running process
+      "Ads.dat.tmp",
+      "Ads.dat.tmpx",
+      "Ads.dat.tmp-5",
+      "Ads.dat.tmp4194305.old",
+      "Ads.dat.bak",
+      "XAds.dat.tmp4194305",
+      "NewMapMode.dat.tmp4194305",
+      "notes.txt"};
+  for (const auto& name : stale) Put(name, {1});
+  for (const auto& name : kept) Put(name, {1});
+  fs::create_directory(File("Ads.dat.tmp4194306"));
+  Add<AdDataManager>();
+  for (const auto& name : stale) EXPECT_FALSE(fs::exists(File(name))) << name;
+  for (const auto& name : kept) EXPECT_EQ(Bytes(name), std::vector<uint8_t>{1}) << name;
+  EXPECT_TRUE(fs::is_directory(File("Ads.dat.tmp4194306")));
+  EXPECT_TRUE(errors.empty());
 }

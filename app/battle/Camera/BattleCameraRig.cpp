@@ -1,0 +1,48 @@
+#include "app/battle/Camera/BattleCameraRig.h"
+
+#include <cmath>
+
+#include "app/battle/FrontConstains.h"
+#include "platform/engine/Screen.h"
+
+using Engine::Vector3;
+
+namespace {
+
+// The middle of the ground the camera sees, along z, relative to the rig.
+float ViewCentreZ(const Engine::Camera& camera, Vector3 rig) {
+  const float h = static_cast<float>(Engine::Screen::Height());
+  const auto nearEdge = FrontConstains::GetWorldPosFromScreenPos({0, 0, 0}, camera);
+  const auto farEdge = FrontConstains::GetWorldPosFromScreenPos({0, h, 0}, camera);
+  return nearEdge && farEdge ? (nearEdge->z + farEdge->z) / 2 - rig.z : 0;
+}
+
+}  // namespace
+
+Engine::Camera& CreateCameraRig(Engine::World& world, const BattleCameraSettings& s) {
+  Engine::GameObject& rig = world.CreateObject("CameraRig");
+  Engine::GameObject& eye = world.CreateObject("BattleCamera", &rig.GetTransform());
+  auto& camera = eye.AddComponent<Engine::Camera>();
+  camera.fieldOfView = s.fieldOfView;
+  const float pitch = s.pitch * 3.14159265f / 180;
+  eye.GetTransform().localPosition = {0, s.distance * std::sin(pitch), -s.distance * std::cos(pitch)};
+  eye.GetTransform().localRotation = Engine::Quaternion::Euler(s.pitch, 0, 0);
+  // Centre the seen ground on the rig, so symmetric pan bounds fit it.
+  eye.GetTransform().localPosition.z -= ViewCentreZ(camera, rig.GetTransform().Position());
+  return camera;
+}
+
+void SetUpBattleCamera(CameraController& controller, Engine::Camera& camera, const BattleCameraSettings& s) {
+  controller.GameCamera = &camera;
+  controller.cacheTransform = camera.GetTransform().Parent();
+  controller.GroundArea = s.ground;
+  controller.minZoom = s.minZoom;
+  controller.maxZoom = s.maxZoom;
+  controller.sensitive = s.sensitive;
+  controller.zoomsensitive = s.zoomsensitive;
+  controller.screenSize = {static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height())};
+  controller.FitBoundsToGround();
+  const Vector3 centre{s.ground.Center().x, 0, s.ground.Center().y};
+  controller.Home = centre - Vector3{0, 0, controller.RestrictionMinBound.z};
+  controller.Enemy = centre + Vector3{0, 0, controller.RestrictionMinBound.z};
+}
