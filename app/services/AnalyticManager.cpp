@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/headless/Events.h"
 
 namespace {
 
@@ -109,6 +110,9 @@ void AnalyticManager::LogEventNimbus(const std::string& eventName, Services::Eve
     return;
   }
   if (auto* analytics = LocalServices::Analytics()) analytics->LogEvent(eventName, parameters);
+  nlohmann::json record = {{"event", eventName}};
+  for (const auto& [key, value] : parameters) record[key] = value;
+  Engine::Events::Record("analytics", record);
   if (Listener()) Listener()(eventName, parameters);
 }
 

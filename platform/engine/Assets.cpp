@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/World.h"
+#include "platform/engine/headless/OnScreen.h"
 
 namespace Engine {
 namespace {
@@ -86,6 +87,19 @@ bool Assets::Knows(const std::string& address) {
   return s.manifest.count(address) || s.templates.count(address) || s.scenes.count(address);
 }
 
+const ManifestEntry* Assets::Entry(const std::string& address) {
+  auto it = S().manifest.find(address);
+  return it == S().manifest.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Assets::AddressesUnder(const std::string& prefix) {
+  std::vector<std::string> found;
+  for (auto it = S().manifest.lower_bound(prefix); it != S().manifest.end() && it->first.starts_with(prefix); ++it) {
+    found.push_back(it->first);
+  }
+  return found;
+}
+
 std::string Assets::ResolveFile(const std::string& relative) {
   namespace fs = std::filesystem;
   if (fs::path(relative).is_absolute()) return relative;
@@ -103,6 +117,12 @@ void Assets::RegisterTemplate(const std::string& address, std::function<void(Gam
 }
 
 void Assets::RegisterScene(const std::string& address, SceneBuilder build) { S().scenes[address] = std::move(build); }
+
+std::vector<std::string> Assets::SceneAddresses() {
+  std::vector<std::string> addresses;
+  for (const auto& [address, build] : S().scenes) addresses.push_back(address);
+  return addresses;
+}
 
 LoadHandle Assets::LoadAsync(const std::string& address) {
   auto op = std::make_shared<LoadOperation>(address);
@@ -141,6 +161,7 @@ void Assets::Complete(LoadOperation& op) {
         throw;
       }
       world.EndBatch();
+      OnScreen::SceneLoaded(op.address_);
       source.SetResult(nullptr);
     } else {
       op.result_ = LoadNow(op.address_);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Asset.h"
 #include "platform/engine/Template.h"
@@ -88,11 +89,16 @@ class Assets {
   static void LoadManifest(const std::string& manifestPath, std::vector<std::string> roots);
   static void AddEntry(const std::string& address, ManifestEntry entry);
   static bool Knows(const std::string& address);
+  // The manifest entry of an address; null when the manifest has none.
+  static const ManifestEntry* Entry(const std::string& address);
+  // Every manifest address that starts with `prefix`, in order.
+  static std::vector<std::string> AddressesUnder(const std::string& prefix);
   static std::string ResolveFile(const std::string& relative);
 
   static void RegisterLoader(const std::string& kind, Loader loader);
   static void RegisterTemplate(const std::string& address, std::function<void(GameObject&)> build);
   static void RegisterScene(const std::string& address, SceneBuilder build);
+  static std::vector<std::string> SceneAddresses();
 
   static LoadHandle LoadAsync(const std::string& address);
   static LoadHandle LoadSceneAsync(const std::string& address);

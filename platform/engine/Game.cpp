@@ -16,6 +16,8 @@
 #include "platform/engine/Textures.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/headless/Events.h"
+#include "platform/engine/headless/OnScreen.h"
 #include "platform/tasks/Runtime.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tween/Tween.h"
@@ -122,7 +124,9 @@ void Game::Frame() {
     lastTicks_ = now;
   }
   Time::BeginFrame(delta);
+  Events::SetFrame(++frame_);
   if (sdlStarted_) PollEvents();
+  if (director_) director_->BeforeInput(frame_);
   Input::DeliverQueued(Time::UnscaledElapsed());
   Assets::Tick();
   world_->RunFirstFrames();
@@ -130,7 +134,8 @@ void Game::Frame() {
   Tasks::Scheduler::Tick(Time::DeltaTime(), Time::UnscaledDeltaTime());
   Tween::Tick(Time::DeltaTime(), Time::UnscaledDeltaTime());
   world_->RunLateUpdates();
-  Draw();
+  // Drawing changes nothing in the game, so a headless run skips the frames nobody looks at.
+  if (!options_.headless || !director_ || director_->WantsDrawing(frame_)) Draw();
   Tasks::Scheduler::EndOfFrame();
   world_->FinishFrame();
   Audio::Tick();
@@ -139,7 +144,12 @@ void Game::Frame() {
 void Game::Draw() {
   if (!renderer_) return;
   DrawFrame(renderer_);
+  if (director_) director_->AfterDrawing(frame_);
   if (window_) SDL_RenderPresent(renderer_);
+}
+
+void Game::DrawNow() {
+  if (renderer_) DrawFrame(renderer_);
 }
 
 void Game::RunFrames(int count) {
@@ -147,7 +157,9 @@ void Game::RunFrames(int count) {
 }
 
 void Game::Run(int maxFrames) {
-  for (int frame = 0; !Application::QuitRequested() && (maxFrames <= 0 || frame < maxFrames); ++frame) {
+  for (int frame = 0;
+       !Application::QuitRequested() && !(director_ && director_->Finished()) && (maxFrames <= 0 || frame < maxFrames);
+       ++frame) {
     Frame();
     if (window_ && Screen::VSyncCount() > 1) SDL_Delay(static_cast<Uint32>(1000 / 60 * (Screen::VSyncCount() - 1)));
   }
@@ -181,6 +193,7 @@ void Game::Shutdown() {
   ReleaseTextures();
   Input::Reset();
   EventSystem::Reset();
+  OnScreen::Reset();
   Audio::Close();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;

@@ -20,6 +20,18 @@ struct GameOptions {
   std::string title = "Fortline";
 };
 
+// Steers a run frame by frame (scripted runs): queues input before it is
+// delivered, chooses the frames drawn headless, and uses a drawn frame
+// before it is shown. Frames count from 1.
+class FrameDirector {
+ public:
+  virtual ~FrameDirector() = default;
+  virtual void BeforeInput(long long frame) = 0;
+  virtual bool WantsDrawing(long long frame) = 0;
+  virtual void AfterDrawing(long long frame) = 0;
+  virtual bool Finished() const = 0;
+};
+
 // The engine's frame loop over one world. Each frame: input, loads, first
 // frames, updates, waits and tweens, late updates, drawing, end-of-frame
 // waits, then the destruction of what was destroyed during the frame.
@@ -36,8 +48,15 @@ class Game {
 
   void Frame();
   void RunFrames(int count);
-  // Runs until Application::Quit (or the window closes), at most maxFrames when > 0.
+  // Runs until Application::Quit (or the window closes) or the director has
+  // finished, at most maxFrames when > 0.
   void Run(int maxFrames = 0);
+  // Headless, a director draws only the frames it asks for; windowed, every frame is drawn.
+  void SetDirector(FrameDirector* director) { director_ = director; }
+  // The frame running (or last run), from 1.
+  long long FrameNumber() const { return frame_; }
+  // Draws the world as it stands now (a frame the director skipped).
+  void DrawNow();
 
   bool SaveScreenshot(const std::string& path) const;
   // The last drawn frame's pixel; (0, 0) is the bottom-left corner.
@@ -59,6 +78,8 @@ class Game {
   SDL_Renderer* renderer_ = nullptr;
   bool sdlStarted_ = false;
   unsigned long long lastTicks_ = 0;
+  FrameDirector* director_ = nullptr;
+  long long frame_ = 0;
 };
 
 }  // namespace Engine

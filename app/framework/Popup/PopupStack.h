@@ -5,6 +5,7 @@
 
 #include "app/framework/Popup/PopupBase.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/headless/OnScreen.h"
 #include "platform/engine/ui/Canvas.h"
 
 // The open popups of a scene (top = last opened) and the dimming panel
@@ -28,12 +29,14 @@ class PopupStack {
   void Push(PopupBase& popup) {
     popup.MarkOpened();
     activePUs.emplace_back(&popup);
+    Engine::OnScreen::PopupOpened(popup, ToString(popup.type));
   }
   // Takes that popup off the stack (wherever it is); answers whether it was on it.
   bool Remove(PopupBase& popup) {
     auto it = std::find_if(activePUs.begin(), activePUs.end(), [&](const auto& r) { return r.Raw() == &popup; });
     if (it == activePUs.end()) return false;
     activePUs.erase(it);
+    Engine::OnScreen::PopupClosed(popup);
     return true;
   }
   // The back action: closes the top popup when it allows it; answers whether it did.

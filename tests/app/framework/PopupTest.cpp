@@ -3,6 +3,7 @@
 #include "app/framework/Popup/PopupManager.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/headless/OnScreen.h"
 #include "platform/engine/ui/UiBuilder.h"
 
 namespace {
@@ -112,7 +113,14 @@ TEST_F(PopupTest, ClosingRemovesThatPopupOnceWhicheverItsPlace) {
   int closedA = 0;
   auto* a = Open<CountingPopup>(PUType::MAINMENU, ParentType::MIDDLE, [&] { ++closedA; });
   auto* b = Open<CountingPopup>(PUType::SHOP);
+  auto reported = [] {
+    std::vector<std::string> names;
+    for (const auto& p : Engine::OnScreen::Popups()) names.push_back(p.name);
+    return names;
+  };
+  EXPECT_EQ(reported(), (std::vector<std::string>{"SHOP", "MAINMENU"})) << "the engine hears of them, top first";
   a->ClosePopup();  // not the top one
+  EXPECT_EQ(reported(), std::vector<std::string>{"SHOP"});
   EXPECT_EQ(manager->GetPUTop<CountingPopup>(), b) << "the top popup stays";
   EXPECT_EQ(manager->activePUs.size(), 1u);
   a->ClosePopup();  // a second close

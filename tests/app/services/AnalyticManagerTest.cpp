@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/engine/Files.h"
+#include "platform/engine/headless/Events.h"
 
 #include "tests/app/services/ServicesFixture.h"
 
@@ -138,4 +139,23 @@ TEST_F(AnalyticManagerTest, EveryEventsNameAndParameterOrder) {
       }
     }
   }
+}
+
+TEST_F(AnalyticManagerTest, SentEventsReachTheRunsEventsFile) {
+  auto& analytics = Manager();
+  const std::string path = (folder / "events.jsonl").string();
+  std::string error;
+  ASSERT_TRUE(Engine::Events::Open(path, error)) << error;
+  analytics.LogCoinChange(SourceCoin::Win, TypeChangeCoin::Add, 30);  // queued: not sent yet
+  analytics.Initialization();
+  analytics.LogOnBoard("Deck");
+  Engine::Events::Close();
+  std::istringstream file(Engine::ReadFile(path).value_or(""));
+  std::vector<nlohmann::json> records;
+  for (std::string line; std::getline(file, line);) records.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0]["type"], "analytics");
+  EXPECT_EQ(records[0]["event"], "CoinChange");
+  EXPECT_EQ(records[0]["Amount"], "30");
+  EXPECT_EQ(records[1]["event"], "OnBoardDeck");
 }
