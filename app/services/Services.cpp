@@ -6,6 +6,7 @@
 #include "app/services/AttribAnalytics.h"
 #include "app/services/LocalServices.h"
 #include "app/services/RemoteConfigManager.h"
+#include "app/services/ServicePreviews.h"
 
 void RegisterServices() {
   static const bool registered = [] {
@@ -16,6 +17,7 @@ void RegisterServices() {
       root.AddComponent<AdManager>();
       root.AddComponent<AttribAnalytics>();
     });
+    RegisterServicePreviews();
     return true;
   }();
   (void)registered;
