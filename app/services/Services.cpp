@@ -1,11 +1,23 @@
 #include "app/services/Services.h"
 
 #include "app/framework/Managers.h"
+#include "app/services/AdManager.h"
 #include "app/services/AnalyticManager.h"
+#include "app/services/AttribAnalytics.h"
+#include "app/services/LocalServices.h"
+#include "app/services/RemoteConfigManager.h"
+#include "app/services/ServicePreviews.h"
 
 void RegisterServices() {
   static const bool registered = [] {
-    AddToManagers([](Engine::GameObject& root) { root.AddComponent<AnalyticManager>(); });
+    AddToManagers([](Engine::GameObject& root) {
+      root.AddComponent<LocalServices>();  // first: the others reach their services through it
+      root.AddComponent<AnalyticManager>();
+      root.AddComponent<RemoteConfigManager>();
+      root.AddComponent<AdManager>();
+      root.AddComponent<AttribAnalytics>();
+    });
+    RegisterServicePreviews();
     return true;
   }();
   (void)registered;

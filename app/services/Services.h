@@ -1,5 +1,6 @@
 #pragma once
 
-// Adds the service managers (analytics) to the managers object. Call before the front end starts;
-// a second call adds nothing.
+// Adds the service managers (the local services, analytics, remote
+// configuration, ads, attribution) to the managers object. Call before the
+// front end starts; a second call adds nothing.
 void RegisterServices();

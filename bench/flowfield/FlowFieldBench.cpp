@@ -41,7 +41,7 @@ void SteeringTick(benchmark::State& state) {
     const EntityHandle e = world.AddMover(Ground(x, z));
     world.SendTo(e, CentreOf(20, 46));
   }
-  while (FlowFieldsHelper::PendingSearches() > 0) FlowFieldsHelper::RunQueuedSearches(world.F());
+  while (FlowFieldsHelper::PendingSearches(world.F()) > 0) FlowFieldsHelper::RunQueuedSearches(world.F());
   world.Tick();  // schedules and answers this tick's neighbour queries
   FlowFieldSteeringSystem steering;
   for (auto _ : state) {

@@ -16,6 +16,7 @@ void AddCombatConfigClasses(AssetClassTable& table) {
   AddConfigClass<Sim::AttackConfigWithPassiveByStarConfig>(table);
   AddConfigClass<Sim::SimpleMeleeSkill>(table);
   AddConfigClass<Sim::SimpleDamageOverlapActiveSkill>(table);
+  AddConfigClass<Sim::DamageUpdateOverLapSkill>(table);
   AddConfigClass<Sim::FakeProjectileConfig>(table);
   SIM_AREA_SKILL_CLASSES(SIM_ADD_CONFIG_CLASS_)
   SIM_EFFECT_CLASSES(SIM_ADD_CONFIG_CLASS_)

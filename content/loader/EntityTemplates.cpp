@@ -12,6 +12,34 @@
 #include "simulation/schema/GameSchema.h"
 
 namespace Content {
+
+// Authoring forms of the platform's components (outside the unnamed namespace: nothing here
+// reads their schema names, which clang warns of there).
+#define SIM_FIELDS_TransformAuthoring(F) F(FixedVector3, Position) F(FixedVector3, Rotation)
+struct TransformAuthoring {  // Rotation: Euler angles in degrees
+  SIM_VALUE_RECORD(TransformAuthoring, SIM_FIELDS_TransformAuthoring)
+};
+#define SIM_FIELDS_ColliderAuthoring(F) \
+  F(String, Shape) F(Fixed, Radius) F(FixedVector3, Extents) F(i32, Layer) F(Bool, IsTrigger)
+struct ColliderAuthoring {  // Shape: "Sphere" or "Box"; Layer: the layer number 0..31
+  SIM_VALUE_RECORD(ColliderAuthoring, SIM_FIELDS_ColliderAuthoring)
+};
+#define SIM_FIELDS_BodyAuthoring(F) F(Fixed, Mass) F(Fixed, Drag) F(Bool, IsKinematic)
+struct BodyAuthoring {
+  SIM_VALUE_RECORD(BodyAuthoring, SIM_FIELDS_BodyAuthoring)
+};
+
+// ViewAsset: the address of the front end's view (it lives outside the simulation's assets).
+#define SIM_FIELDS_ViewAuthoring(F) F(String, ViewAsset)
+struct ViewAuthoring {
+  SIM_VALUE_RECORD(ViewAuthoring, SIM_FIELDS_ViewAuthoring)
+};
+
+// An agent's state machine has nothing to author: the spawner starts it from its root graph.
+struct AgentAuthoring {
+  SIM_VALUE_RECORD(AgentAuthoring, SIM_NO_FIELDS)
+};
+
 namespace {
 
 using ComponentReader =
@@ -61,32 +89,6 @@ std::shared_ptr<const Sim::ComponentPrototype> ReadGameComponent(const ReadConte
   RefuseUnknownFields(ctx, path, object, known);
   return prototype;
 }
-
-// Authoring forms of the platform's components.
-#define SIM_FIELDS_TransformAuthoring(F) F(FixedVector3, Position) F(FixedVector3, Rotation)
-struct TransformAuthoring {  // Rotation: Euler angles in degrees
-  SIM_VALUE_RECORD(TransformAuthoring, SIM_FIELDS_TransformAuthoring)
-};
-#define SIM_FIELDS_ColliderAuthoring(F) \
-  F(String, Shape) F(Fixed, Radius) F(FixedVector3, Extents) F(i32, Layer) F(Bool, IsTrigger)
-struct ColliderAuthoring {  // Shape: "Sphere" or "Box"; Layer: the layer number 0..31
-  SIM_VALUE_RECORD(ColliderAuthoring, SIM_FIELDS_ColliderAuthoring)
-};
-#define SIM_FIELDS_BodyAuthoring(F) F(Fixed, Mass) F(Fixed, Drag) F(Bool, IsKinematic)
-struct BodyAuthoring {
-  SIM_VALUE_RECORD(BodyAuthoring, SIM_FIELDS_BodyAuthoring)
-};
-
-// ViewAsset: the address of the front end's view (it lives outside the simulation's assets).
-#define SIM_FIELDS_ViewAuthoring(F) F(String, ViewAsset)
-struct ViewAuthoring {
-  SIM_VALUE_RECORD(ViewAuthoring, SIM_FIELDS_ViewAuthoring)
-};
-
-// An agent's state machine has nothing to author: the spawner starts it from its root graph.
-struct AgentAuthoring {
-  SIM_VALUE_RECORD(AgentAuthoring, SIM_NO_FIELDS)
-};
 
 template <class Authoring, class Component>
 ComponentReader PlatformComponent(

@@ -54,19 +54,19 @@ std::string Describe(const Json& value);
 
 // The name of an asset kind in messages: a config class's own name, else the platform's.
 template <class C>
-constexpr std::string_view PlatformKindName = "asset";
+inline constexpr std::string_view PlatformKindName = "asset";
 template <>
-constexpr std::string_view PlatformKindName<Sim::EntityPrototype> = "EntityPrototype";
+inline constexpr std::string_view PlatformKindName<Sim::EntityPrototype> = "EntityPrototype";
 template <>
-constexpr std::string_view PlatformKindName<Sim::SimulationConfig> = "SimulationConfig";
+inline constexpr std::string_view PlatformKindName<Sim::SimulationConfig> = "SimulationConfig";
 template <>
-constexpr std::string_view PlatformKindName<Sim::HFSMRoot> = "HFSMRoot";
+inline constexpr std::string_view PlatformKindName<Sim::HFSMRoot> = "HFSMRoot";
 template <>
-constexpr std::string_view PlatformKindName<Sim::HFSMState> = "HFSMState";
+inline constexpr std::string_view PlatformKindName<Sim::HFSMState> = "HFSMState";
 template <>
-constexpr std::string_view PlatformKindName<Sim::HFSMDecision> = "HFSMDecision";
+inline constexpr std::string_view PlatformKindName<Sim::HFSMDecision> = "HFSMDecision";
 template <>
-constexpr std::string_view PlatformKindName<Sim::HFSMAction> = "HFSMAction";
+inline constexpr std::string_view PlatformKindName<Sim::HFSMAction> = "HFSMAction";
 
 // Field tuples of records outside the schema (the platform's), specialised where they are read.
 template <class T>

@@ -155,9 +155,11 @@ SDL_Texture* SizedTextureFor(SDL_Renderer* renderer, SDL_Surface* surface, const
   auto [it, added] = cache.entries.try_emplace(key);
   Sized& e = it->second;
   e.lastUse = cache.frame;
-  if (added) {
-    return nullptr;  // a look seen once (a fading particle) is not worth making
-  }
+  // A tinted look seen once (a fading particle) is not worth making; an
+  // untinted one (a unit's frame, a building) is made at once, so the first
+  // frame drawn looks like every later one (headless shots draw just that one).
+  constexpr unsigned kUntinted = 0xFFFFFFFFu;
+  if (added && tint != kUntinted) return nullptr;
   const auto pixels = [&e] { return static_cast<std::size_t>(e.covered.w) * static_cast<std::size_t>(e.covered.h); };
   if (e.texture && e.renderer != renderer) {
     SDL_DestroyTexture(e.texture);

@@ -15,8 +15,8 @@ SDL_Texture* TextureFor(SDL_Renderer* renderer, SDL_Surface* surface);
 // copy at its own size with no tint is several times cheaper than a scaled or
 // tinted one. `tint` is RGBA, 8 bits each. Clear margins are cut away:
 // `covered` answers the part of the width x height picture the texture holds.
-// Null the first time a look is asked for: it is made once it is asked for
-// again within a frame.
+// A tinted look is null the first time it is asked for and made once it is
+// asked for again within a frame; an untinted one is made at once.
 SDL_Texture* SizedTextureFor(SDL_Renderer* renderer, SDL_Surface* surface, const SDL_Rect& source, bool mirrored,
                              int width, int height, unsigned tint, SDL_Rect& covered);
 // Lets go of the sized textures not drawn lately; once a frame.

@@ -13,17 +13,16 @@ constexpr int64_t TwoPi30 = Pi30 * 2;
 
 __extension__ typedef unsigned __int128 UInt128;
 
-// Largest r with r * r <= v, digit by digit from the highest even bit of v.
+// Largest r with r * r <= v, digit by digit from the highest even bit of v. Each digit is
+// taken by a mask rather than a branch: the digits are coin flips to a branch predictor.
 template <class U>
 uint64_t ISqrtDigits(U v, U bit) {
   U result = 0;
   while (bit != 0) {
-    if (v >= result + bit) {
-      v -= result + bit;
-      result = (result >> 1) + bit;
-    } else {
-      result >>= 1;
-    }
+    const U trial = result + bit;
+    const U take = U{0} - static_cast<U>(v >= trial);
+    v -= trial & take;
+    result = (result >> 1) + (bit & take);
     bit >>= 2;
   }
   return static_cast<uint64_t>(result);
@@ -112,6 +111,14 @@ int64_t To30(Fixed v) { return v.Raw << (Q - Fixed::FractionBits); }
 Fixed Sqrt(Fixed v) {
   if (v.Raw <= 0) return Fixed::Zero();
   return Fixed::FromRaw(static_cast<int64_t>(ISqrt(static_cast<UInt128>(v.Raw) << Fixed::FractionBits)));
+}
+
+// The root's raw value is floor(sqrt(raw << 16)), which is at most `limit` exactly when
+// raw << 16 < (limit + 1)^2.
+bool SqrtAtMost(Fixed v, Fixed limit) {
+  if (limit.Raw < 0) return false;
+  const Int128 above = Int128{limit.Raw} + 1;
+  return (Int128{v.Raw} << Fixed::FractionBits) < above * above;
 }
 
 Fixed Sin(Fixed radians) { return ToFixed(Sin30(Int128{radians.Raw} << (Q - Fixed::FractionBits))); }

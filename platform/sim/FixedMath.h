@@ -22,6 +22,8 @@ constexpr Fixed Lerp(Fixed a, Fixed b, Fixed t) { return a + (b - a) * Clamp01(t
 
 // Square root, rounding down; the root of zero or a negative value is 0.
 Fixed Sqrt(Fixed v);
+// Sqrt(v) <= limit, decided without the root.
+bool SqrtAtMost(Fixed v, Fixed limit);
 
 Fixed Sin(Fixed radians);
 Fixed Cos(Fixed radians);

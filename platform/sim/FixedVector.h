@@ -70,6 +70,10 @@ struct FixedVector3 {
     return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
   }
   static Fixed Distance(FixedVector3 a, FixedVector3 b) { return (a - b).Magnitude(); }
+  // Distance(a, b) <= reach, without the root.
+  static bool WithinDistance(FixedVector3 a, FixedVector3 b, Fixed reach) {
+    return FixedMath::SqrtAtMost((a - b).SqrMagnitude(), reach);
+  }
   // a + (b - a) * t with t clamped to [0, 1].
   static constexpr FixedVector3 Lerp(FixedVector3 a, FixedVector3 b, Fixed t) {
     Fixed c = FixedMath::Clamp01(t);

@@ -76,6 +76,16 @@ void Frame::Destroy(EntityHandle e) {
 
 bool Frame::Exists(EntityHandle e) const { return !e.IsNone() && Alive(e.Index, e.Version); }
 
+namespace {
+
+// Whether adding or removing a component of this type changes the physics queries' collider list.
+bool IsColliderPart(ComponentTypeId id) {
+  return id == FrameLayout::IdOf<Transform3D>() || id == FrameLayout::IdOf<PhysicsCollider3D>() ||
+         id == FrameLayout::IdOf<PhysicsBody3D>();
+}
+
+}  // namespace
+
 void* Frame::AddRaw(EntityHandle e, ComponentTypeId id) {
   if (!Exists(e)) return nullptr;
   if (id >= static_cast<ComponentTypeId>(pools_.size())) {
@@ -88,6 +98,7 @@ void* Frame::AddRaw(EntityHandle e, ComponentTypeId id) {
   if ((slot.ComponentMask & bit) == 0) {
     FrameLayout::Component(id).Construct(p);
     slot.ComponentMask |= bit;
+    if (IsColliderPart(id)) colliders_.Valid = false;
   }
   return p;
 }
@@ -102,6 +113,7 @@ bool Frame::RemoveRaw(EntityHandle e, ComponentTypeId id) {
   void* p = GetRaw(e, id);
   if (!p) return false;
   slots_[e.Index].ComponentMask &= ~(uint64_t{1} << id);
+  if (IsColliderPart(id)) colliders_.Valid = false;
   const ComponentType& type = FrameLayout::Component(id);
   if (type.OnRemoved) type.OnRemoved(*this, e, p);
   pools_[static_cast<size_t>(id)].Release(e.Index);

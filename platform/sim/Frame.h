@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/sim/Assets.h"
+#include "platform/sim/BattleLocals.h"
 #include "platform/sim/BitSet.h"
 #include "platform/sim/Commands.h"
 #include "platform/sim/ComponentPool.h"
@@ -42,6 +43,8 @@ struct FrameContext {
   std::shared_ptr<SystemList> Systems;              // may be null: signals then reach nobody
   int32_t EntityCapacity = SimulationConfig::DefaultEntityCapacity;
   LogSink Log;  // may be empty: messages are dropped
+  // The battle's objects outside the frame; every frame of the match shares them.
+  std::shared_ptr<BattleLocals> Locals = std::make_shared<BattleLocals>();
 };
 
 // The platform's part of the globals block, in serialised order (the game's record follows).
@@ -225,6 +228,11 @@ class Frame {
     if (context_->Log) context_->Log(level, text);
   }
   Physics3D Physics() { return Physics3D(*this); }
+  // The battle's object of type T outside the frame (made on first use).
+  template <class T>
+  T& Local() const {
+    return context_->Locals->Get<T>();
+  }
 
   // --- serialised form ------------------------------------------------------------------------
   // Globals, then the entity table, then each component type in registration order.
@@ -294,6 +302,7 @@ class Frame {
   std::array<std::shared_ptr<const CommandBase>, MaxPlayers> commands_;
   std::array<std::shared_ptr<const RuntimePlayerBase>, MaxPlayers> players_;
   QueryTable queries_;
+  ColliderList colliders_;
 };
 
 template <class... T>

@@ -30,14 +30,6 @@ FixedVector3 ClosestPointOnBox(FixedVector3 p, FixedVector3 centre, FixedVector3
           FixedMath::Clamp(p.Z, centre.Z - extents.Z, centre.Z + extents.Z)};
 }
 
-// Whether Sqrt(squaredDistance) <= reach, decided without the root: the root's raw value is
-// floor(sqrt(raw << 16)), which is at most `reach` exactly when raw << 16 < (reach + 1)^2.
-bool WithinReach(Fixed squaredDistance, Fixed reach) {
-  if (reach.Raw < 0) return false;
-  Int128 root = Int128{reach.Raw} + 1;
-  return (Int128{squaredDistance.Raw} << Fixed::FractionBits) < root * root;
-}
-
 // Cheap rejection before the exact test (the margin covers the rounding of the squares).
 bool OutsideBounds(FixedVector3 d, Fixed reach) {
   const int64_t limit = reach.Raw + 16;
@@ -50,13 +42,13 @@ std::optional<Hit3D> Overlap(EntityHandle e, FixedVector3 centre, Fixed radius, 
   if (shape.Type == Shape3DType::Sphere) {
     FixedVector3 d = centre - position;
     Fixed reach = radius + shape.Radius;
-    if (OutsideBounds(d, reach) || !WithinReach(d.SqrMagnitude(), reach)) return std::nullopt;
+    if (OutsideBounds(d, reach) || !FixedMath::SqrtAtMost(d.SqrMagnitude(), reach)) return std::nullopt;
     Fixed distance = d.Magnitude();
     return Hit3D{e, distance, reach - distance, {}, {}};
   }
   if (shape.Type == Shape3DType::Box) {
     FixedVector3 d = centre - ClosestPointOnBox(centre, position, shape.Extents);
-    if (OutsideBounds(d, radius) || !WithinReach(d.SqrMagnitude(), radius)) return std::nullopt;
+    if (OutsideBounds(d, radius) || !FixedMath::SqrtAtMost(d.SqrMagnitude(), radius)) return std::nullopt;
     return Hit3D{e, FixedVector3::Distance(centre, position), radius - d.Magnitude(), {}, {}};
   }
   return std::nullopt;
@@ -83,7 +75,7 @@ std::optional<Hit3D> OverlapWithBox(EntityHandle e, const QueryBox& box, FixedVe
     FixedVector3 local{FixedVector3::Dot(t, box.Axes[0]), FixedVector3::Dot(t, box.Axes[1]),
                        FixedVector3::Dot(t, box.Axes[2])};
     FixedVector3 d = local - ClosestPointOnBox(local, FixedVector3::Zero(), box.Extents);
-    if (OutsideBounds(d, shape.Radius) || !WithinReach(d.SqrMagnitude(), shape.Radius)) return std::nullopt;
+    if (OutsideBounds(d, shape.Radius) || !FixedMath::SqrtAtMost(d.SqrMagnitude(), shape.Radius)) return std::nullopt;
     return Hit3D{e, distance, shape.Radius - d.Magnitude(), {}, {}};
   }
   if (shape.Type != Shape3DType::Box) return std::nullopt;
@@ -160,75 +152,79 @@ std::optional<Hit3D> RayBox(EntityHandle e, FixedVector3 o, FixedVector3 d, Fixe
   return Hit3D{e, t, {}, o + d * t, normal};
 }
 
-// Colliders of the frame, gathered once per pass, in ascending entity index.
-struct ColliderEntry {
-  EntityHandle Entity;
-  FixedVector3 Position;
-  const PhysicsCollider3D* Collider;
-  const PhysicsBody3D* Body;
-};
-
-std::vector<ColliderEntry> GatherColliders(Frame& f) {
-  std::vector<ColliderEntry> colliders;
-  for (auto [e, transform, collider] : f.Filter<Transform3D, PhysicsCollider3D>()) {
-    colliders.push_back({e, transform->Position, collider, f.Get<PhysicsBody3D>(e)});
-  }
-  return colliders;
-}
-
-void OverlapInto(std::vector<Hit3D>& hits, const std::vector<ColliderEntry>& candidates,
-                 const std::vector<uint32_t>* subset, FixedVector3 centre, Fixed radius, int32_t layerMask,
-                 int32_t options) {
+void OverlapInto(std::vector<Hit3D>& hits, std::span<const ColliderEntry> candidates, std::span<const uint32_t> subset,
+                 bool whole, FixedVector3 centre, Fixed radius, int32_t layerMask, int32_t options) {
   size_t first = hits.size();
   auto test = [&](const ColliderEntry& c) {
     if (!Accepts(*c.Collider, c.Body, layerMask, options)) return;
-    if (auto hit = Overlap(c.Entity, centre, radius, c.Position, c.Collider->Shape)) hits.push_back(*hit);
+    if (auto hit = Overlap(c.Entity, centre, radius, c.Transform->Position, c.Collider->Shape)) hits.push_back(*hit);
   };
-  if (subset) {
-    for (uint32_t i : *subset) test(candidates[i]);
-  } else {
+  if (whole) {
     for (const ColliderEntry& c : candidates) test(c);
+  } else {
+    for (uint32_t i : subset) test(candidates[i]);
   }
   std::sort(hits.begin() + static_cast<ptrdiff_t>(first), hits.end(), HitBefore);
 }
 
-// Uniform grid over the battlefield; positions outside fall into the edge cells.
+// Uniform grid over the battlefield; positions outside fall into the edge cells. The cells'
+// lists sit end to end in one array (a counting sort), kept with the battle from tick to tick.
 class BroadPhaseGrid {
  public:
-  BroadPhaseGrid(const PhysicsSettings& s, const std::vector<ColliderEntry>& colliders)
-      : settings_(s), cells_(static_cast<size_t>(std::max(1, s.GridColumns) * std::max(1, s.GridRows))) {
-    for (uint32_t i = 0; i < colliders.size(); ++i) {
-      Fixed r = colliders[i].Collider->Shape.BoundingRadius();
-      ForCells(colliders[i].Position, r, [&](size_t cell) { cells_[cell].push_back(i); });
-    }
+  void Build(const PhysicsSettings& s, std::span<const ColliderEntry> colliders) {
+    columns_ = std::max(1, s.GridColumns);
+    rows_ = std::max(1, s.GridRows);
+    min_ = s.GridMin;
+    cellSize_ = Fixed::FromInt(s.GridCellSize);
+    start_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
+    for (const ColliderEntry& c : colliders)
+      ForCells(c.Transform->Position, c.Collider->Shape.BoundingRadius(), [&](size_t cell) { ++start_[cell + 1]; });
+    for (size_t cell = 1; cell < start_.size(); ++cell) start_[cell] += start_[cell - 1];
+    items_.resize(start_.back());
+    fill_.assign(start_.begin(), start_.end() - 1);
+    for (uint32_t i = 0; i < colliders.size(); ++i)
+      ForCells(colliders[i].Transform->Position, colliders[i].Collider->Shape.BoundingRadius(),
+               [&](size_t cell) { items_[fill_[cell]++] = i; });
+    seen_.assign(colliders.size(), 0);
+    stamp_ = 0;
   }
 
-  // Candidate colliders near a sphere, each once, in ascending collider order.
-  const std::vector<uint32_t>& Near(FixedVector3 centre, Fixed radius) {
+  // Candidate colliders near a sphere, each once (in no particular order: hits are sorted).
+  std::span<const uint32_t> Near(FixedVector3 centre, Fixed radius) {
     near_.clear();
-    ForCells(centre, radius, [&](size_t cell) { near_.insert(near_.end(), cells_[cell].begin(), cells_[cell].end()); });
-    std::sort(near_.begin(), near_.end());
-    near_.erase(std::unique(near_.begin(), near_.end()), near_.end());
+    if (++stamp_ == 0) {
+      std::fill(seen_.begin(), seen_.end(), 0);
+      stamp_ = 1;
+    }
+    ForCells(centre, radius, [&](size_t cell) {
+      for (uint32_t k = start_[cell]; k < start_[cell + 1]; ++k) {
+        const uint32_t i = items_[k];
+        if (seen_[i] == stamp_) continue;
+        seen_[i] = stamp_;
+        near_.push_back(i);
+      }
+    });
     return near_;
   }
 
  private:
   int32_t CellOf(Fixed v, Fixed min, int32_t count) const {
-    int64_t cell = ((v - min) / Fixed::FromInt(settings_.GridCellSize)).FloorToInt();
+    int64_t cell = ((v - min) / cellSize_).FloorToInt();
     return static_cast<int32_t>(std::clamp<int64_t>(cell, 0, count - 1));
   }
   template <class Fn>
   void ForCells(FixedVector3 p, Fixed r, Fn fn) const {
-    int32_t columns = std::max(1, settings_.GridColumns), rows = std::max(1, settings_.GridRows);
-    int32_t x0 = CellOf(p.X - r, settings_.GridMin.X, columns), x1 = CellOf(p.X + r, settings_.GridMin.X, columns);
-    int32_t z0 = CellOf(p.Z - r, settings_.GridMin.Y, rows), z1 = CellOf(p.Z + r, settings_.GridMin.Y, rows);
+    int32_t x0 = CellOf(p.X - r, min_.X, columns_), x1 = CellOf(p.X + r, min_.X, columns_);
+    int32_t z0 = CellOf(p.Z - r, min_.Y, rows_), z1 = CellOf(p.Z + r, min_.Y, rows_);
     for (int32_t z = z0; z <= z1; ++z)
-      for (int32_t x = x0; x <= x1; ++x) fn(static_cast<size_t>(z * columns + x));
+      for (int32_t x = x0; x <= x1; ++x) fn(static_cast<size_t>(z * columns_ + x));
   }
 
-  const PhysicsSettings& settings_;
-  std::vector<std::vector<uint32_t>> cells_;
-  std::vector<uint32_t> near_;
+  int32_t columns_ = 1, rows_ = 1;
+  FixedVector2 min_;
+  Fixed cellSize_;
+  std::vector<uint32_t> start_, fill_, items_, seen_, near_;
+  uint32_t stamp_ = 0;
 };
 
 // The first use of the query table in a tick forgets the last tick's queries (keeping the room).
@@ -244,6 +240,18 @@ void StartTick(Table& table, int32_t frameNumber) {
 
 }  // namespace
 
+// Colliders of the frame in ascending entity index (see ColliderList).
+std::span<const ColliderEntry> Physics3D::Colliders(Frame& f) {
+  ColliderList& list = f.colliders_;
+  if (!list.Valid) {
+    list.Entries.clear();
+    for (auto [e, transform, collider] : f.Filter<Transform3D, PhysicsCollider3D>())
+      list.Entries.push_back({e, transform, collider, f.Get<PhysicsBody3D>(e)});
+    list.Valid = true;
+  }
+  return list.Entries;
+}
+
 int32_t Physics3D::AddOverlapSphere(FixedVector3 centre, Fixed radius, int32_t layerMask, int32_t options) {
   auto& table = f_.queries_;
   StartTick(table, f_.Number);
@@ -252,7 +260,7 @@ int32_t Physics3D::AddOverlapSphere(FixedVector3 centre, Fixed radius, int32_t l
   if (table.Answered) {
     // Scheduled after this tick's physics step: answered at once.
     query.LateHits = static_cast<int32_t>(table.LateHits.size());
-    OverlapInto(table.LateHits.emplace_back(), GatherColliders(f_), nullptr, centre, radius, layerMask, options);
+    OverlapInto(table.LateHits.emplace_back(), Colliders(f_), {}, true, centre, radius, layerMask, options);
   }
   table.Queries.push_back(query);
   return MakeHandle(f_.Number, table.Queries.size() - 1);
@@ -271,17 +279,24 @@ std::span<const Hit3D> Physics3D::GetQueryHits(int32_t handle) const {
 std::vector<Hit3D> Physics3D::OverlapSphere(FixedVector3 centre, Fixed radius, int32_t layerMask,
                                             int32_t options) const {
   std::vector<Hit3D> hits;
-  OverlapInto(hits, GatherColliders(f_), nullptr, centre, radius, layerMask, options);
+  OverlapInto(hits, Colliders(f_), {}, true, centre, radius, layerMask, options);
   return hits;
+}
+
+bool Physics3D::Touches(EntityHandle e, FixedVector3 centre, Fixed radius, int32_t layerMask, int32_t options) const {
+  const Transform3D* transform = f_.Get<Transform3D>(e);
+  const PhysicsCollider3D* collider = f_.Get<PhysicsCollider3D>(e);
+  if (!transform || !collider || !Accepts(*collider, f_.Get<PhysicsBody3D>(e), layerMask, options)) return false;
+  return Overlap(e, centre, radius, transform->Position, collider->Shape).has_value();
 }
 
 std::vector<Hit3D> Physics3D::OverlapBox(FixedVector3 centre, FixedVector3 extents, FixedQuaternion rotation,
                                          int32_t layerMask, int32_t options) const {
   QueryBox box{centre, extents, {rotation.Right(), rotation.Up(), rotation.Forward()}};
   std::vector<Hit3D> hits;
-  for (const ColliderEntry& c : GatherColliders(f_)) {
+  for (const ColliderEntry& c : Colliders(f_)) {
     if (!Accepts(*c.Collider, c.Body, layerMask, options)) continue;
-    if (auto hit = OverlapWithBox(c.Entity, box, c.Position, c.Collider->Shape)) hits.push_back(*hit);
+    if (auto hit = OverlapWithBox(c.Entity, box, c.Transform->Position, c.Collider->Shape)) hits.push_back(*hit);
   }
   std::sort(hits.begin(), hits.end(), HitBefore);
   return hits;
@@ -292,12 +307,13 @@ std::optional<Hit3D> Physics3D::Raycast(FixedVector3 origin, FixedVector3 direct
   FixedVector3 d = direction.Normalized();
   if (d.IsZero()) return std::nullopt;
   std::optional<Hit3D> nearest;
-  for (const ColliderEntry& c : GatherColliders(f_)) {
+  for (const ColliderEntry& c : Colliders(f_)) {
     if (!Accepts(*c.Collider, c.Body, layerMask, options)) continue;
     const Shape3D& shape = c.Collider->Shape;
+    const FixedVector3 position = c.Transform->Position;
     std::optional<Hit3D> hit;
-    if (shape.Type == Shape3DType::Sphere) hit = RaySphere(c.Entity, origin, d, distance, c.Position, shape.Radius);
-    if (shape.Type == Shape3DType::Box) hit = RayBox(c.Entity, origin, d, distance, c.Position, shape.Extents);
+    if (shape.Type == Shape3DType::Sphere) hit = RaySphere(c.Entity, origin, d, distance, position, shape.Radius);
+    if (shape.Type == Shape3DType::Box) hit = RayBox(c.Entity, origin, d, distance, position, shape.Extents);
     if (hit && (!nearest || HitBefore(*hit, *nearest))) nearest = hit;
   }
   return nearest;
@@ -307,11 +323,13 @@ void PhysicsSystem3D::Update(Frame& f) {
   auto& table = f.queries_;
   StartTick(table, f.Number);
   if (!table.Queries.empty()) {
-    std::vector<ColliderEntry> colliders = GatherColliders(f);
-    BroadPhaseGrid grid(f.Globals().Physics, colliders);
+    const std::span<const ColliderEntry> colliders = Physics3D::Colliders(f);
+    BroadPhaseGrid& grid = f.Local<BroadPhaseGrid>();
+    grid.Build(f.Globals().Physics, colliders);
     for (auto& q : table.Queries) {
       q.FirstHit = static_cast<uint32_t>(table.Hits.size());
-      OverlapInto(table.Hits, colliders, &grid.Near(q.Centre, q.Radius), q.Centre, q.Radius, q.LayerMask, q.Options);
+      OverlapInto(table.Hits, colliders, grid.Near(q.Centre, q.Radius), false, q.Centre, q.Radius, q.LayerMask,
+                  q.Options);
       q.HitCount = static_cast<uint32_t>(table.Hits.size()) - q.FirstHit;
     }
   }

@@ -52,6 +52,30 @@ struct PhysicsSettings {
 };
 
 class Frame;
+struct Transform3D;
+
+// The frame's colliders in ascending entity index, gathered on first use after a change of
+// which entities have a transform, collider or body; queries read positions through the
+// transform, so moves need no new gathering. A frame copy starts without it: its components
+// live elsewhere.
+struct ColliderEntry {
+  EntityHandle Entity;
+  const Transform3D* Transform;
+  const PhysicsCollider3D* Collider;
+  const PhysicsBody3D* Body;
+};
+class ColliderList {
+ public:
+  ColliderList() = default;
+  ColliderList(const ColliderList&) {}
+  ColliderList& operator=(const ColliderList&) {
+    Valid = false;
+    return *this;
+  }
+
+  std::vector<ColliderEntry> Entries;
+  bool Valid = false;
+};
 
 // Physics access of one frame (f.Physics()).
 class Physics3D {
@@ -69,6 +93,10 @@ class Physics3D {
   // Runs a sphere overlap at once.
   std::vector<Hit3D> OverlapSphere(FixedVector3 centre, Fixed radius, int32_t layerMask,
                                    int32_t options = QueryOptions::HitAll) const;
+  // Whether the entity would be a hit of OverlapSphere with these arguments (a search that
+  // only cares about a few known entities need not gather every hit).
+  bool Touches(EntityHandle e, FixedVector3 centre, Fixed radius, int32_t layerMask,
+               int32_t options = QueryOptions::HitAll) const;
   // Runs a box overlap at once: a box of half sizes `extents` turned by `rotation` about its centre.
   // Hits are ordered like sphere hits; Distance is from the box centre to the collider's position,
   // Penetration how deep the collider reaches into the box (the smallest overlap along a box face).
@@ -79,6 +107,9 @@ class Physics3D {
                                int32_t options = QueryOptions::HitAll) const;
 
  private:
+  friend class PhysicsSystem3D;
+  static std::span<const ColliderEntry> Colliders(Frame& f);
+
   Frame& f_;
 };
 

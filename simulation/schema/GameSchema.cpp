@@ -31,15 +31,20 @@ void Register(std::string_view name) {
 }  // namespace
 
 // The state-machine agent registers in the same pass, in its place by name.
+// Once per process, whichever battle's thread comes first: the layout registry is process-wide.
 void RegisterGameSchema() {
+  static const bool registered = [] {
 #define SIM_REGISTER_COMPONENT_(Type)                                         \
   if constexpr (std::is_same_v<Type, HealthComp>) HFSM::RegisterComponents(); \
   Register<Type>(#Type);
-  SIM_GAME_COMPONENTS(SIM_REGISTER_COMPONENT_)
+    SIM_GAME_COMPONENTS(SIM_REGISTER_COMPONENT_)
 #undef SIM_REGISTER_COMPONENT_
-  if (!FrameLayout::GlobalsAre<GameController>())
-    FrameLayout::RegisterGlobals<GameController>(
-        "GlobalGameController", [](GameController& record, FrameSerializer& s) { SerializeRecord(s, record); });
+    if (!FrameLayout::GlobalsAre<GameController>())
+      FrameLayout::RegisterGlobals<GameController>(
+          "GlobalGameController", [](GameController& record, FrameSerializer& s) { SerializeRecord(s, record); });
+    return true;
+  }();
+  (void)registered;
 }
 
 GameController& GlobalGameController(Frame& f) { return f.GameGlobals<GameController>(); }

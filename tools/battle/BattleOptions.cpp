@@ -24,7 +24,7 @@ constexpr const char* Usage =
     "  --without KEY  the player's loadout lacks this troop kind (sword, ranger, spear, scout, catapult)\n"
     "                 or player skill (ATTACK_POWER_UP, FAST_MOVE, FAST_WORK, THUNDER_STORM, HELL_FRAME,\n"
     "                 EARTH_QUAKE): it fills the slot as if the key were not unlocked; may be repeated\n"
-    "  --jobs N       play N levels at once, each in its own process (default 1)\n"
+    "  --jobs N       play N levels at once, on as many threads (default 1)\n"
     "  --timeline     campaign levels: print the battle's state every ten seconds and the bot's orders and casts\n";
 
 constexpr int CampaignLevels = 40;

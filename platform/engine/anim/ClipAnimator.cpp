@@ -13,6 +13,7 @@ void ClipAnimator::SetSheet(ClipSheet sheet) {
   current_ = {};
   outgoing_ = {};
   fadeTime_ = fadeLength_ = 0;
+  Show();
 }
 
 void ClipAnimator::CrossFade(int clip, float duration) {
@@ -21,11 +22,13 @@ void ClipAnimator::CrossFade(int clip, float duration) {
   current_ = {clip, 0, false};
   fadeTime_ = 0;
   fadeLength_ = outgoing_.clip >= 0 ? std::max(duration, 0.0f) : 0;
+  Show();
 }
 
 void ClipAnimator::Restart() {
   current_.time = 0;
   current_.finished = false;
+  Show();
 }
 
 int ClipAnimator::HitFrame() const {
@@ -91,10 +94,17 @@ void ClipAnimator::Advance(float seconds) {
 
 void ClipAnimator::OnUpdate() { Advance(Time::DeltaTime()); }
 
-void ClipAnimator::OnLateUpdate() {
-  auto* renderer = GetComponent<ClipRenderer>();
-  if (!renderer || current_.clip < 0) return;
-  renderer->frame = sheet_.Cell(current_.clip, FrameOf(current_));
+void ClipAnimator::OnLateUpdate() { Show(); }
+
+void ClipAnimator::Show() {
+  auto* renderer = Object().GetComponent<ClipRenderer>();
+  if (!renderer) return;
+  // Before any clip plays, the first cell of the first clip stands in.
+  renderer->frame = current_.clip < 0 ? sheet_.Cell(0, 0) : sheet_.Cell(current_.clip, FrameOf(current_));
+  if (current_.clip < 0) {
+    renderer->fadingWeight = 0;
+    return;
+  }
   const bool fading = outgoing_.clip >= 0 && IncomingWeight() < 1;
   renderer->fadingWeight = fading ? OutgoingWeight() : 0;
   if (fading) renderer->fadingFrame = sheet_.Cell(outgoing_.clip, FrameOf(outgoing_));

@@ -48,6 +48,9 @@ class ClipAnimator : public Component {
   void OnLateUpdate() override;
 
  private:
+  // Hands the renderer the cells to draw now, so a view made in the middle of
+  // a frame never shows its whole sheet before its first late update.
+  void Show();
   struct Playing {
     int clip = -1;
     float time = 0;

@@ -103,7 +103,7 @@ bool IsRepeat::Decide(Frame& f, EntityHandle) const { return GlobalGameControlle
 bool LastPhase::Decide(Frame& f, EntityHandle) const {
   const GameController& game = GlobalGameController(f);
   const PhaseDataConfig* phases = f.FindAsset(game.PhaseData);
-  return phases && game.CurPhase >= phases->CurPhase.phaseDatas.size();
+  return phases && game.CurPhase >= phases->CurPhase(f).phaseDatas.size();
 }
 
 }  // namespace Sim

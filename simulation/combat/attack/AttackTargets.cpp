@@ -102,9 +102,11 @@ void AttackComp::EnemyFindTarget(Frame& f, EntityHandle e) {
   const Transform3D* transform = f.Get<Transform3D>(e);
   if (!transform || !f.Has<AttackComp>(e)) return;
   if (MoveComp* move = f.Get<MoveComp>(e)) {
-    for (const Hit3D& hit : f.Physics().OverlapSphere(transform->Position, Fixed::One(), Constant::LayerGround)) {
-      const CheckPosition* marker = f.Get<CheckPosition>(hit.Entity);
-      if (marker && marker->IndexPosition == 10) {
+    // Standing on the last marker sends the enemy back; any such marker does, so only the
+    // markers are tested, not every collider around.
+    for (auto [marker, check] : f.Filter<CheckPosition>()) {
+      if (check->IndexPosition == 10 &&
+          f.Physics().Touches(marker, transform->Position, Fixed::One(), Constant::LayerGround)) {
         move->MovePosition = move->DefaultPosition;
         break;
       }

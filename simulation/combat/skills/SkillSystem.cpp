@@ -11,12 +11,15 @@
 namespace Sim {
 namespace {
 
-// Nesting depth of unit casts on this thread; it is back at 0 whenever no cast is running.
-thread_local int nestedCasts = 0;
+// Nesting depth of the battle's unit casts; it is back at 0 whenever no cast is running.
+struct CastDepth {
+  int Nested = 0;
+};
 
 struct NestedCast {
-  NestedCast() { ++nestedCasts; }
-  ~NestedCast() { --nestedCasts; }
+  explicit NestedCast(int& depth) : depth_(++depth) {}
+  ~NestedCast() { --depth_; }
+  int& depth_;
 };
 
 const Fixed MinRoll = Fixed::FromRaw(655);  // 0.01: a chance of 0 never succeeds
@@ -35,8 +38,9 @@ void Activate(Frame& f, const SkillDataConfig& skilldata, EntityHandle skill) {
 
 void SkillSystem::OnAttackCompCastSkill(Frame& f, EntityHandle owner, const SkillDataConfig& skilldata,
                                         EntityHandle target, Fixed Damage, bool32 IsPassive, PassiveType type) {
-  if (nestedCasts >= MaxNestedCasts) return;
-  NestedCast nested;
+  int& depth = f.Local<CastDepth>().Nested;
+  if (depth >= MaxNestedCasts) return;
+  NestedCast nested(depth);
   const EntityHandle skill = f.Create(skilldata.SkillEntityPrototype.Id);
   SkillFieldsInfoComp* fields = f.Get<SkillFieldsInfoComp>(skill);
   Transform3D* place = f.Get<Transform3D>(skill);

@@ -35,7 +35,7 @@ void BossMoveCondition(Frame& f) {
   GameController& game = Game(f);
   const auto* waves = f.FindAsset<PhaseDataConfig>(game.PhaseData.Id);
   if (!waves || game.IsRepeat) return;
-  size_t phases = waves->CurPhase.phaseDatas.size();
+  size_t phases = waves->CurPhase(f).phaseDatas.size();
   if (phases == 0 || game.CurPhase + size_t{1} == phases) return;
   ForceLastPhase(f, game, *waves);
   game.ModeState = SetFlag(game.ModeState, ModeState::ENEMYWALLDENY);

@@ -1,19 +1,23 @@
 #pragma once
 
+#include <string_view>
+
+#include "platform/sim/Frame.h"
 #include "simulation/rules/flowfield/FlowFieldSearch.h"
 #include "simulation/rules/flowfield/MyQueue.h"
 #include "simulation/rules/flowfield/TargetCorrection.h"
 
 namespace Sim {
 
-// The process-wide buffers of the flow-field algorithms, created on first use. Only the
-// request queue carries anything from one tick to the next.
+// A battle's buffers of the flow-field algorithms, created on first use. Only the request
+// queue and the diagnostic carry anything from one tick to the next.
 struct FlowFieldWork {
   SearchWork Search;
   CorrectionWork Correction;
   MyQueue<SearchOrder> Requests{100};
+  std::string_view TrappedBy;  // the operation that last gave up; empty while none has
 };
 
-FlowFieldWork& SharedFlowFieldWork();
+inline FlowFieldWork& WorkOf(const Frame& f) { return f.Local<FlowFieldWork>(); }
 
 }  // namespace Sim

@@ -11,15 +11,14 @@ namespace Sim {
 
 class Frame;
 
-// The flow-field operations the rest of the simulation calls. The work buffers and
-// the path-request queue behind them are process-wide, outside the frame: two
-// simulations must not run at once in one process.
+// The flow-field operations the rest of the simulation calls. The work buffers and the
+// path-request queue behind them are the battle's, outside the frame.
 struct FlowFieldsHelper {
   static constexpr int16_t MaxFlowFieldsCurrentSearchPerFrame = 2;
 
-  // Diagnostic for the front end: set when a request or search gives up, never cleared.
-  static bool Trapped;
-  static std::string_view S_Trapped;
+  // Diagnostic for the front end: the operation of the battle that last gave up on a
+  // request or search ("OrderSearchAutoCorrectTarget", "ReInitTempFields"); empty while none has.
+  static std::string_view S_Trapped(const Frame& f);
 
   // The cell under a world position; positions off the grid give the nearest edge cell.
   static int GetCellIndexByPos(FixedVector3 pos);
@@ -43,7 +42,7 @@ struct FlowFieldsHelper {
   // Runs the oldest queued searches, at most MaxFlowFieldsCurrentSearchPerFrame, and sets those movers moving.
   static void RunQueuedSearches(Frame& f);
 
-  static int32_t PendingSearches();
+  static int32_t PendingSearches(const Frame& f);
 };
 
 }  // namespace Sim

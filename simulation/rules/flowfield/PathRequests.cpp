@@ -9,9 +9,6 @@
 
 namespace Sim {
 
-bool FlowFieldsHelper::Trapped = false;
-std::string_view FlowFieldsHelper::S_Trapped;
-
 namespace {
 
 // Half a second for a mover without a target to wait before it heads back.
@@ -32,7 +29,7 @@ void OderSearch(Frame& f, int16_t target, EntityHandle entity) {
   }
   move->IsOdered = true;
 
-  MyQueue<SearchOrder>& requests = SharedFlowFieldWork().Requests;
+  MyQueue<SearchOrder>& requests = WorkOf(f).Requests;
   const bool queued = requests.Any([&](const SearchOrder& o) { return o.Entity == entity && o.TargetIndex == target; });
   if (!queued) requests.Enqueue(SearchOrder{entity, target});
 }
@@ -50,33 +47,33 @@ void FlowFieldsHelper::ReleaseHeldCell(Frame& f, EntityHandle entity) {
 
 int FlowFieldsHelper::GetCellIndexByPos(FixedVector3 pos) { return FlowGrid::CellIndexByPos(pos); }
 
-void FlowFieldsHelper::InitTempFields(Frame&) { SharedFlowFieldWork().Requests.Clear(); }
+void FlowFieldsHelper::InitTempFields(Frame& f) { WorkOf(f).Requests.Clear(); }
 
-int32_t FlowFieldsHelper::PendingSearches() { return SharedFlowFieldWork().Requests.Count; }
+int32_t FlowFieldsHelper::PendingSearches(const Frame& f) { return WorkOf(f).Requests.Count; }
+
+std::string_view FlowFieldsHelper::S_Trapped(const Frame& f) { return WorkOf(f).TrappedBy; }
 
 void FlowFieldsHelper::OrderSearchAutoCorrectTarget(Frame& f, FixedVector3 StartPos, FixedVector3 TargetPos,
                                                     EntityHandle Entity) {
   const FlowField& grid = GlobalGameController(f).FlowFields;
   const int16_t cell = CorrectTarget(grid, FlowGrid::CellIndexByPos(StartPos), FlowGrid::CellIndexByPos(TargetPos),
-                                     SharedFlowFieldWork().Correction);
+                                     WorkOf(f).Correction);
   if (cell < 0) {
-    Trapped = true;
-    S_Trapped = "OrderSearchAutoCorrectTarget";
+    WorkOf(f).TrappedBy = "OrderSearchAutoCorrectTarget";
     return;
   }
   OderSearch(f, cell, Entity);
 }
 
 void FlowFieldsHelper::RunQueuedSearches(Frame& f) {
-  FlowFieldWork& work = SharedFlowFieldWork();
+  FlowFieldWork& work = WorkOf(f);
   const FlowField& grid = GlobalGameController(f).FlowFields;
   for (int searches = 0; searches < MaxFlowFieldsCurrentSearchPerFrame && work.Requests.Count > 0; ++searches) {
     const SearchOrder order = work.Requests.Dequeue();
     FlowFieldPathFinderComp* finder = f.Get<FlowFieldPathFinderComp>(order.Entity);
     if (!finder || !f.Has<MoveComp>(order.Entity)) continue;  // a gone mover still used up its search
     if (!SearchFlowField(grid, order.TargetIndex, *finder, work.Search)) {
-      Trapped = true;
-      S_Trapped = "ReInitTempFields";
+      work.TrappedBy = "ReInitTempFields";
     }
     MoveOps::StartMove(f, order.Entity);
     f.Get<MoveComp>(order.Entity)->CurMoveDir = Vector2Int::Zero;

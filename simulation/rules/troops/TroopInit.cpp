@@ -38,7 +38,7 @@ void InitEnemy(Frame& f, const TroopStatsDataConfig& config, EntityHandle e, Fix
   byte level = 0;
   byte star = 0;
   if (const auto* waves = f.FindAsset<PhaseDataConfig>(Match(f).PhaseConfig.Id)) {
-    byte levelEnemy = waves->CurPhase.LevelEnemy;
+    byte levelEnemy = waves->CurPhase(f).LevelEnemy;
     level = levelEnemy > 0 ? static_cast<byte>(levelEnemy - 1) : 0;
     star = static_cast<byte>(levelEnemy / 5);
   }

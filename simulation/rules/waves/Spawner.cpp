@@ -25,8 +25,8 @@ void InitSpawner(SpawnEnemy& spawner, Fixed timeSpawn) {
   spawner.IsInit = true;
 }
 
-int32_t LargeEnemyOf(const PhaseDataConfig& waves, int64_t phase) {
-  const i32* large = TableAt(waves.CurPhase.LargeEnemy, phase);
+int32_t LargeEnemyOf(const Frame& f, const PhaseDataConfig& waves, int64_t phase) {
+  const i32* large = TableAt(waves.CurPhase(f).LargeEnemy, phase);
   return large ? *large : -1;
 }
 
@@ -44,10 +44,10 @@ void UpdateSpawner(Frame& f, SpawnEnemy& spawner, EntityHandle construct, const 
   f.ResolveList(spawner.Enemies).Add(enemy);
   const RuntimeConfig& match = Match(f);
   const auto* constructConfig = FindAt<ConstructorDataConfig>(f, match.Constructors, enemyConfig.IDDeploy);
-  const auto* deploy = FindAt<DeployConfig>(f, waves.DeployConfig, waves.CurPhase.DeployID);
+  const auto* deploy = FindAt<DeployConfig>(f, waves.DeployConfig, waves.CurPhase(f).DeployID);
   const Transform3D* site = f.Get<Transform3D>(construct);
 
-  if (LargeEnemyOf(waves, curPhase) == enemyConfig.index) GameEvents::OnNewEnemy(f, indexEnemy, enemy);
+  if (LargeEnemyOf(f, waves, curPhase) == enemyConfig.index) GameEvents::OnNewEnemy(f, indexEnemy, enemy);
   if (auto* transform = f.Get<Transform3D>(enemy)) {
     transform->LookAt(match.HumanBasePos);
     if (site && constructConfig)

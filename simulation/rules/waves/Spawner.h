@@ -16,6 +16,6 @@ void UpdateSpawner(Frame& f, SpawnEnemy& spawner, EntityHandle construct, const 
                    const PhaseDataConfig& waves, int32_t totalEnemyInPhase, byte curPhase, byte indexEnemy);
 
 // The index of the troop kind featured in a phase of the battle's level row, or -1.
-int32_t LargeEnemyOf(const PhaseDataConfig& waves, int64_t phase);
+int32_t LargeEnemyOf(const Frame& f, const PhaseDataConfig& waves, int64_t phase);
 
 }  // namespace Sim

@@ -21,7 +21,7 @@ void ResetSpawners(Frame& f) {
 }
 
 void ForceLastPhase(Frame& f, GameController& game, const PhaseDataConfig& waves) {
-  size_t phases = waves.CurPhase.phaseDatas.size();
+  size_t phases = waves.CurPhase(f).phaseDatas.size();
   if (phases == 0) return;
   WakeWaveEnemies(f);
   ResetSpawners(f);

@@ -9,7 +9,7 @@ namespace {
 // quotas are out the phase waits its duration, then its enemies march and the next
 // countdown starts.
 void SpawnPhase(Frame& f, const PhaseDataConfig& waves, GameController& game) {
-  const auto& phases = waves.CurPhase.phaseDatas;
+  const auto& phases = waves.CurPhase(f).phaseDatas;
   if (game.CurPhase >= phases.size()) game.CurPhase = 0;
   const PhaseData& phase = phases[game.CurPhase];
   // The wait is held at the phase's duration while any kind is still spawning. It is set on
@@ -46,19 +46,26 @@ void SpawnPhase(Frame& f, const PhaseDataConfig& waves, GameController& game) {
   }
 }
 
+// The battle's current level row.
+struct CurrentWaveRow {
+  LevelPhaseData Row;
+};
+
 }  // namespace
+
+LevelPhaseData& PhaseDataConfig::CurPhase(const Frame& f) const { return f.Local<CurrentWaveRow>().Row; }
 
 void SimplePhaseDataConfig::Init(Frame& f) const {
   // A level outside the rows gets an empty row: that battle has no waves.
   const RuntimePlayer* player = Player(f);
   const LevelPhaseData* row = player ? TableAt(Phases, int64_t{player->Level} - StartIndex) : nullptr;
-  CurPhase = row ? *row : LevelPhaseData{};
+  CurPhase(f) = row ? *row : LevelPhaseData{};
   Game(f).CurTimeSpawn = TimeStartSpawn;
 }
 
 void SimplePhaseDataConfig::OnUpdate(Frame& f) const {
   GameController& game = Game(f);
-  if (CurPhase.phaseDatas.empty()) return;
+  if (CurPhase(f).phaseDatas.empty()) return;
   if (game.IsSpawn) SpawnPhase(f, *this, game);
   // In the defence mode the row is played once.
   if (game.IsSpawn || (game.MapMode == MapMode::Defense && game.IsRepeat)) return;

@@ -22,18 +22,19 @@ struct LevelPhaseData {
   SIM_VALUE_RECORD(LevelPhaseData, SIM_FIELDS_LevelPhaseData)
 };
 
-#define SIM_CONFIG_FIELDS_PhaseDataConfig(F)                                                            \
-  F(FixedVector3, EnemySpawnPos)                                                                        \
-  F(FixedVector3, EndPos) F(FixedVector3, RealEndPos) F(List<AssetRefDeployConfig>, DeployConfig)       \
-      F(List<LevelPhaseData>, Phases) F(List<AssetRefTroopStatsDataConfig>, Enemys) F(byte, EnemyCount) \
-          F(i32, StartIndex) F(Fixed, TimeStartSpawn) F(Fixed, TimeLastPhaseSpawn)
+#define SIM_CONFIG_FIELDS_PhaseDataConfig(F)                                                                        \
+  F(FixedVector3, EnemySpawnPos)                                                                                    \
+  F(FixedVector3, EndPos)                                                                                           \
+  F(FixedVector3, RealEndPos) F(List<AssetRefDeployConfig>, DeployConfig) F(List<LevelPhaseData>, Phases)           \
+      F(List<AssetRefTroopStatsDataConfig>, Enemys) F(byte, EnemyCount) F(i32, StartIndex) F(Fixed, TimeStartSpawn) \
+          F(Fixed, TimeLastPhaseSpawn)
 class PhaseDataConfig : public ConfigAsset {
  public:
   SIM_CONFIG(PhaseDataConfig, ConfigAsset, SIM_CONFIG_FIELDS_PhaseDataConfig)
 
-  // The level row of the current battle: chosen once at READY_FOR_PLAY and held in
-  // the asset, not in the frame (every frame of a battle sees the same row).
-  mutable LevelPhaseData CurPhase;
+  // The level row of the current battle: chosen once at READY_FOR_PLAY and kept with the
+  // battle, outside the frame (every frame of a battle sees the same row).
+  LevelPhaseData& CurPhase(const Frame& f) const;
 
   virtual void Init(Frame&) const {}
   // Every tick of PLAY: the phase countdown and spawning.

@@ -15,25 +15,31 @@ class CoinChangeReport : public StoreFixture {
     store = &Add<CoreGameDataManager>();
   }
   CoreGameData& M() { return store->DataModel(); }
+  // The last coin change analytics holds (queued: analytics has not started here).
+  static Services::EventParameters LastReport(const AnalyticManager& analytics) {
+    return analytics.Waiting().empty() ? Services::EventParameters{} : analytics.Waiting().back().value;
+  }
+  static Services::EventParameters Report(const char* source, const char* amount) {
+    return {{"Source", source}, {"Type", "Minus"}, {"Amount", amount}};
+  }
   CoreGameDataManager* store = nullptr;
 };
 
 }  // namespace
 
 TEST_F(CoinChangeReport, CoinsFloorAtZeroAndReportTheAbsoluteChange) {
-  Add<AnalyticManager>();
+  const auto& analytics = Add<AnalyticManager>();
   M().Coin = 300;
   store->ChangeCoin(-500, TypeChangeCoin::Minus, SourceCoin::Upgrade);
   EXPECT_EQ(M().Coin, 0);
-  ASSERT_FALSE(infos.empty());
-  EXPECT_EQ(infos.back(), "analytics CoinChange Source=Upgrade Type=Minus Amount=500");
+  EXPECT_EQ(LastReport(analytics), Report("Upgrade", "500"));
 
   M().Coin = INT_MAX - 1;
   store->ChangeCoin(10, TypeChangeCoin::Add, SourceCoin::Win);
   EXPECT_EQ(M().Coin, INT_MAX);
   store->ChangeCoin(INT_MIN, TypeChangeCoin::Minus, SourceCoin::Purchase);
   EXPECT_EQ(M().Coin, 0);
-  EXPECT_EQ(infos.back(), "analytics CoinChange Source=Purchase Type=Minus Amount=2147483647");
+  EXPECT_EQ(LastReport(analytics), Report("Purchase", "2147483647"));
 }
 
 TEST_F(CoinChangeReport, NothingIsReportedOnceTheManagerIsGone) {
@@ -41,5 +47,5 @@ TEST_F(CoinChangeReport, NothingIsReportedOnceTheManagerIsGone) {
   world->Destroy(analytics.Object());
   store->ChangeCoin(25, TypeChangeCoin::Add, SourceCoin::Win);
   EXPECT_EQ(M().Coin, 25);
-  for (const auto& line : infos) EXPECT_EQ(line.find("CoinChange"), std::string::npos) << line;
+  EXPECT_TRUE(analytics.Waiting().empty());
 }

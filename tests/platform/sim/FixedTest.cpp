@@ -61,6 +61,19 @@ TEST(Fixed, SquareRootOfZeroOrLessIsZero) {
   EXPECT_EQ(FixedMath::Sqrt(Fixed::FromInt(int64_t{1} << 40)).Raw, int64_t{1} << 36);  // past 64 bits inside
 }
 
+// The comparison without the root agrees with the root on both sides of every boundary.
+TEST(Fixed, SqrtAtMostAgreesWithTheRoot) {
+  for (int64_t raw : {int64_t{-5}, int64_t{0}, int64_t{1}, int64_t{65535}, int64_t{65536}, int64_t{123456789},
+                      int64_t{1} << 40, int64_t{1} << 50}) {
+    const Fixed v = Fixed::FromRaw(raw);
+    const Fixed root = FixedMath::Sqrt(v);
+    for (int64_t step : {-2, -1, 0, 1, 2}) {
+      const Fixed limit = Fixed::FromRaw(root.Raw + step);
+      EXPECT_EQ(FixedMath::SqrtAtMost(v, limit), root <= limit) << raw << " against " << limit.Raw;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Sim
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/platform/sim/TestComponents.h"
 
 namespace Sim {
@@ -101,6 +103,8 @@ TEST(Physics, ScheduledQueriesAreAnsweredByTheStepLikeImmediateOnes) {
   World w;
   for (int i = 0; i < 40; ++i)
     w.Sphere((i * 7) % 80 - 40, (i * 13) % 96 - 48, Fixed::Parse("0.5"), i % 2 ? Ally : Enemy);
+  for (int i = 0; i < 60; ++i)  // a crowd, some across several cells
+    w.Sphere(i % 10 - 5, i / 10 - 3, Fixed::Parse(i % 7 ? "0.4" : "5"), i % 2 ? Ally : Enemy);
   w.Sphere(100, 100, F(1), Ally);  // outside the battlefield grid
   w.f.Number = 5;
   std::vector<int32_t> handles;
@@ -128,6 +132,52 @@ TEST(Physics, ScheduledQueriesAreAnsweredByTheStepLikeImmediateOnes) {
   for (int i = 0; i < 50; ++i) w.f.Physics().AddOverlapSphere(FixedVector3::FromInt(100, 0, 100), F(2), AllyMask);
   EXPECT_EQ(w.f.Physics().GetQueryHits(late).size(), 1u);
   EXPECT_EQ(Indices(earlier), Indices(expected.back()));  // earlier answers stay readable
+}
+
+// Immediate queries keep the colliders they gathered until someone gains or loses a collider
+// part; moves are read at each query, and a frame copy gathers its own.
+TEST(Physics, ImmediateQueriesSeeMovesNewAndGoneCollidersAndCopies) {
+  World w;
+  const EntityHandle near = w.Sphere(1, 0, F(1), Ally);
+  const EntityHandle far = w.Sphere(20, 0, F(1), Ally);
+  auto around = [](Frame& f) { return Indices(f.Physics().OverlapSphere(FixedVector3::Zero(), F(3), AllyMask)); };
+  EXPECT_EQ(around(w.f), std::vector<uint32_t>{near.Index});
+  w.f.Get<Transform3D>(far)->Position = FixedVector3::FromInt(0, 0, 2);
+  EXPECT_EQ(around(w.f), (std::vector<uint32_t>{near.Index, far.Index}));
+  w.f.Remove<PhysicsCollider3D>(near);
+  EXPECT_EQ(around(w.f), std::vector<uint32_t>{far.Index});
+  const EntityHandle late = w.Sphere(0, 0, F(1), Ally);
+  EXPECT_EQ(around(w.f), (std::vector<uint32_t>{late.Index, far.Index}));
+  Frame copy = w.f;
+  w.f.Destroy(late);
+  copy.Get<Transform3D>(far)->Position = FixedVector3::FromInt(30, 0, 0);
+  EXPECT_EQ(around(w.f), std::vector<uint32_t>{far.Index});
+  EXPECT_EQ(around(copy), std::vector<uint32_t>{late.Index});
+  EXPECT_TRUE(w.f.Physics().Touches(far, FixedVector3::Zero(), F(3), AllyMask));
+  EXPECT_FALSE(copy.Physics().Touches(far, FixedVector3::Zero(), F(3), AllyMask));
+}
+
+// Touches answers whether the entity is among the hits of the same sphere overlap.
+TEST(Physics, TouchesAgreesWithTheOverlapHits) {
+  World w;
+  std::vector<EntityHandle> all;
+  for (int i = 0; i < 30; ++i) all.push_back(w.Sphere(i % 6 - 3, i / 6 - 2, Fixed::Parse("0.4"), i % 3 ? Ally : Enemy));
+  const EntityHandle wall = w.f.Create();
+  w.f.Add(wall, Transform3D::At(FixedVector3::FromInt(2, 0, 3)));
+  w.f.Add(wall, PhysicsCollider3D::Create(Shape3D::Box(FixedVector3::FromInt(2, 1, 1)), Ally));
+  all.push_back(wall);
+  all.push_back(w.f.Create());  // no collider
+  for (const char* radius : {"0", "0.7", "1.5", "2.95"}) {
+    for (FixedVector3 centre : {FixedVector3::Zero(), FixedVector3{Fixed::Parse("1.3"), F(0), Fixed::Parse("-0.6")}}) {
+      const std::vector<uint32_t> hits =
+          Indices(w.f.Physics().OverlapSphere(centre, Fixed::Parse(radius), AllyMask, QueryOptions::HitAll));
+      for (EntityHandle e : all) {
+        const bool hit = std::find(hits.begin(), hits.end(), e.Index) != hits.end();
+        EXPECT_EQ(w.f.Physics().Touches(e, centre, Fixed::Parse(radius), AllyMask), hit)
+            << "entity " << e.Index << ", radius " << radius;
+      }
+    }
+  }
 }
 
 TEST(Physics, NoQueryAndHandlesOfEarlierTicksAnswerNoHits) {

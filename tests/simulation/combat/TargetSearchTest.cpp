@@ -196,8 +196,8 @@ TEST(Decisions, InRangeIsEdgeToEdgeInclusiveAndWritesTheAttackersState) {
 TEST(Decisions, DefaultsForMissingPartsAndTheKeptQuirks) {
   World w;
   auto& phases = w.Make<SimplePhaseDataConfig>();
-  phases.CurPhase.phaseDatas.resize(2);
   Frame& f = w.Start();
+  phases.CurPhase(f).phaseDatas.resize(2);
   const EntityHandle bare = f.Create();
   const EntityHandle troop = w.Unit({});
   EXPECT_TRUE(IsTroopOrderAttack{}.Decide(f, bare));

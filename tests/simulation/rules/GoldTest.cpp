@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestBattle.h"
+#include "simulation/combat/effects/EffectCatalogue.h"
 
 namespace RulesTest {
 namespace {
@@ -152,6 +153,38 @@ TEST(Gold, KillRewardsMayPassTheLimitOnceThenTheGoldFallsBackToIt) {
   battle.Kill(spawnOrc());
   EXPECT_EQ(battle.Game().CurrentGold, 500);
   EXPECT_EQ(battle.Game().TotalEnemies, 0);
+}
+
+// A kill at exactly the limit earns nothing: the reward is only paid below it.
+TEST(Gold, AKillAtExactlyTheLimitEarnsNothing) {
+  TestBattle battle;
+  battle.StartPlaying();
+  battle.Game().CurrentGold = 500;
+  battle.Game().TotalEnemies = 1;
+  const EntityHandle e = battle.F().Create(battle.EnemyTemplate);
+  battle.F().Get<TroopStats>(e)->TroopConfig = AssetRefTroopStatsDataConfig{battle.Orc->Id};
+  battle.F().Get<HealthComp>(e)->HealthValue = Fx(1);
+  battle.F().Get<HealthComp>(e)->HeathConfig = AssetRefHeathCompConfig{battle.EnemyHealth->Id};
+  battle.Kill(e);
+  EXPECT_EQ(battle.Game().CurrentGold, 500);
+}
+
+// Extra coins are floored, and the gold stops at the limit (500 at the first mine level).
+TEST(Gold, ExtraCoinsAreFlooredAndStopAtTheLimit) {
+  struct Case {
+    int32_t Gold;
+    const char* Coins;
+    int32_t After;
+  };
+  const Case cases[] = {{400, "30", 430},  {10, "2.9", 12}, {480, "30", 500},
+                        {499, "1.9", 500}, {500, "0", 500}, {500, "7", 500}};
+  for (const Case& c : cases) {
+    TestBattle battle;
+    battle.StartPlaying();
+    battle.Game().CurrentGold = c.Gold;
+    ExtraCoin().ApplyEffectForPlayer(battle.F(), EntityHandle::None(), EntityHandle::None(), Fixed::Parse(c.Coins));
+    EXPECT_EQ(battle.Game().CurrentGold, c.After) << c.Gold << " + " << c.Coins;
+  }
 }
 
 }  // namespace

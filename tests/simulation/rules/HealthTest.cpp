@@ -1,6 +1,9 @@
 // Damage intake (counters, the block roll) and death by entity kind.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "TestBattle.h"
 
 namespace RulesTest {
@@ -70,6 +73,44 @@ TEST(DamageIntake, ABlockRemovesItsShareOfTheHit) {
   fight.Battle.Hit(fight.Taker, Fx(20), fight.Dealer);
   EXPECT_EQ(fight.Health(fight.Taker).HealthValue, Fx(85));
   EXPECT_EQ(fight.Health(fight.Taker).DamageFromEntityDamage, Fixed::Zero());
+}
+
+// The block roll blocks when it is at most the chance: a chance equal to the roll blocks, one
+// raw step less does not.
+TEST(DamageIntake, ARollEqualToTheBlockChanceBlocks) {
+  for (int64_t below : {0, 1}) {
+    Fight fight;
+    RngSession peek = fight.Battle.F().RNG();
+    fight.Health(fight.Taker).BlockDamageChance = Fixed::FromRaw(peek.Next().Raw - below);
+    fight.Health(fight.Taker).RateBlockDmg = Fixed::FromRatio(1, 2);
+    fight.Battle.Hit(fight.Taker, Fx(20), fight.Dealer);
+    EXPECT_EQ(fight.Health(fight.Taker).HealthValue, below ? Fx(80) : Fx(90)) << "chance " << below << " below";
+  }
+}
+
+// After a hit is taken, the taker's hook runs before the dealer's; both see the hit points it left.
+TEST(DamageIntake, TheTakersAfterHitHookRunsBeforeTheDealers) {
+  struct Hooks : AttackCompLogicConfig {
+    std::vector<std::string>* Log = nullptr;
+    void OnAfterGetHit(Frame& f, EntityHandle owner, EntityHandle, Fixed value) const override {
+      Log->push_back("taken " + std::to_string(value.FloorToInt()) + ", left " +
+                     std::to_string(f.Get<HealthComp>(owner)->HealthValue.FloorToInt()));
+    }
+    void OnAfteHitTarget(Frame& f, EntityHandle, EntityHandle target, Fixed value) const override {
+      Log->push_back("dealt " + std::to_string(value.FloorToInt()) + ", left " +
+                     std::to_string(f.Get<HealthComp>(target)->HealthValue.FloorToInt()));
+    }
+  };
+  Fight fight;
+  std::vector<std::string> log;
+  auto hooks = std::make_shared<Hooks>();
+  hooks->Id = AssetId{9001};
+  hooks->Log = &log;
+  fight.Battle.Assets->Add(hooks);
+  for (EntityHandle e : {fight.Dealer, fight.Taker})
+    fight.Battle.F().Get<AttackComp>(e)->AttackConfig = AssetRefAttackCompLogicConfig{hooks->Id};
+  fight.Battle.Hit(fight.Taker, Fx(30), fight.Dealer);
+  EXPECT_EQ(log, (std::vector<std::string>{"taken 30, left 70", "dealt 30, left 70"}));
 }
 
 TEST(DamageIntake, WithoutAHealthBehaviourNoHitPointsAreLost) {

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,14 +18,20 @@ const fs::path kGenerated = fs::path(FORTLINE_BINARY_DIR) / "generated-content";
 // Every unit view the battles name: "troops/sword-3", "enemies/grunt", ...
 std::set<std::string> UnitViews() {
   std::set<std::string> views;
-  const std::regex address(R"re("views/((troops|enemies)/[^"]+)")re");
   for (const auto& entry : fs::recursive_directory_iterator(fs::path(FORTLINE_SOURCE_DIR) / "content/battle")) {
     if (entry.path().extension() != ".json") continue;
     std::ifstream in(entry.path());
     std::stringstream text;
     text << in.rdbuf();
     const std::string s = text.str();
-    for (std::sregex_iterator m(s.begin(), s.end(), address), end; m != end; ++m) views.insert((*m)[1]);
+    // Every quoted "views/troops/..." or "views/enemies/..." address.
+    for (const std::string group : {"troops/", "enemies/"}) {
+      const std::string opening = "\"views/" + group;
+      for (auto at = s.find(opening); at != std::string::npos; at = s.find(opening, at + 1)) {
+        const auto close = s.find('"', at + 1);
+        if (close != std::string::npos) views.insert(s.substr(at + 7, close - at - 7));
+      }
+    }
   }
   return views;
 }

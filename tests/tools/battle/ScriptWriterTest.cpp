@@ -102,7 +102,8 @@ TEST(ScriptWriter, EveryCommandReadsBackAsItWasSent) {
   for (size_t i = 0; i < sent.size(); ++i) {
     EXPECT_EQ(lines[i].Tick, static_cast<int64_t>(i));
     std::unique_ptr<CommandBase> read = BattleScript::MakeCommand(lines[i], names);
-    EXPECT_EQ(typeid(*read), typeid(*sent[i])) << lines[i].Verb;
+    const CommandBase &got = *read, &expected = *sent[i];
+    EXPECT_EQ(typeid(got), typeid(expected)) << lines[i].Verb;
     EXPECT_EQ(Bytes(*read), Bytes(*sent[i])) << "line " << lines[i].Number << ": " << lines[i].Verb;
   }
 }

@@ -9,7 +9,7 @@ namespace Players {
 namespace {
 
 bool Within(const Sim::FixedVector3& a, const Sim::FixedVector3& b, int radius) {
-  return Sim::FixedVector3::Distance(a, b) <= Sim::Fixed::FromInt(radius);
+  return Sim::FixedVector3::WithinDistance(a, b, Sim::Fixed::FromInt(radius));
 }
 
 int CountFighting(const Battlefield& view) {

@@ -57,7 +57,7 @@ std::pair<FixedVector3, int> ThickestCrowd(const std::vector<FixedVector3>& enem
   for (const FixedVector3& centre : enemies) {
     int count = 0;
     for (const FixedVector3& other : enemies)
-      if (FixedVector3::Distance(centre, other) <= radius) ++count;
+      if (FixedVector3::WithinDistance(centre, other, radius)) ++count;
     if (count > best.second) best = {centre, count};
   }
   return best;
@@ -257,7 +257,7 @@ std::optional<FixedVector3> BotPlayer::SkillTarget(Sim::Frame& f, const Selected
       if (stormed) {
         int storming = 0;
         for (const FixedVector3& own : view.OwnUnitPositions)
-          if (FixedVector3::Distance(own, *stormed) <= skill.Reach) ++storming;
+          if (FixedVector3::WithinDistance(own, *stormed, skill.Reach)) ++storming;
         if (storming >= MinArmyForBuff) return FixedVector3{stormed->X, Fixed::Zero(), stormed->Z};
       }
       return crowd(MinSkillTargets + 2);

@@ -12,7 +12,6 @@ using Testing::RangedWorld;
 
 constexpr AttrEffectType Hurt = AttrEffectType::EF_DAMAGE_AMOUNT;
 constexpr AttrEffectType Cheer = AttrEffectType::EF_BUFF_STRENGTH_UP_PERCENT;
-constexpr AttrEffectType Rattle = AttrEffectType::EF_STUN;
 constexpr AttrEffectType Crack = AttrEffectType::EF_SLOW;
 
 // A player cast: the skill entity at the tapped point, owned by nobody.

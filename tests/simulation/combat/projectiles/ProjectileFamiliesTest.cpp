@@ -34,7 +34,7 @@ struct Range {
   P& Bullet() {
     P& p = world.Asset<P>();
     p.ProjectileEntityPrototype = shell;
-    p.ActivationTime = 10_fx;
+    p.ActivationTime = Fixed::Parse("10");
     skill.BulletData = AssetRefProjectileDataConfig{p.Id};
     return p;
   }
@@ -57,13 +57,14 @@ struct Range {
   }
 };
 
+// Templates spell their values out: clang 14 leaves a consteval literal in a template unevaluated.
 template <class P>
 void Arc(P& p) {
-  p.H = 0.5_fx;
-  p.Gravity = -1_fx;
-  p.Resolution = 20_fx;
-  p.DistanceRayCast = 1_fx;
-  p.Height = -5_fx;
+  p.H = Fixed::Parse("0.5");
+  p.Gravity = Fixed::Parse("-1");
+  p.Resolution = Fixed::Parse("20");
+  p.DistanceRayCast = Fixed::Parse("1");
+  p.Height = Fixed::Parse("-5");
 }
 
 TEST(RayShot, AimsAtAStillTargetAndLeadsAMovingOneByHalfItsSpeed) {
@@ -170,9 +171,9 @@ struct Homing : Range {
   template <class P>
   P& Follow() {
     P& p = Bullet<P>();
-    p.Speed = 30_fx;
-    p.DistanceHit = 0.25_fx;
-    p.RotationSpeed = 10_fx;
+    p.Speed = Fixed::Parse("30");
+    p.DistanceHit = Fixed::Parse("0.25");
+    p.RotationSpeed = Fixed::Parse("10");
     return p;
   }
 };
@@ -229,9 +230,9 @@ struct Catapult : Range {
   P& Boulder() {
     P& p = Bullet<P>();
     Arc(p);
-    p.Radius = 0.5_fx;
-    p.RadiusExplode = 4_fx;
-    p.Force = 10_fx;
+    p.Radius = Fixed::Parse("0.5");
+    p.RadiusExplode = Fixed::Parse("4");
+    p.Force = Fixed::Parse("10");
     if constexpr (requires { p.SkillAfterOnHit; }) p.SkillAfterOnHit = AssetRefSkillDataConfig{followUp.Id};
     return p;
   }

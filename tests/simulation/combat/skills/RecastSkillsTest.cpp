@@ -30,7 +30,7 @@ struct Fighter {
     attack.CountPassive = 1;
     world.F().Add(owner, attack);
   }
-  EntityHandle Cast(const SkillDataConfig& config, Fixed damage = 0_fx) {
+  EntityHandle Cast(const SkillDataConfig& config, Fixed damage = Fixed::Zero()) {
     EntityHandle skill = world.SkillEntity(owner, target, {}, Constant::LayerEnemy, config.Id);
     world.F().Get<SkillFieldsInfoComp>(skill)->Damage = damage;
     world.Activate(config, skill);

@@ -64,6 +64,23 @@ TEST_F(RePathTest, CheaperCandidateThatDoesNotPointBackWins) {
   EXPECT_EQ(StepAt(10, 11), Vector2Int::Top);
 }
 
+// Candidates of equal cost: the first in the candidate order (sideways ones before straight on) wins.
+TEST_F(RePathTest, OnEqualCostsTheEarlierCandidateWins) {
+  struct Case {
+    Vector2Int TopStep;  // the Top candidate's own step (Bot points back at n)
+    Vector2Int Expected;
+  };
+  for (const Case& c : {Case{Vector2Int::Zero, Vector2Int::Top}, Case{Vector2Int::Bot, Vector2Int::Bot}}) {
+    field->VectorMove.fill(Vector2Int::Zero);
+    Set(10, 11, 60, Vector2Int::Left);  // n, right of the changed cell (10, 10)
+    Set(9, 11, 40, c.TopStep);
+    Set(11, 11, 40, Vector2Int::Zero);
+    Set(10, 12, 40, Vector2Int::Zero);
+    RePathCell(*field, At(10, 11), WordDir::Right);
+    EXPECT_EQ(StepAt(10, 11), c.Expected);
+  }
+}
+
 TEST_F(RePathTest, StepsNotLeadingIntoTheChangedSideStay) {
   Set(10, 9, 60, Vector2Int::Top);
   RePathCell(*field, At(10, 9), WordDir::Left);

@@ -42,7 +42,7 @@ TEST_F(PathRequestTest, AtMostTwoSearchesATickOldestFirst) {
     for (EntityHandle m : movers) count += world.Of<MoveComp>(m).IsMoving ? 1 : 0;
     return count;
   };
-  EXPECT_EQ(FlowFieldsHelper::PendingSearches(), 5);
+  EXPECT_EQ(FlowFieldsHelper::PendingSearches(world.F()), 5);
   world.Tick();
   EXPECT_EQ(moving(), 2);
   EXPECT_TRUE(world.Of<MoveComp>(movers[0]).IsMoving);
@@ -52,16 +52,16 @@ TEST_F(PathRequestTest, AtMostTwoSearchesATickOldestFirst) {
   EXPECT_EQ(moving(), 4);
   world.Tick();
   EXPECT_EQ(moving(), 5);
-  EXPECT_EQ(FlowFieldsHelper::PendingSearches(), 0);
+  EXPECT_EQ(FlowFieldsHelper::PendingSearches(world.F()), 0);
 }
 
 TEST_F(PathRequestTest, RequestsAreDeduplicatedAndTheLaterSearchWins) {
   const EntityHandle a = world.AddMover(CentreOf(5, 5));
   world.SendTo(a, CentreOf(30, 30));
   world.SendTo(a, CentreOf(30, 30));
-  EXPECT_EQ(FlowFieldsHelper::PendingSearches(), 1);
+  EXPECT_EQ(FlowFieldsHelper::PendingSearches(world.F()), 1);
   world.SendTo(a, CentreOf(20, 40));
-  EXPECT_EQ(FlowFieldsHelper::PendingSearches(), 2);
+  EXPECT_EQ(FlowFieldsHelper::PendingSearches(world.F()), 2);
   world.Tick();
   const FlowFieldPathFinderComp& finder = world.Of<FlowFieldPathFinderComp>(a);
   EXPECT_EQ(finder.TargetIndex, At(20, 40));
@@ -125,7 +125,7 @@ TEST_F(PathRequestTest, ANewBattleStartsWithNoPendingRequest) {
   world.SendTo(a, CentreOf(31, 30));
   world.SendTo(a, CentreOf(32, 30));
   FlowFieldsHelper::InitTempFields(world.F());
-  EXPECT_EQ(FlowFieldsHelper::PendingSearches(), 0);
+  EXPECT_EQ(FlowFieldsHelper::PendingSearches(world.F()), 0);
   world.Tick();
   EXPECT_FALSE(world.Of<MoveComp>(a).IsMoving);
 }
@@ -134,10 +134,9 @@ TEST_F(PathRequestTest, FullyBlockedGridEndsTheRequestWithTheDiagnostic) {
   for (Cell& cell : world.Grid().BaseFlowFields) cell.Cost = 150;
   const EntityHandle a = world.AddMover(CentreOf(10, 10));
   world.SendTo(a, CentreOf(30, 30));
-  EXPECT_EQ(FlowFieldsHelper::PendingSearches(), 0);
+  EXPECT_EQ(FlowFieldsHelper::PendingSearches(world.F()), 0);
   EXPECT_FALSE(world.Of<MoveComp>(a).IsOdered);
-  EXPECT_TRUE(FlowFieldsHelper::Trapped);
-  EXPECT_EQ(FlowFieldsHelper::S_Trapped, "OrderSearchAutoCorrectTarget");
+  EXPECT_EQ(FlowFieldsHelper::S_Trapped(world.F()), "OrderSearchAutoCorrectTarget");
 }
 
 }  // namespace

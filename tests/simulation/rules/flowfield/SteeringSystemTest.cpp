@@ -112,7 +112,7 @@ TEST_F(SteeringSystemTest, LostChaseHeadsBackAfterHalfASecond) {
   const EntityHandle idle = Standing(Ground(20, 20));
   world.Tick(60);
   EXPECT_FALSE(world.Of<MoveComp>(idle).IsOdered);
-  EXPECT_EQ(FlowFieldsHelper::PendingSearches(), 0);
+  EXPECT_EQ(FlowFieldsHelper::PendingSearches(world.F()), 0);
 }
 
 TEST_F(SteeringSystemTest, EveryMoverLeavesThePassOnTheGround) {
