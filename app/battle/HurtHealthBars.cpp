@@ -15,8 +15,8 @@ const Engine::Color kEnemyFill{0.9f, 0.24f, 0.2f};
 
 }  // namespace
 
-Engine::HealthBar& HurtHealthBars::BarFor(Sim::Frame& frame, Sim::EntityHandle e, const Engine::BoundView& view,
-                                          const BattleContent& content) {
+Engine::HealthBar& HurtHealthBars::BarFor(Sim::Frame& frame, Sim::EntityHandle e, const Engine::EntityViews& views,
+                                          const Engine::BoundView& view) {
   auto& bar = bars_[Key(e)];
   if (bar) return *bar;
   Engine::GameObject& object = Object().GetWorld().CreateObject("HealthBar", &GetTransform());
@@ -28,17 +28,18 @@ Engine::HealthBar& HurtHealthBars::BarFor(Sim::Frame& frame, Sim::EntityHandle e
     bar->size = {64, 9};
   }
   const auto* asset = frame.Get<Sim::View>(e);
-  if (asset && content.ViewAddressOf(asset->ViewAsset).starts_with("views/enemies/")) bar->fillColor = kEnemyFill;
+  if (asset && views.addressOf && views.addressOf(asset->ViewAsset).starts_with("views/enemies/"))
+    bar->fillColor = kEnemyFill;
   return *bar;
 }
 
-void HurtHealthBars::Sync(Sim::Frame& frame, const Engine::EntityViews& views, const BattleContent& content) {
+void HurtHealthBars::Sync(Sim::Frame& frame, const Engine::EntityViews& views) {
   std::set<std::uint64_t> shown;
   for (auto [e, health] : frame.Filter<Sim::HealthComp>()) {
     if (health->IsDead || health->MaxHealth.Raw <= 0 || health->HealthValue >= health->MaxHealth) continue;
     const Engine::BoundView* view = views.ViewOf(e);
     if (!view) continue;
-    Engine::HealthBar& bar = BarFor(frame, e, *view, content);
+    Engine::HealthBar& bar = BarFor(frame, e, views, *view);
     bar.fill = Engine::ToFloat(health->HealthValue) / Engine::ToFloat(health->MaxHealth);
     bar.GetTransform().localPosition = view->GetTransform().Position();
     shown.insert(Key(e));

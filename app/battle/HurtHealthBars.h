@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 
-#include "app/battle/BattleContent.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/views/EntityViews.h"
 #include "platform/engine/world/HealthBar.h"
@@ -12,10 +11,11 @@
 // red for the enemy's. Full-health and dead ones show none.
 class HurtHealthBars : public Engine::Component {
  public:
-  void Sync(Sim::Frame& frame, const Engine::EntityViews& views, const BattleContent& content);
+  // Once per rendered frame, after the views have synced to the frame.
+  void Sync(Sim::Frame& frame, const Engine::EntityViews& views);
 
  private:
-  Engine::HealthBar& BarFor(Sim::Frame& frame, Sim::EntityHandle e, const Engine::BoundView& view,
-                            const BattleContent& content);
+  Engine::HealthBar& BarFor(Sim::Frame& frame, Sim::EntityHandle e, const Engine::EntityViews& views,
+                            const Engine::BoundView& view);
   std::map<std::uint64_t, Engine::Ref<Engine::HealthBar>> bars_;  // by entity index and version
 };
