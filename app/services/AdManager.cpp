@@ -3,6 +3,8 @@
 #include "app/framework/DataStore/AdDataManager.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/FrontUtils.h"
+#include "app/framework/Popup/PopupIngameManager.h"
+#include "app/framework/Popup/PopupManager.h"
 #include "app/services/AnalyticManager.h"
 #include "app/services/LocalServices.h"
 #include "app/services/RemoteConfigManager.h"
@@ -22,6 +24,10 @@ std::function<void(const char*)>& ToastSink() {
 void Report(AdAction action, AdType type, GiftAds gift, ScreenAds screen, ButtonAds button) {
   if (AnalyticManager::InstanceExists())
     AnalyticManager::Instance()->LogAdsAnalytic(action, type, gift, screen, button);
+}
+
+void Close(const Engine::Ref<LoadingAdsPopup>& popup) {
+  if (popup.Exists()) popup->ClosePopup();
 }
 
 bool RemoveAdsOwned() { return AdDataManager::InstanceExists() && AdDataManager::Instance()->DataModel().IsRemoveAds; }
@@ -103,6 +109,29 @@ void AdManager::OnUpdate() {
   }
 }
 
+Tasks::Task<LoadingAdsPopup*> AdManager::GetLoadingPopup() {
+  if (PopupManager::InstanceExists()) {
+    co_return co_await PopupManager::Instance()->ShowPopup<LoadingAdsPopup>(PUType::LOADING_ADS, ParentType::PU);
+  }
+  if (PopupIngameManager::InstanceExists()) {
+    co_return co_await PopupIngameManager::Instance()->ShowPopup<LoadingAdsPopup>(PUType::LOADING_ADS,
+                                                                                  ParentType::MIDDLE);
+  }
+  co_return nullptr;
+}
+
+Tasks::Task<Engine::Ref<LoadingAdsPopup>> AdManager::OpenLoadingPopup() {
+  // Held by reference: the popup may close itself (its time limit) while the flow waits.
+  Engine::Ref<LoadingAdsPopup> popup;
+  try {
+    popup = Engine::Ref<LoadingAdsPopup>(co_await GetLoadingPopup());
+  } catch (const std::exception& e) {
+    Log::Error(std::string("the ads' loading popup did not open: ") + e.what());  // the flow goes on without it
+  }
+  if (popup.Exists()) co_await Tasks::Delay(1);
+  co_return popup;
+}
+
 void AdManager::ShowForceAd(GiftAds gift, ScreenAds screen, ButtonAds button, AdDone callback) {
   if (!callback) callback = [](bool) {};
   if (!CoreGameDataManager::InstanceExists()) return callback(false);
@@ -113,24 +142,31 @@ void AdManager::ShowForceAd(GiftAds gift, ScreenAds screen, ButtonAds button, Ad
 }
 
 Tasks::Task<void> AdManager::RealShowForceAd(GiftAds gift, ScreenAds screen, ButtonAds button, AdDone callback) {
+  const auto popup = co_await OpenLoadingPopup();
   if (!InterstitialManager.IsLoadedAd()) {
+    Close(popup);
     callback(false);
     Toast();
     co_return;
   }
   co_await Tasks::Delay(0.5);
-  InterstitialManager.OnCloseForceInterstial.push_back([callback, gift, screen, button] {
+  InterstitialManager.OnCloseForceInterstial.push_back([callback, popup, gift, screen, button] {
     callback(true);
+    Close(popup);
     Report(AdAction::Impression, AdType::Force, gift, screen, button);
     Report(AdAction::Claim, AdType::Force, gift, screen, button);
   });
-  InterstitialManager.OnFailToshowInterstial.push_back([callback] {
+  InterstitialManager.OnFailToshowInterstial.push_back([callback, popup] {
     callback(false);
+    Close(popup);
     Toast();
   });
   InterstitialManager.OnOpenInterstial.push_back(
       [gift, screen, button] { Report(AdAction::Trigger, AdType::Force, gift, screen, button); });
-  if (!InterstitialManager.ShowForceAd(1)) callback(false);
+  if (!InterstitialManager.ShowForceAd(1)) {
+    Close(popup);
+    callback(false);
+  }
 }
 
 void AdManager::ShowRewardedVideo(GiftAds gift, ScreenAds screen, ButtonAds button,
@@ -141,7 +177,9 @@ void AdManager::ShowRewardedVideo(GiftAds gift, ScreenAds screen, ButtonAds butt
 
 Tasks::Task<void> AdManager::RealShowRewardAds(GiftAds gift, ScreenAds screen, ButtonAds button,
                                                std::function<void()> onSuccess, std::function<void()> onClose) {
+  const auto popup = co_await OpenLoadingPopup();
   if (!RewardManager.IsRewardedVideoReady()) {
+    Close(popup);
     Toast();
     co_return;
   }
@@ -152,7 +190,13 @@ Tasks::Task<void> AdManager::RealShowRewardAds(GiftAds gift, ScreenAds screen, B
     Report(AdAction::Impression, AdType::Reward, gift, screen, button);
     Report(AdAction::Claim, AdType::Reward, gift, screen, button);
   };
-  show.onClose = onClose;
+  show.onClose = [onClose, popup] {
+    if (onClose) onClose();
+    Close(popup);
+  };
   show.onOpen = [gift, screen, button] { Report(AdAction::Trigger, AdType::Reward, gift, screen, button); };
-  if (!RewardManager.ShowRewardedAd(std::move(show))) Toast();
+  if (!RewardManager.ShowRewardedAd(std::move(show))) {
+    Close(popup);
+    Toast();
+  }
 }

@@ -1,0 +1,13 @@
+#include "app/services/LoadingAdsPopup.h"
+
+#include "platform/engine/Time.h"
+
+void LoadingAdsPopup::ShowPopup() {
+  PopupBase::ShowPopup();
+  curTime = 0;
+}
+
+void LoadingAdsPopup::DoUpdate() {
+  curTime += Engine::Time::DeltaTime();
+  if (curTime >= maxTimeShowPopup) ClosePopup();
+}

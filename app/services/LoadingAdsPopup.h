@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/framework/Popup/PopupBase.h"
+
+// The small "loading an ad" popup of the show flows; it closes itself after
+// maxTimeShowPopup seconds so a flow that never answers cannot leave it up.
+class LoadingAdsPopup : public PopupBase {
+ public:
+  float maxTimeShowPopup = 6;
+  float curTime = 0;
+
+  void ShowPopup() override;
+  void DoUpdate() override;
+};
