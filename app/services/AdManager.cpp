@@ -26,10 +26,6 @@ void Report(AdAction action, AdType type, GiftAds gift, ScreenAds screen, Button
     AnalyticManager::Instance()->LogAdsAnalytic(action, type, gift, screen, button);
 }
 
-void Close(const Engine::Ref<LoadingAdsPopup>& popup) {
-  if (popup.Exists()) popup->ClosePopup();
-}
-
 bool RemoveAdsOwned() { return AdDataManager::InstanceExists() && AdDataManager::Instance()->DataModel().IsRemoveAds; }
 
 }  // namespace
@@ -120,16 +116,22 @@ Tasks::Task<LoadingAdsPopup*> AdManager::GetLoadingPopup() {
   co_return nullptr;
 }
 
-Tasks::Task<Engine::Ref<LoadingAdsPopup>> AdManager::OpenLoadingPopup() {
+void AdManager::LoadingShow::Close() const {
+  if (popup.Exists() && popup->IsOpen() && popup->ShowCount() == show) popup->ClosePopup();
+}
+
+Tasks::Task<AdManager::LoadingShow> AdManager::OpenLoadingPopup() {
   // Held by reference: the popup may close itself (its time limit) while the flow waits.
-  Engine::Ref<LoadingAdsPopup> popup;
+  LoadingShow shown;
   try {
-    popup = Engine::Ref<LoadingAdsPopup>(co_await GetLoadingPopup());
+    shown.popup = co_await GetLoadingPopup();
   } catch (const std::exception& e) {
     Log::Error(std::string("the ads' loading popup did not open: ") + e.what());  // the flow goes on without it
   }
-  if (popup.Exists()) co_await Tasks::Delay(1);
-  co_return popup;
+  if (!shown.popup.Exists()) co_return shown;
+  shown.show = shown.popup->ShowCount();
+  co_await Tasks::Delay(1);
+  co_return shown;
 }
 
 void AdManager::ShowForceAd(GiftAds gift, ScreenAds screen, ButtonAds button, AdDone callback) {
@@ -144,7 +146,7 @@ void AdManager::ShowForceAd(GiftAds gift, ScreenAds screen, ButtonAds button, Ad
 Tasks::Task<void> AdManager::RealShowForceAd(GiftAds gift, ScreenAds screen, ButtonAds button, AdDone callback) {
   const auto popup = co_await OpenLoadingPopup();
   if (!InterstitialManager.IsLoadedAd()) {
-    Close(popup);
+    popup.Close();
     callback(false);
     Toast();
     co_return;
@@ -152,19 +154,19 @@ Tasks::Task<void> AdManager::RealShowForceAd(GiftAds gift, ScreenAds screen, But
   co_await Tasks::Delay(0.5);
   InterstitialManager.OnCloseForceInterstial.push_back([callback, popup, gift, screen, button] {
     callback(true);
-    Close(popup);
+    popup.Close();
     Report(AdAction::Impression, AdType::Force, gift, screen, button);
     Report(AdAction::Claim, AdType::Force, gift, screen, button);
   });
   InterstitialManager.OnFailToshowInterstial.push_back([callback, popup] {
     callback(false);
-    Close(popup);
+    popup.Close();
     Toast();
   });
   InterstitialManager.OnOpenInterstial.push_back(
       [gift, screen, button] { Report(AdAction::Trigger, AdType::Force, gift, screen, button); });
   if (!InterstitialManager.ShowForceAd(1)) {
-    Close(popup);
+    popup.Close();
     callback(false);
   }
 }
@@ -179,7 +181,7 @@ Tasks::Task<void> AdManager::RealShowRewardAds(GiftAds gift, ScreenAds screen, B
                                                std::function<void()> onSuccess, std::function<void()> onClose) {
   const auto popup = co_await OpenLoadingPopup();
   if (!RewardManager.IsRewardedVideoReady()) {
-    Close(popup);
+    popup.Close();
     Toast();
     co_return;
   }
@@ -192,11 +194,11 @@ Tasks::Task<void> AdManager::RealShowRewardAds(GiftAds gift, ScreenAds screen, B
   };
   show.onClose = [onClose, popup] {
     if (onClose) onClose();
-    Close(popup);
+    popup.Close();
   };
   show.onOpen = [gift, screen, button] { Report(AdAction::Trigger, AdType::Reward, gift, screen, button); };
   if (!RewardManager.ShowRewardedAd(std::move(show))) {
-    Close(popup);
+    popup.Close();
     Toast();
   }
 }

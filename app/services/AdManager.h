@@ -58,7 +58,12 @@ class AdManager : public Singleton<AdManager> {
   Tasks::Task<void> RealShowRewardAds(GiftAds gift, ScreenAds screen, ButtonAds button, std::function<void()> onSuccess,
                                       std::function<void()> onClose);
   // Opens the loading popup and, when there is one, gives it a second on screen.
-  static Tasks::Task<Engine::Ref<LoadingAdsPopup>> OpenLoadingPopup();
+  struct LoadingShow {
+    Engine::Ref<LoadingAdsPopup> popup;
+    unsigned show = 0;
+    void Close() const;
+  };
+  static Tasks::Task<LoadingShow> OpenLoadingPopup();
   void RequestAd();
   static void Toast();
 

@@ -5,6 +5,7 @@
 void LoadingAdsPopup::ShowPopup() {
   PopupBase::ShowPopup();
   curTime = 0;
+  ++shows_;
 }
 
 void LoadingAdsPopup::DoUpdate() {

@@ -11,4 +11,9 @@ class LoadingAdsPopup : public PopupBase {
 
   void ShowPopup() override;
   void DoUpdate() override;
+  // Counts the shows: a pooled copy is reused, and a flow may close only the show it opened.
+  unsigned ShowCount() const { return shows_; }
+
+ private:
+  unsigned shows_ = 0;
 };
