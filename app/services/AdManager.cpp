@@ -3,6 +3,8 @@
 #include "app/framework/DataStore/AdDataManager.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/FrontUtils.h"
+#include "app/framework/Popup/PopupIngameManager.h"
+#include "app/framework/Popup/PopupManager.h"
 #include "app/services/AnalyticManager.h"
 #include "app/services/LocalServices.h"
 #include "app/services/RemoteConfigManager.h"
@@ -103,6 +105,35 @@ void AdManager::OnUpdate() {
   }
 }
 
+Tasks::Task<LoadingAdsPopup*> AdManager::GetLoadingPopup() {
+  if (PopupManager::InstanceExists()) {
+    co_return co_await PopupManager::Instance()->ShowPopup<LoadingAdsPopup>(PUType::LOADING_ADS, ParentType::PU);
+  }
+  if (PopupIngameManager::InstanceExists()) {
+    co_return co_await PopupIngameManager::Instance()->ShowPopup<LoadingAdsPopup>(PUType::LOADING_ADS,
+                                                                                  ParentType::MIDDLE);
+  }
+  co_return nullptr;
+}
+
+void AdManager::LoadingShow::Close() const {
+  if (popup.Exists() && popup->IsOpen() && popup->ShowCount() == show) popup->ClosePopup();
+}
+
+Tasks::Task<AdManager::LoadingShow> AdManager::OpenLoadingPopup() {
+  // Held by reference: the popup may close itself (its time limit) while the flow waits.
+  LoadingShow shown;
+  try {
+    shown.popup = co_await GetLoadingPopup();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("the ads' loading popup did not open: ") + e.what());  // the flow goes on without it
+  }
+  if (!shown.popup.Exists()) co_return shown;
+  shown.show = shown.popup->ShowCount();
+  co_await Tasks::Delay(1);
+  co_return shown;
+}
+
 void AdManager::ShowForceAd(GiftAds gift, ScreenAds screen, ButtonAds button, AdDone callback) {
   if (!callback) callback = [](bool) {};
   if (!CoreGameDataManager::InstanceExists()) return callback(false);
@@ -113,24 +144,31 @@ void AdManager::ShowForceAd(GiftAds gift, ScreenAds screen, ButtonAds button, Ad
 }
 
 Tasks::Task<void> AdManager::RealShowForceAd(GiftAds gift, ScreenAds screen, ButtonAds button, AdDone callback) {
+  const auto popup = co_await OpenLoadingPopup();
   if (!InterstitialManager.IsLoadedAd()) {
+    popup.Close();
     callback(false);
     Toast();
     co_return;
   }
   co_await Tasks::Delay(0.5);
-  InterstitialManager.OnCloseForceInterstial.push_back([callback, gift, screen, button] {
+  InterstitialManager.OnCloseForceInterstial.push_back([callback, popup, gift, screen, button] {
     callback(true);
+    popup.Close();
     Report(AdAction::Impression, AdType::Force, gift, screen, button);
     Report(AdAction::Claim, AdType::Force, gift, screen, button);
   });
-  InterstitialManager.OnFailToshowInterstial.push_back([callback] {
+  InterstitialManager.OnFailToshowInterstial.push_back([callback, popup] {
     callback(false);
+    popup.Close();
     Toast();
   });
   InterstitialManager.OnOpenInterstial.push_back(
       [gift, screen, button] { Report(AdAction::Trigger, AdType::Force, gift, screen, button); });
-  if (!InterstitialManager.ShowForceAd(1)) callback(false);
+  if (!InterstitialManager.ShowForceAd(1)) {
+    popup.Close();
+    callback(false);
+  }
 }
 
 void AdManager::ShowRewardedVideo(GiftAds gift, ScreenAds screen, ButtonAds button,
@@ -141,7 +179,9 @@ void AdManager::ShowRewardedVideo(GiftAds gift, ScreenAds screen, ButtonAds butt
 
 Tasks::Task<void> AdManager::RealShowRewardAds(GiftAds gift, ScreenAds screen, ButtonAds button,
                                                std::function<void()> onSuccess, std::function<void()> onClose) {
+  const auto popup = co_await OpenLoadingPopup();
   if (!RewardManager.IsRewardedVideoReady()) {
+    popup.Close();
     Toast();
     co_return;
   }
@@ -152,7 +192,13 @@ Tasks::Task<void> AdManager::RealShowRewardAds(GiftAds gift, ScreenAds screen, B
     Report(AdAction::Impression, AdType::Reward, gift, screen, button);
     Report(AdAction::Claim, AdType::Reward, gift, screen, button);
   };
-  show.onClose = onClose;
+  show.onClose = [onClose, popup] {
+    if (onClose) onClose();
+    popup.Close();
+  };
   show.onOpen = [gift, screen, button] { Report(AdAction::Trigger, AdType::Reward, gift, screen, button); };
-  if (!RewardManager.ShowRewardedAd(std::move(show))) Toast();
+  if (!RewardManager.ShowRewardedAd(std::move(show))) {
+    popup.Close();
+    Toast();
+  }
 }

@@ -8,6 +8,7 @@
 #include "app/services/AdKinds.h"
 #include "app/services/FrameTimers.h"
 #include "app/services/InterstitialAdManager.h"
+#include "app/services/LoadingAdsPopup.h"
 #include "app/services/RewardedAdManager.h"
 #include "platform/services/Mailbox.h"
 #include "platform/tasks/Task.h"
@@ -42,6 +43,9 @@ class AdManager : public Singleton<AdManager> {
   void ShowRewardedVideo(GiftAds gift, ScreenAds screen, ButtonAds button, std::function<void()> OnSuccessRewardedVideo,
                          std::function<void()> OnCloseRewardVideo);
 
+  // The flows' loading popup in the menu's popup layer, else the battle's middle layer; none without either.
+  static Tasks::Task<LoadingAdsPopup*> GetLoadingPopup();
+
   // Where "Loading Ads Failed!" goes (the toasts, once they exist); the log by default.
   static void SetToast(std::function<void(const char*)> toast);
 
@@ -53,6 +57,13 @@ class AdManager : public Singleton<AdManager> {
   Tasks::Task<void> RealShowForceAd(GiftAds gift, ScreenAds screen, ButtonAds button, AdDone callback);
   Tasks::Task<void> RealShowRewardAds(GiftAds gift, ScreenAds screen, ButtonAds button, std::function<void()> onSuccess,
                                       std::function<void()> onClose);
+  // Opens the loading popup and, when there is one, gives it a second on screen.
+  struct LoadingShow {
+    Engine::Ref<LoadingAdsPopup> popup;
+    unsigned show = 0;
+    void Close() const;
+  };
+  static Tasks::Task<LoadingShow> OpenLoadingPopup();
   void RequestAd();
   static void Toast();
 

@@ -18,14 +18,18 @@ ModalPanel ModalPanel::Create(const std::string& name, const std::string& title,
   CreateCanvas(root, {1280, 720}, 0.5f, kSortingOrder);
   GameObject& dim = CreateUi(root, "Dim", UiBox::Fill());
   AddImage(dim, nullptr, Color(0.02f, 0.03f, 0.08f, 0.78f));  // also catches touches meant for the game
-  GameObject& panel = CreateUi(root, "Panel", UiBox::At({0.5f, 0.5f}, size));
+  return Frame(root, title, size);
+}
+
+ModalPanel ModalPanel::Frame(GameObject& parent, const std::string& title, Vector2 size) {
+  GameObject& panel = CreateUi(parent, "Panel", UiBox::At({0.5f, 0.5f}, size));
   AddImage(panel, LayoutSprite("art/ui/panel.png"));
   // The title on a ribbon across the panel's top edge.
   GameObject& ribbon = CreateUi(panel, "Title", UiBox::At({0.5f, 1}, {480, 92}, {0, -4}));
   AddImage(ribbon, LayoutSprite("art/ui/ribbon.png"));
   GameObject& titleText = CreateUi(ribbon, "Text", UiBox::At({0.5f, 0.5f}, {360, 60}, {0, 8}));
   AddText(titleText, title, 36, Color(1.0f, 0.95f, 0.82f)).bold = true;
-  return {&root, &panel, size};
+  return {&parent, &panel, size};
 }
 
 Text& ModalPanel::AddLine(const std::string& text, float y, float fontSize, Color color) {

@@ -1,5 +1,6 @@
 #pragma once
 
 // Developer scenes that open the local services' screens on their own, for
-// looking at them: "scenes/AdBreak" and "scenes/StoreConfirmation".
+// looking at them: "scenes/AdBreak", "scenes/StoreConfirmation", "scenes/LoadingAds" and
+// "scenes/ForceUpdate".
 void RegisterServicePreviews();

@@ -6,6 +6,7 @@
 #include "app/services/AttribAnalytics.h"
 #include "app/services/LocalServices.h"
 #include "app/services/RemoteConfigManager.h"
+#include "app/services/ServicePopups.h"
 #include "app/services/ServicePreviews.h"
 
 void RegisterServices() {
@@ -17,6 +18,7 @@ void RegisterServices() {
       root.AddComponent<AdManager>();
       root.AddComponent<AttribAnalytics>();
     });
+    RegisterServicePopups();
     RegisterServicePreviews();
     return true;
   }();

@@ -1,4 +1,5 @@
 #include "FrameworkFixture.h"
+#include "PopupLayers.h"
 #include "app/framework/Popup/PopupIngameManager.h"
 #include "app/framework/Popup/PopupManager.h"
 #include "platform/engine/Assets.h"
@@ -24,31 +25,6 @@ void BuildPopup(GameObject& root) {
   rt.sizeDelta = {400, 300};
   auto& group = root.AddComponent<Engine::CanvasGroup>();
   root.AddComponent<P>().parentCanvasGroup = &group;
-}
-
-// A canvas with both layers' pools, the black panel and the loading blocker.
-struct PopupLayers {
-  Pool::ObjectPool* middle;
-  Pool::ObjectPool* pu;
-  Engine::CanvasGroup* black;
-  GameObject* block;
-};
-
-PopupLayers BuildLayers(Engine::World& world) {
-  GameObject& canvas = world.CreateObject("Canvas");
-  Engine::CreateCanvas(canvas, {1920, 1080}, 0, 10);
-  PopupLayers l{};
-  GameObject& middle = Engine::CreateUi(canvas, "Middle", Engine::UiBox::Fill());
-  l.middle = &middle.AddComponent<Pool::ObjectPool>();
-  GameObject& pu = Engine::CreateUi(canvas, "PU", Engine::UiBox::Fill());
-  l.pu = &pu.AddComponent<Pool::ObjectPool>();
-  GameObject& black = Engine::CreateUi(middle, "Black", Engine::UiBox::Fill());
-  l.black = &black.AddComponent<Engine::CanvasGroup>();
-  l.black->alpha = 0;
-  l.black->blocksRaycasts = false;
-  l.block = &Engine::CreateUi(canvas, "Block", Engine::UiBox::Fill());
-  l.block->SetActive(false);
-  return l;
 }
 
 PUConfigs Table() {
