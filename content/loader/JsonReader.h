@@ -29,7 +29,7 @@
 #include "simulation/schema/Enum.h"
 #include "simulation/schema/Record.h"
 #include "simulation/schema/Types.h"
-#include "simulation/schema/config/ConfigClasses.h"
+#include "simulation/ConfigClasses.h"
 
 namespace Content {
 

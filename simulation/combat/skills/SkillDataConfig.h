@@ -3,30 +3,17 @@
 // updated every tick and deactivated by its skill config.
 #include "simulation/schema/CombatComponents.h"
 #include "simulation/schema/config/ConfigClass.h"
+#include "simulation/schema/config/SkillEffectDataConfig.h"
 
 namespace Sim {
 
-// One effect entry inside a skill: which effect, its view kind, duration, value and period.
-#define SIM_FIELDS_SkillEffectDataConfig(F)                                                                         \
-  F(AttrEffectType, type)                                                                                           \
-  F(FrontFxType, fxType) F(Fixed, expireTime) F(Fixed, amount) F(Fixed, Interval) F(EffectUpgradeType, upgradeType) \
-      F(Bool, IsInterval)
-struct SkillEffectDataConfig {
-  SIM_VALUE_RECORD(SkillEffectDataConfig, SIM_FIELDS_SkillEffectDataConfig)
-};
-
-// One star level's effect list.
-#define SIM_FIELDS_SkillEffectDataConfigByLEVEL(F) F(List<SkillEffectDataConfig>, EffectByIndex)
-struct SkillEffectDataConfigByLEVEL {
-  SIM_VALUE_RECORD(SkillEffectDataConfigByLEVEL, SIM_FIELDS_SkillEffectDataConfigByLEVEL)
-};
-
-#define SIM_CONFIG_FIELDS_SkillDataConfig(F)                                                                         \
-  F(SkillType, skillType)                                                                                            \
-  F(Fixed, ActivationTime) F(SkillEffectDataConfig, CastingEffect) F(Fixed, CastSkillTime) F(byte, AmountTarget)     \
-      F(Bool, IsEgnoreCasting) F(Bool, IsCanCancelCasting) F(AssetRefEntityPrototype, SkillEntityPrototype)          \
-          F(List<SkillEffectDataConfigByLEVEL>, EffectDataUpgrade) F(List<SkillEffectDataConfig>, effectDataForMine) \
-              F(List<SkillEffectDataConfig>, effectDataForEnemy)
+#define SIM_CONFIG_FIELDS_SkillDataConfig(F)                                                                    \
+  F(SkillType, skillType)                                                                                       \
+  F(Fixed, ActivationTime)                                                                                      \
+  F(SkillEffectDataConfig, CastingEffect)                                                                       \
+  F(Fixed, CastSkillTime) F(byte, AmountTarget) F(Bool, IsEgnoreCasting) F(Bool, IsCanCancelCasting)            \
+      F(AssetRefEntityPrototype, SkillEntityPrototype) F(List<SkillEffectDataConfigByLEVEL>, EffectDataUpgrade) \
+          F(List<SkillEffectDataConfig>, effectDataForMine) F(List<SkillEffectDataConfig>, effectDataForEnemy)
 class SkillDataConfig : public ConfigAsset {
  public:
   SIM_CONFIG(SkillDataConfig, ConfigAsset, SIM_CONFIG_FIELDS_SkillDataConfig)

@@ -6,7 +6,7 @@
 
 #include "platform/sim/Transform3D.h"
 #include "simulation/schema/CombatComponents.h"
-#include "simulation/schema/config/SkillDataConfig.h"
+#include "simulation/combat/skills/SkillDataConfig.h"
 
 namespace Sim {
 
