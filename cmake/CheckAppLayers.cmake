@@ -3,18 +3,9 @@
 # the profile rules, battle_setup and everything below the front end nothing of app/ or the engine.
 # Target links alone do not stop a header include. Run: cmake -DROOT=<source dir> -P CheckAppLayers.cmake
 set(broken "")
+include(${CMAKE_CURRENT_LIST_DIR}/IncludeRules.cmake)
 function(check_folder folder allowed_pattern)
-  file(GLOB_RECURSE sources ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
-  foreach(source IN LISTS sources)
-    file(STRINGS ${source} includes REGEX "^#include \"")
-    foreach(line IN LISTS includes)
-      string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
-      if(header MATCHES "^(app/|tools/|platform/engine/)" AND NOT header MATCHES "${allowed_pattern}")
-        file(RELATIVE_PATH where ${ROOT} ${source})
-        list(APPEND broken "${where} includes ${header}")
-      endif()
-    endforeach()
-  endforeach()
+  check_includes(${folder} "^(app/|tools/|platform/engine/)" "${allowed_pattern}")
   set(broken "${broken}" PARENT_SCOPE)
 endfunction()
 

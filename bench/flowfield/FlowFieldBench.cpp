@@ -2,8 +2,8 @@
 // and one steering tick for 50, 200 and 1,000 movers walking their fields among neighbours.
 #include <benchmark/benchmark.h>
 
-#include "simulation/rules/flowfield/FlowFieldSearch.h"
-#include "tests/simulation/rules/flowfield/FlowWorld.h"
+#include "simulation/flowfield/FlowFieldSearch.h"
+#include "tests/simulation/flowfield/FlowWorld.h"
 
 namespace Sim::FlowTest {
 namespace {

@@ -3,7 +3,7 @@
 // should load must be listed in one of them. The families are separate files because each
 // line instantiates the JSON reader for its class, and one file of all was the build's slowest.
 #include "content/loader/AssetClasses.h"
-#include "simulation/schema/config/ConfigClasses.h"
+#include "simulation/ConfigClasses.h"
 
 namespace Content {
 

@@ -2,7 +2,7 @@
 #include "content/loader/AssetClasses.h"
 #include "simulation/combat/effects/EffectCatalogue.h"
 #include "simulation/combat/skills/AreaSkillConfigs.h"
-#include "simulation/schema/config/ConfigClasses.h"
+#include "simulation/ConfigClasses.h"
 
 namespace Content {
 

@@ -3,7 +3,7 @@
 #include "simulation/combat/playerskills/PlayerSkills.h"
 #include "simulation/combat/skills/buff/BuffSkills.h"
 #include "simulation/combat/skills/recast/RecastSkills.h"
-#include "simulation/schema/config/ConfigClasses.h"
+#include "simulation/ConfigClasses.h"
 
 namespace Content {
 

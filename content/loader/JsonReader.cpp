@@ -22,19 +22,27 @@ std::string Describe(const Json& value) {
 }
 
 // Decimal numbers go through their shortest text, so 0.3 converts exactly as "0.3" does.
-Sim::Fixed ReadFixed(const ReadContext& ctx, const std::string& field, const Json& value) {
+Sim::Fixed FixedOf(const Json& value) {
   std::string text;
   if (value.is_string()) {
     text = value.get<std::string>();
   } else if (value.is_number()) {
     text = value.dump();
   } else {
-    ctx.Fail(field, "expected a number or decimal text, got " + Describe(value));
+    throw std::invalid_argument("expected a number or decimal text, got " + Describe(value));
   }
   try {
     return Sim::Fixed::Parse(text);
   } catch (const std::invalid_argument& e) {
-    ctx.Fail(field, "\"" + text + "\" is not a fixed-point number (" + e.what() + ")");
+    throw std::invalid_argument("\"" + text + "\" is not a fixed-point number (" + e.what() + ")");
+  }
+}
+
+Sim::Fixed ReadFixed(const ReadContext& ctx, const std::string& field, const Json& value) {
+  try {
+    return FixedOf(value);
+  } catch (const std::invalid_argument& e) {
+    ctx.Fail(field, e.what());
   }
 }
 

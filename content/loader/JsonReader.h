@@ -29,7 +29,7 @@
 #include "simulation/schema/Enum.h"
 #include "simulation/schema/Record.h"
 #include "simulation/schema/Types.h"
-#include "simulation/schema/config/ConfigClasses.h"
+#include "simulation/ConfigClasses.h"
 
 namespace Content {
 
@@ -88,6 +88,8 @@ constexpr std::string_view KindName() {
     return PlatformKindName<C>;
 }
 
+// A number or decimal text as a Fixed; std::invalid_argument says why when it is neither.
+Sim::Fixed FixedOf(const Json& value);
 Sim::Fixed ReadFixed(const ReadContext& ctx, const std::string& field, const Json& value);
 
 template <class T>

@@ -2,7 +2,7 @@
 
 #include "platform/sim/Frame.h"
 #include "simulation/schema/config/AttrEffectDataConfig.h"
-#include "simulation/schema/config/HeathCompConfig.h"
+#include "simulation/rules/health/HeathCompConfig.h"
 
 namespace Sim {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "content/loader/AssetClasses.h"
 #include "simulation/combat/skills/AreaSkillConfigs.h"
-#include "simulation/schema/config/SkillDataConfig.h"
+#include "simulation/combat/skills/SkillDataConfig.h"
 
 namespace Content {
 namespace {

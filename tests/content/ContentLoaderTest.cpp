@@ -10,7 +10,7 @@
 #include "content/loader/ContentLoader.h"
 #include "content/loader/MatchSetup.h"
 #include "platform/sim/EntityPrototype.h"
-#include "simulation/schema/config/ConfigClasses.h"
+#include "simulation/ConfigClasses.h"
 
 namespace Content {
 namespace {

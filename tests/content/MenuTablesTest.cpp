@@ -30,13 +30,41 @@ TEST(MenuTables, TheGameContentLoads) {
   EXPECT_FALSE(t.EnemyPassiveDriven.EnemyStats.empty());
 }
 
+using json = nlohmann::json;
+
+// A scratch copy of the shipped tables, gone with the test.
+struct ScratchTables {
+  const fs::path root = fs::temp_directory_path() / ("fortline-tables-" + std::to_string(::getpid()));
+  ScratchTables() {
+    fs::remove_all(root);
+    fs::create_directories(root);
+    fs::copy(Shipped / "tables", root / "tables");
+  }
+  ~ScratchTables() { fs::remove_all(root); }
+  void Edit(const char* file, const std::function<void(json&)>& edit) const {
+    const fs::path path = root / "tables" / file;
+    json doc = json::parse(std::ifstream(path));
+    edit(doc);
+    std::ofstream(path) << doc.dump();
+  }
+};
+
+// Battle values take the content loader's decimal reading, text or number, so no float reaches a battle.
+TEST(MenuTables, BattleValuesReadAsTheContentLoaderReadsDecimals) {
+  const ScratchTables scratch;
+  scratch.Edit("SkillConfig.json", [](json& d) { d["Skills"][3]["RangeDetect"] = "0.3"; });
+  scratch.Edit("MapConfig.json", [](json& d) { d["Maps"][0]["BuildSites"][0][0] = json::array({-18.7, 0, "2.25"}); });
+  const MenuTables t = MenuTables::Load(MenuTables::Under(scratch.root.string()));
+  EXPECT_EQ(t.SkillConfig.Skills[3].RangeDetect, Sim::Fixed::Parse("0.3"));
+  const Sim::FixedVector3 site = t.MapConfig.Maps[0].BuildSites[0][0];
+  EXPECT_EQ(site.X, Sim::Fixed::Parse("-18.7"));
+  EXPECT_EQ(site.Z, Sim::Fixed::Parse("2.25"));
+}
+
 // Each case rewrites one field of one shipped table file; the load must fail naming file, row and reason.
 TEST(MenuTables, ABrokenTableNamesFileRowAndReason) {
-  const fs::path root = fs::temp_directory_path() / ("fortline-tables-" + std::to_string(::getpid()));
-  fs::remove_all(root);
-  fs::create_directories(root);
-  fs::copy(Shipped / "tables", root / "tables");
-  using json = nlohmann::json;
+  const ScratchTables scratch;
+  const fs::path& root = scratch.root;
   struct Case {
     const char* file;
     std::function<void(json&)> edit;
@@ -81,14 +109,21 @@ TEST(MenuTables, ABrokenTableNamesFileRowAndReason) {
       {"TroopNameConfig.json", [](json& d) { d["TroopInfos"][1]["TroopStatEntity"]["AttackSpeed"] = 0; },
        "TroopInfos[1]: Ranger: AttackSpeed divides"},
       {"MapConfig.json", [](json& d) { d["Maps"][4]["MapSpawn"].erase(1); }, "Maps[4]: map, Grid, MapSpawn"},
+      {"MapConfig.json",
+       [](json& d) {
+         d["Maps"][1]["BuildSites"][0][2] = {1, 2};
+       },
+       "BuildSites must hold [x, y, z] positions"},
+      {"MapConfig.json", [](json& d) { d["Maps"][1]["BuildSites"][0][2][0] = "west"; },
+       "BuildSites: \"west\" is not a fixed-point number"},
+      {"SkillConfig.json", [](json& d) { d["Skills"][4]["RangeDetect"] = true; },
+       "RangeDetect: expected a number or decimal text"},
   };
   for (const Case& c : cases) {
     const fs::path file = root / "tables" / c.file;
     const fs::path saved = root / "saved.json";
     fs::copy_file(file, saved, fs::copy_options::overwrite_existing);
-    json doc = json::parse(std::ifstream(file));
-    c.edit(doc);
-    std::ofstream(file) << doc.dump();
+    scratch.Edit(c.file, c.edit);
     try {
       MenuTables::Load(MenuTables::Under(root.string()));
       ADD_FAILURE() << c.file << " loaded; expected " << c.error;
@@ -98,7 +133,6 @@ TEST(MenuTables, ABrokenTableNamesFileRowAndReason) {
     }
     fs::copy_file(saved, file, fs::copy_options::overwrite_existing);
   }
-  fs::remove_all(root);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "simulation/rules/flowfield/GridGeometry.h"
+#include "simulation/flowfield/GridGeometry.h"
 #include "simulation/schema/Constant.h"
 
 namespace Bake {

@@ -1,7 +1,9 @@
 // Maps (maps.csv + sheets/maps/<Key>.json) and the campaign's level table (levels.csv).
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
+#include "content/loader/JsonReader.h"
 #include "content/loader/tables/TableChecks.h"
 #include "tools/bakers/Bakers.h"
 #include "tools/bakers/MapLanes.h"
@@ -128,11 +130,14 @@ void BakeMaps(Campaign& c) {
     for (size_t v = 0; v < variants.size(); ++v) {
       const nlohmann::json& variant = variants[v];
       const std::string n = std::to_string(v + 1);
-      std::vector<std::array<float, 3>> sites;
+      std::vector<Sim::FixedVector3> sites;
       for (const nlohmann::json& p : m.Field(variant, "Sites")) {
-        if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number())
-          m.Fail("variant " + n + ": Sites must hold [x, y, z] positions");
-        sites.push_back({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
+        if (!p.is_array() || p.size() != 3) m.Fail("variant " + n + ": Sites must hold [x, y, z] positions");
+        try {
+          sites.push_back({Content::FixedOf(p[0]), Content::FixedOf(p[1]), Content::FixedOf(p[2])});
+        } catch (const std::invalid_argument& e) {
+          m.Fail("variant " + n + ": Sites: " + e.what());
+        }
       }
       const VariantLanes lanes = ReadLanes(m, variant, MapFolder(key), n, sites.size());
       nlohmann::json fields = {{"Data", Placements(m, variant, lanes.Zones)},

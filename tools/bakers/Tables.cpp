@@ -17,6 +17,9 @@ json Num(float f) {
   return std::stod(text);
 }
 
+// A battle value as decimal text that reads back to the same fixed-point value.
+json Num(Sim::Fixed f) { return std::stod(f.ToString()); }
+
 json Address(const std::string& a) { return a.empty() ? json(nullptr) : json(a); }
 
 json StatEntity(const TroopStatEntity& e) {
@@ -89,7 +92,7 @@ void BakeTables(Campaign& c) {
     json sites = json::array();
     for (const auto& variant : m.BuildSites) {
       json positions = json::array();
-      for (const auto& p : variant) positions.push_back({Num(p[0]), Num(p[1]), Num(p[2])});
+      for (const Sim::FixedVector3& p : variant) positions.push_back({Num(p.X), Num(p.Y), Num(p.Z)});
       sites.push_back(positions);
     }
     maps.push_back({{"map", m.map},

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "simulation/rules/flowfield/GridGeometry.h"
+#include "simulation/flowfield/GridGeometry.h"
 #include "simulation/schema/FlowFieldRecords.h"
 #include "tools/gridbaker/ObstacleSheet.h"
 

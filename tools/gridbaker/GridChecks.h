@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "simulation/rules/flowfield/FlowFieldSearch.h"
+#include "simulation/flowfield/FlowFieldSearch.h"
 #include "simulation/schema/Constant.h"
 #include "tools/gridbaker/ObstacleSheet.h"
 

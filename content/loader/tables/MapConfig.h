@@ -1,8 +1,9 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
+
+#include "platform/sim/FixedVector.h"
 
 // The formation configs of one map variant's construction sites.
 struct Deploy {
@@ -18,7 +19,7 @@ struct Map {
   std::vector<std::string> MapSpawn;  // enemy placements per variant
   std::vector<Deploy> Deploys;        // per variant
   // Per variant, the build sites' positions; site i is ConstructorID i and uses Deploys[i].
-  std::vector<std::vector<std::array<float, 3>>> BuildSites;
+  std::vector<std::vector<Sim::FixedVector3>> BuildSites;
   std::string MusicBG;
 };
 

@@ -133,12 +133,8 @@ MapConfig LoadMapConfig(const MenuTables::Resolve& resolve) {
     map.MapSpawn = f.Addresses(row, "MapSpawn");
     for (const json& d : f.Array(row, "Deploys")) map.Deploys.push_back({f.Addresses(d, "Deploys")});
     for (const json& sites : f.Array(row, "BuildSites")) {
-      std::vector<std::array<float, 3>> positions;
-      for (const json& p : sites) {
-        if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number())
-          f.Fail("BuildSites must hold [x, y, z] positions");
-        positions.push_back({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
-      }
+      std::vector<Sim::FixedVector3> positions;
+      for (const json& p : sites) positions.push_back(f.Position(p, "BuildSites"));
       map.BuildSites.push_back(std::move(positions));
     }
     map.MusicBG = f.Text(row, "MusicBG");
@@ -230,7 +226,7 @@ SkillConfig LoadSkillConfig(const MenuTables::Resolve& resolve) {
     s.StringType = f.Text(row, "StringType");
     s.Description = f.Text(row, "Description");
     s.DescriptionInGame = f.Text(row, "DescriptionInGame");
-    s.RangeDetect = f.Float(row, "RangeDetect");
+    s.RangeDetect = f.Fixed(row, "RangeDetect");
     s.Duration = f.Text(row, "Duration");
     s.Name = f.Text(row, "Name");
     s.LevelUnlock = f.Int(row, "LevelUnlock", 0);

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sim/Fixed.h"
+
 enum class UltiName { ATTACK_POWER_UP, FAST_MOVE, FAST_WORK, THUNDER_STORM, HELL_FRAME, EARTH_QUAKE };
 enum class SkillType { SUPPORT = 1, BUFF = 5, ATTACK = 10 };
 enum class SkillRarity { COMMON = 0, EPIC = 1, LEGENDARY = 2 };
@@ -28,7 +30,7 @@ struct SkillContain {
   std::string StringType;
   std::string Description;
   std::string DescriptionInGame;
-  float RangeDetect = 0;  // targeting radius in battle
+  Sim::Fixed RangeDetect;  // targeting radius in battle
   std::string Duration;
   std::string Name;
   int LevelUnlock = 0;  // campaign level index from which the skill unlocks

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "content/loader/JsonReader.h"
+
 TableFile::TableFile(std::string path) : path_(std::move(path)) {
   std::ifstream in(path_);
   if (!in) throw TableError(path_ + ": cannot be opened");
@@ -29,6 +31,23 @@ float TableFile::Float(const json& node, const char* key) const {
   const json& v = Field(node, key);
   if (!v.is_number()) Fail(std::string(key) + " must be a number");
   return v.get<float>();
+}
+
+Sim::Fixed TableFile::Fixed(const json& node, const char* key) const {
+  try {
+    return Content::FixedOf(Field(node, key));
+  } catch (const std::invalid_argument& e) {
+    Fail(std::string(key) + ": " + e.what());
+  }
+}
+
+Sim::FixedVector3 TableFile::Position(const json& value, const char* what) const {
+  if (!value.is_array() || value.size() != 3) Fail(std::string(what) + " must hold [x, y, z] positions");
+  try {
+    return {Content::FixedOf(value[0]), Content::FixedOf(value[1]), Content::FixedOf(value[2])};
+  } catch (const std::invalid_argument& e) {
+    Fail(std::string(what) + ": " + e.what());
+  }
 }
 
 bool TableFile::Bool(const json& node, const char* key) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/loader/tables/TableError.h"
+#include "platform/sim/FixedVector.h"
 #include "simulation/schema/Enum.h"
 
 class TableFile {
@@ -22,6 +23,10 @@ class TableFile {
   int Int(const json& node, const char* key, int lo = std::numeric_limits<int>::min(),
           int hi = std::numeric_limits<int>::max()) const;
   float Float(const json& node, const char* key) const;
+  // Battle values, read as the content loader reads decimals.
+  Sim::Fixed Fixed(const json& node, const char* key) const;
+  // An [x, y, z] position; what names the list it is in.
+  Sim::FixedVector3 Position(const json& value, const char* what) const;
   bool Bool(const json& node, const char* key) const;
   std::string Text(const json& node, const char* key) const;
   // An asset address; empty when the field is null.

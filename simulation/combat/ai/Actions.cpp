@@ -2,7 +2,7 @@
 
 #include "platform/sim/Frame.h"
 #include "platform/sim/Transform3D.h"
-#include "simulation/rules/flowfield/FlowFieldsHelper.h"
+#include "simulation/flowfield/FlowFieldsHelper.h"
 #include "simulation/schema/CombatComponents.h"
 #include "simulation/schema/Signals.h"
 #include "simulation/schema/UnitComponents.h"

@@ -3,7 +3,7 @@
 #include "platform/sim/Frame.h"
 #include "simulation/schema/CombatComponents.h"
 #include "simulation/schema/config/AttackLogicConfig.h"
-#include "simulation/schema/config/SkillDataConfig.h"
+#include "simulation/combat/skills/SkillDataConfig.h"
 #include "simulation/schema/Events.h"
 #include "simulation/schema/Signals.h"
 #include "simulation/schema/UnitComponents.h"

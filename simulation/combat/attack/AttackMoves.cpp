@@ -5,7 +5,7 @@
 #include "platform/sim/Frame.h"
 #include "platform/sim/Physics3D.h"
 #include "platform/sim/Transform3D.h"
-#include "simulation/rules/flowfield/FlowFieldsHelper.h"
+#include "simulation/flowfield/FlowFieldsHelper.h"
 #include "simulation/schema/CombatComponents.h"
 #include "simulation/schema/config/AttackLogicConfig.h"
 #include "simulation/schema/config/DeployConfig.h"

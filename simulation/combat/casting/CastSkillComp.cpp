@@ -1,7 +1,7 @@
 // The casting state of a caster: begin, count down and cancel a cast.
 #include "platform/sim/Frame.h"
 #include "simulation/schema/CombatComponents.h"
-#include "simulation/schema/config/SkillDataConfig.h"
+#include "simulation/combat/skills/SkillDataConfig.h"
 #include "simulation/schema/Signals.h"
 
 namespace Sim {

@@ -2,11 +2,11 @@
 // and what it takes back at its end. A "kept" effect takes nothing back (the base's take-back).
 #include "platform/sim/Frame.h"
 #include "simulation/combat/effects/EffectStats.h"
-#include "simulation/rules/gold/Gold.h"
 #include "simulation/schema/CombatComponents.h"
 #include "simulation/combat/effects/EffectCatalogue.h"
 #include "simulation/schema/config/TroopStatsDataConfig.h"
 #include "simulation/schema/config/GameDataConfig.h"
+#include "simulation/schema/config/GoldLimit.h"
 #include "simulation/schema/GameSchema.h"
 #include "simulation/schema/Signals.h"
 

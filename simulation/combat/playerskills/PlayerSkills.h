@@ -1,7 +1,7 @@
 #pragma once
 // The player's skills, cast at a tapped point of the battlefield: three periodic area strikes,
 // an army-wide buff and a timed gold multiplier.
-#include "simulation/schema/config/SkillDataConfig.h"
+#include "simulation/combat/skills/SkillDataConfig.h"
 
 namespace Sim {
 

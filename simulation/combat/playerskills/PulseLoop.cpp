@@ -1,7 +1,7 @@
 #include "simulation/combat/playerskills/PulseLoop.h"
 
 #include "platform/sim/Frame.h"
-#include "simulation/schema/config/SkillDataConfig.h"
+#include "simulation/combat/skills/SkillDataConfig.h"
 
 namespace Sim::PulseLoop {
 

@@ -1,4 +1,4 @@
-#include "simulation/schema/config/ProjectileDataConfig.h"
+#include "simulation/combat/projectiles/ProjectileDataConfig.h"
 
 #include "platform/sim/Frame.h"
 

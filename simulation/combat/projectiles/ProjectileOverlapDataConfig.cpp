@@ -1,6 +1,6 @@
 #include "platform/sim/Frame.h"
 #include "simulation/combat/projectiles/BlastPush.h"
-#include "simulation/schema/config/ProjectileDataConfig.h"
+#include "simulation/combat/projectiles/ProjectileDataConfig.h"
 #include "simulation/combat/projectiles/ShotContext.h"
 #include "simulation/combat/projectiles/VolleyAim.h"
 #include "simulation/schema/Signals.h"

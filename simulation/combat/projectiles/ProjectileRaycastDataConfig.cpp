@@ -1,5 +1,5 @@
 #include "platform/sim/Frame.h"
-#include "simulation/schema/config/ProjectileDataConfig.h"
+#include "simulation/combat/projectiles/ProjectileDataConfig.h"
 #include "simulation/combat/projectiles/ShotContext.h"
 #include "simulation/schema/UnitComponents.h"
 

@@ -1,7 +1,7 @@
 #include "simulation/combat/projectiles/ProjectileUpdate.h"
 
 #include "platform/sim/Frame.h"
-#include "simulation/schema/config/ProjectileDataConfig.h"
+#include "simulation/combat/projectiles/ProjectileDataConfig.h"
 #include "simulation/schema/CombatComponents.h"
 
 namespace Sim {

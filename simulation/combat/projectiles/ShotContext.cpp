@@ -2,7 +2,7 @@
 
 #include "platform/sim/Frame.h"
 #include "simulation/schema/CombatComponents.h"
-#include "simulation/schema/config/SkillDataConfig.h"
+#include "simulation/combat/skills/SkillDataConfig.h"
 
 namespace Sim {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The members of the area-strike family beyond the head, and the skills outside it that strike
 // once at activation.
-#include "simulation/schema/config/SkillDataConfig.h"
+#include "simulation/combat/skills/SkillDataConfig.h"
 
 namespace Sim {
 

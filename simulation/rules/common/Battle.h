@@ -14,10 +14,10 @@
 #include "simulation/schema/config/CounterConfig.h"
 #include "simulation/schema/config/DeployConfig.h"
 #include "simulation/schema/config/GameDataConfig.h"
-#include "simulation/schema/config/HeathCompConfig.h"
+#include "simulation/rules/health/HeathCompConfig.h"
 #include "simulation/schema/config/MapConfig.h"
 #include "simulation/schema/config/PhaseDataConfig.h"
-#include "simulation/schema/config/SkillDataConfig.h"
+#include "simulation/combat/skills/SkillDataConfig.h"
 #include "simulation/schema/config/TroopStatsDataConfig.h"
 #include "simulation/schema/config/TutorialConfig.h"
 

@@ -3,7 +3,7 @@
 // helpers (paths, ground costs, stopping), the attack set-up and the state machines.
 #include "simulation/combat/ai/HFSMHelper.h"
 #include "simulation/combat/attack/AttackSystem.h"
-#include "simulation/rules/flowfield/FlowFieldSteeringSystem.h"
-#include "simulation/rules/flowfield/FlowFieldsHelper.h"
-#include "simulation/rules/flowfield/MoveOps.h"
+#include "simulation/flowfield/FlowFieldSteeringSystem.h"
+#include "simulation/flowfield/FlowFieldsHelper.h"
+#include "simulation/flowfield/MoveOps.h"
 #include "platform/hfsm/HFSM.h"

@@ -4,6 +4,7 @@
 
 #include "simulation/rules/common/Battle.h"
 #include "simulation/rules/common/Tables.h"
+#include "simulation/schema/config/GoldLimit.h"
 
 namespace Sim {
 namespace {
@@ -16,12 +17,6 @@ Fixed BaseTrigger(const GoldConfig& gold, int64_t levelBase, int64_t levelGoldMi
 }
 
 }  // namespace
-
-std::optional<int32_t> GoldLimit(const GoldConfig& gold, int64_t levelGoldMine) {
-  if (gold.Limit.empty()) return std::nullopt;
-  return gold
-      .Limit[static_cast<size_t>(std::clamp<int64_t>(levelGoldMine, 0, static_cast<int64_t>(gold.Limit.size()) - 1))];
-}
 
 void SetUpGold(GameController& game, const GoldConfig& gold) {
   game.RealGoldTrigger = game.CurGoldTrigger = BaseTrigger(gold, game.LevelBase, game.LevelGoldMine);

@@ -1,7 +1,6 @@
 #pragma once
 // The battle's gold: set-up at READY_FOR_PLAY, income, spending and the gold-mine upgrade.
 #include <cstdint>
-#include <optional>
 
 namespace Sim {
 
@@ -9,10 +8,6 @@ struct GameController;
 struct GoldConfig;
 class Frame;
 class GameDataConfig;
-
-// The gold limit of a gold-mine level; a level past the limit table keeps the last limit, and
-// an empty table has none. Every rule that reads the limit reads it here.
-std::optional<int32_t> GoldLimit(const GoldConfig& gold, int64_t levelGoldMine);
 
 // Base gold per interval and limit for the record's base and gold-mine levels; the multiplier
 // starts at 1. Levels outside the gold tables give no income and a limit of 0.

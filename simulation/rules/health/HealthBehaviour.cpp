@@ -6,8 +6,8 @@
 #include "simulation/rules/health/HealthIntake.h"
 #include "simulation/rules/common/EffectList.h"
 #include "simulation/rules/common/Tables.h"
-#include "simulation/rules/gold/Gold.h"
-#include "simulation/rules/flowfield/FlowFieldsHelper.h"
+#include "simulation/schema/config/GoldLimit.h"
+#include "simulation/flowfield/FlowFieldsHelper.h"
 #include "simulation/rules/health/HealthSteps.h"
 
 namespace Sim {

@@ -3,7 +3,7 @@
 #include "platform/sim/Frame.h"
 #include "simulation/schema/CombatComponents.h"
 #include "simulation/schema/UnitComponents.h"
-#include "simulation/schema/config/HeathCompConfig.h"
+#include "simulation/rules/health/HeathCompConfig.h"
 
 namespace Sim {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Attribute-effect configs: how an effect's value is worked out, applied and taken back.
-#include "simulation/schema/config/SkillDataConfig.h"
+#include "simulation/schema/config/SkillEffectDataConfig.h"
 
 namespace Sim {
 

@@ -11,6 +11,7 @@
 #include "simulation/combat/attack/AttackSystem.h"
 #include "simulation/combat/effects/AttrSystem.h"
 #include "simulation/combat/effects/EffectCatalogue.h"
+#include "simulation/combat/skills/SkillDataConfig.h"
 #include "simulation/combat/skills/SkillSystem.h"
 #include "simulation/schema/Constant.h"
 #include "simulation/schema/Events.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestBattle.h"
-#include "simulation/rules/flowfield/FlowFieldsHelper.h"
+#include "simulation/flowfield/FlowFieldsHelper.h"
 
 namespace RulesTest {
 namespace {

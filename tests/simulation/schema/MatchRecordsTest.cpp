@@ -8,7 +8,7 @@
 #include "platform/sim/Frame.h"
 #include "simulation/schema/RuntimeConfig.h"
 #include "simulation/schema/config/AttrEffectDataConfig.h"
-#include "simulation/schema/config/HeathCompConfig.h"
+#include "simulation/rules/health/HeathCompConfig.h"
 #include "tests/simulation/schema/SchemaTestSupport.h"
 
 namespace Sim {

@@ -9,7 +9,7 @@
 #include "simulation/combat/ai/HFSMHelper.h"
 #include "simulation/combat/effects/AttrSystem.h"
 #include "simulation/rules/SystemSetup.h"
-#include "simulation/rules/flowfield/OverlapFlowFieldsSystemQuery.h"
+#include "simulation/flowfield/OverlapFlowFieldsSystemQuery.h"
 #include "simulation/rules/systems/CommandSystem.h"
 #include "simulation/rules/systems/GameSystem.h"
 #include "simulation/rules/systems/TroopSystem.h"

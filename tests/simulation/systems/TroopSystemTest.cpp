@@ -10,7 +10,7 @@
 #include "simulation/schema/CombatComponents.h"
 #include "simulation/schema/GameSchema.h"
 #include "simulation/schema/Signals.h"
-#include "simulation/schema/config/HeathCompConfig.h"
+#include "simulation/rules/health/HeathCompConfig.h"
 
 namespace Sim {
 namespace {

@@ -7,7 +7,7 @@
 #include "simulation/schema/RuntimeConfig.h"
 #include "simulation/schema/config/ConstructionConfig.h"
 #include "simulation/schema/config/GameDataConfig.h"
-#include "simulation/schema/config/SkillDataConfig.h"
+#include "simulation/combat/skills/SkillDataConfig.h"
 #include "simulation/schema/config/TroopStatsDataConfig.h"
 
 namespace Players {

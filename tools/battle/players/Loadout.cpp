@@ -78,9 +78,6 @@ int Fit(const SkillContain& skill, const LevelPlan& plan, int level) {
   return fit;
 }
 
-// A world coordinate of the scene, in thousandths, as the front end converts it.
-Sim::Fixed ToFixed(float value) { return Sim::Fixed::FromRatio(static_cast<int64_t>(value * 1000.0f), 1000); }
-
 }  // namespace
 
 std::string TroopKey(const std::string& address) { return address.substr(address.rfind('/') + 1); }
@@ -121,14 +118,14 @@ Loadout SteadyLoadout(const Content::LoadedContent& content, const MenuTables& t
   for (const SkillContain* skill : unlocked) {
     if (static_cast<int>(loadout.Skills.size()) >= core.TotalSkill) break;
     loadout.Skills.push_back({Required(content, skill->Skill, "player skill"), skill->NameSkill, ChargesPerSkill,
-                              skill->TypeUsing == TypeUsingSkill::DRAG, ToFixed(skill->RangeDetect)});
+                              skill->TypeUsing == TypeUsingSkill::DRAG, skill->RangeDetect});
   }
 
   const MapModeEntity& row = tables.MapModeDriven.MapModes.at(static_cast<size_t>(level));
   const Map& map = tables.MapConfig.Maps.at(static_cast<size_t>(row.Map));
   const auto& sites = map.BuildSites.at(static_cast<size_t>(row.IndexMap));
   for (size_t i = 0; i < sites.size() && static_cast<int>(i) < row.Slots; ++i)
-    loadout.BuildSites.push_back({ToFixed(sites[i][0]), Sim::Fixed::Zero(), ToFixed(sites[i][2])});
+    loadout.BuildSites.push_back({sites[i].X, Sim::Fixed::Zero(), sites[i].Z});
   loadout.LevelBase = std::min(Progression::MaxBaseLevel(core), level / LevelsPerBaseLevel);
   return loadout;
 }

@@ -1,7 +1,7 @@
 #include "simulation/combat/skills/buff/BuffAfterCast.h"
 
 #include "platform/sim/Frame.h"
-#include "simulation/schema/config/SkillDataConfig.h"
+#include "simulation/combat/skills/SkillDataConfig.h"
 #include "simulation/combat/skills/buff/PassiveRearm.h"
 
 namespace Sim::BuffAfterCast {

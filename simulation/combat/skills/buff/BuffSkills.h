@@ -2,7 +2,7 @@
 // Buff, aura and conditional-effect skills, mostly cast as passives: a buff after the cast then a
 // cool-down, an aura around the owner, effects on a weakened target, a counter-strike, focus fire,
 // and crit and one-hit chances that build up.
-#include "simulation/schema/config/SkillDataConfig.h"
+#include "simulation/combat/skills/SkillDataConfig.h"
 
 namespace Sim {
 

@@ -2,7 +2,7 @@
 
 #include "platform/sim/Frame.h"
 #include "simulation/schema/config/AttackLogicConfig.h"
-#include "simulation/schema/config/SkillDataConfig.h"
+#include "simulation/combat/skills/SkillDataConfig.h"
 #include "simulation/schema/Signals.h"
 
 namespace Sim::Recast {

@@ -2,7 +2,7 @@
 // Skills that act through the owner's attack counter or through other casts: effects, a heal or a
 // burst of extra blows at every n-th attack, re-casts of the owner's base attack, and a skill that
 // casts another one several times at once.
-#include "simulation/schema/config/SkillDataConfig.h"
+#include "simulation/combat/skills/SkillDataConfig.h"
 
 namespace Sim {
 

@@ -3,7 +3,7 @@
 #include "simulation/combat/projectiles/LaunchData.h"
 #include "simulation/combat/projectiles/ProjectileUpdate.h"
 #include "simulation/schema/Constant.h"
-#include "simulation/schema/config/ProjectileDataConfig.h"
+#include "simulation/combat/projectiles/ProjectileDataConfig.h"
 #include "tests/simulation/combat/support/RangedWorld.h"
 
 namespace Sim {

@@ -10,7 +10,7 @@
 #include "simulation/schema/RuntimeConfig.h"
 #include "simulation/schema/Signals.h"
 #include "simulation/schema/config/AttrEffectDataConfig.h"
-#include "simulation/schema/config/SkillDataConfig.h"
+#include "simulation/combat/skills/SkillDataConfig.h"
 
 namespace Sim::Testing {
 

@@ -1,0 +1,16 @@
+# Shared by the include checks: adds to `broken` every include of a source under `folder` whose
+# header matches `forbidden` and not `allowed`.
+function(check_includes folder forbidden allowed)
+  file(GLOB_RECURSE sources ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} includes REGEX "^#include \"")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+      if(header MATCHES "${forbidden}" AND NOT header MATCHES "${allowed}")
+        file(RELATIVE_PATH where ${ROOT} ${source})
+        list(APPEND broken "${where} includes ${header}")
+      endif()
+    endforeach()
+  endforeach()
+  set(broken "${broken}" PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,15 @@
+#pragma once
+// Every config family, for code that handles references to any of them.
+#include "simulation/schema/config/AttackLogicConfig.h"
+#include "simulation/schema/config/AttrEffectDataConfig.h"
+#include "simulation/schema/config/ConstructionConfig.h"
+#include "simulation/schema/config/CounterConfig.h"
+#include "simulation/schema/config/DeployConfig.h"
+#include "simulation/schema/config/GameDataConfig.h"
+#include "simulation/rules/health/HeathCompConfig.h"
+#include "simulation/schema/config/MapConfig.h"
+#include "simulation/schema/config/PhaseDataConfig.h"
+#include "simulation/combat/projectiles/ProjectileDataConfig.h"
+#include "simulation/combat/skills/SkillDataConfig.h"
+#include "simulation/schema/config/TroopStatsDataConfig.h"
+#include "simulation/schema/config/TutorialConfig.h"
