@@ -3,6 +3,7 @@
 // their updates, on the main thread.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "app/services/InterstitialAdManager.h"
@@ -149,12 +150,18 @@ TEST_F(AdManagersTest, RewardOnlyAfterAFullBreakAndEachShowKeepsItsOwnActions) {
     EXPECT_TRUE(manager.ShowRewardedAd({note("first reward"), note("first close"), note("first open")}));
     // A second flow while the first one's video is up: refused, and the first keeps its actions.
     EXPECT_FALSE(manager.ShowRewardedAd({note("second reward"), note("second close"), note("second open")}));
-    Until(update, [&] { return ran.size() >= 2; });
+    const auto has = [&ran](const std::string& what) { return std::ranges::count(ran, what) > 0; };
+    Until(update, [&] { return has("first close"); });
     manager.DoUpdate(0);  // the reward runs one frame after it was seen
+    // The service's thread may hand the reward and the close over in one frame or in two, so
+    // only the opening comes first for sure.
+    ASSERT_FALSE(ran.empty());
+    EXPECT_EQ(ran.front(), "first open");
+    std::vector<std::string> after(ran.begin() + 1, ran.end());
+    std::ranges::sort(after);
     const std::vector<std::string> expected =
-        ranToEnd ? std::vector<std::string>{"first open", "first close", "first reward"}
-                 : std::vector<std::string>{"first open", "first close"};
-    EXPECT_EQ(ran, expected);
+        ranToEnd ? std::vector<std::string>{"first close", "first reward"} : std::vector<std::string>{"first close"};
+    EXPECT_EQ(after, expected);
     EXPECT_EQ(loads, 2);  // reloaded at once after the close
   }
 }
