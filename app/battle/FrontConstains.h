@@ -29,8 +29,8 @@ class FrontConstains {
 
   // The game's configured time scale, restored after every pause.
   static inline float TimeScale = 1;
-  // The store page the forced-update popup opens.
-  static inline std::string LinkDynamicStore = "https://fortline.example/store";
+  // The store page the forced-update popup opens is the "store" link of the
+  // services' settings (services.json), not a built-in address.
 
   // The ground point (y = 0) under a screen position in pixels; none when
   // the ray through it never comes down to the ground in front of the camera.
