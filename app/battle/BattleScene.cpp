@@ -2,8 +2,14 @@
 
 #include "app/battle/Bridge/EventHandle.h"
 #include "app/battle/Camera/BattleCameraRig.h"
+#include "app/battle/Camera/IngameCameraManager.h"
 #include "app/battle/GameFrontController.h"
+#include "app/battle/Input/GestureController.h"
+#include "app/battle/Input/InputGestureManager.h"
+#include "app/battle/Input/PointerInputManager.h"
+#include "app/battle/Views/BattleViews.h"
 #include "app/battle/Views/ConstructionViews.h"
+#include "app/battle/Views/HeathBarGUI.h"
 #include "app/battle/Views/TroopManager.h"
 #include "app/framework/GameScenes.h"
 #include "platform/engine/Assets.h"
@@ -14,8 +20,16 @@ namespace {
 
 void BuildBattle(Engine::World& world) {
   Engine::RegisterDefaultViews();
+  RegisterBattleViews();
   Engine::DefineStandardEffects();
   CameraController& camera = CreateBattleCamera(world);
+  Engine::GameObject& input = world.CreateObject("BattleInput");
+  input.AddComponent<IngameCameraManager>().CameraMoveHandle = &camera;
+  auto& gestures = input.AddComponent<GestureController>();
+  gestures.inputManager = &input.AddComponent<PointerInputManager>();
+  auto& routing = input.AddComponent<InputGestureManager>();
+  routing.gestureController = &gestures;
+  routing.cameraMove = &camera;
   auto& views = world.CreateObject("EntityViews").AddComponent<Engine::EntityViews>();
   world.CreateObject("EventHandle").AddComponent<EventHandle>();
   world.CreateObject("TroopManager").AddComponent<TroopManager>();
@@ -23,7 +37,7 @@ void BuildBattle(Engine::World& world) {
   auto& controller = world.CreateObject("GameFrontController").AddComponent<GameFrontController>();
   controller.CameraMoveHandle = &camera;
   controller.Views = &views;
-  controller.HealthBars = &world.CreateObject("HealthBars").AddComponent<HurtHealthBars>();
+  world.CreateObject("HealthBars").AddComponent<HeathBarPool>();
 }
 
 }  // namespace

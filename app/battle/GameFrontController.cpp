@@ -84,7 +84,6 @@ void GameFrontController::OnUpdate() {
   if (!runner || !runner->IsRunning()) return;
   Step();
   if (Views) Views->Sync(runner->Latest());
-  if (Views && HealthBars) HealthBars->Sync(runner->Latest(), *Views);
   // The HUD's per-frame update in PLAY and the popups' belong here once the battle has them.
   if (CameraMoveHandle) CameraMoveHandle->DoUpdate();
 }

@@ -8,7 +8,6 @@
 
 #include "app/battle/BattleContent.h"
 #include "app/battle/Camera/CameraController.h"
-#include "app/battle/HurtHealthBars.h"
 #include "app/framework/Singleton.h"
 #include "battle_setup/Battle.h"
 #include "platform/engine/views/EntityViews.h"
@@ -25,7 +24,6 @@ class GameFrontController : public Singleton<GameFrontController> {
 
   CameraController* CameraMoveHandle = nullptr;
   Engine::EntityViews* Views = nullptr;
-  HurtHealthBars* HealthBars = nullptr;  // the HUD's own bars replace these
   // Levels (from 0) below this show a newly seen enemy kind with a camera flight and a popup.
   int LevelLockNewEnemy = 10;
 
