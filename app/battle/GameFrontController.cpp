@@ -153,13 +153,19 @@ void GameFrontController::ReportBattle(const char* what) {
                     std::to_string(last.Number) + ", " + Sim::PrintEnum(GameResuilt) + ", checksum " + checksum);
 }
 
-void GameFrontController::BackHome() {
+void GameFrontController::LeaveBattle() {
+  // The views go before the rest of the scene, quietly, while the managers they touch still stand.
+  if (Engine::EntityViews* views = Views.Get()) views->TearDown();
   Observer::ClearObserverMenu();
+}
+
+void GameFrontController::BackHome() {
+  LeaveBattle();
   if (LoadingScene::InstanceExists()) LoadingScene::Instance()->LoadSence(ESceneType::SCENE_MENU);
 }
 
 void GameFrontController::NextLevel() {
-  Observer::ClearObserverMenu();
+  LeaveBattle();
   if (LoadingScene::InstanceExists()) LoadingScene::Instance()->LoadSence(ESceneType::SCENE_GAME);
 }
 

@@ -23,7 +23,7 @@ class GameFrontController : public Singleton<GameFrontController> {
   using Action = std::vector<std::function<void()>>;
 
   CameraController* CameraMoveHandle = nullptr;
-  Engine::EntityViews* Views = nullptr;
+  Engine::Ref<Engine::EntityViews> Views;
   // Levels (from 0) below this show a newly seen enemy kind with a camera flight and a popup.
   int LevelLockNewEnemy = 10;
 
@@ -48,6 +48,7 @@ class GameFrontController : public Singleton<GameFrontController> {
 
  private:
   Tasks::Task<> StartRunner();
+  void LeaveBattle();
   // The player control's PLAY once the simulation is ready for it.
   void SendPlayWhenReady();
   void Send(const Sim::CommandBase& command);

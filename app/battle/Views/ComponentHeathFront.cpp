@@ -21,9 +21,8 @@ void ComponentHeathFront::DoUpdate(const Sim::HealthComp& health) {
 
 void ComponentHeathFront::OnParentDespawn() {
   curHeath_ = Sim::Fixed::Zero();
-  if (!heathGui_) return;
-  heathGui_->UpdateCurHp(0);
-  heathGui_ = nullptr;
+  if (HeathBarGUI* bar = heathGui_.Get()) bar->UpdateCurHp(0);
+  heathGui_ = {};
 }
 
 void ComponentHeathConstructorFront::Init() {

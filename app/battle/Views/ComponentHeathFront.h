@@ -21,11 +21,11 @@ class ComponentHeathFront : public Engine::Component {
   virtual void DoUpdate(const Sim::HealthComp& health);
   // The view is gone: the bar empties and goes back to its pool.
   void OnParentDespawn();
-  bool HasBar() const { return heathGui_ != nullptr; }
+  bool HasBar() const { return heathGui_.Exists(); }
 
  private:
   Sim::Fixed curHeath_;  // 0: nothing seen yet
-  HeathBarGUI* heathGui_ = nullptr;
+  Engine::Ref<HeathBarGUI> heathGui_;
 };
 
 // A step of a burning construction: below this share of its health the fire grows to `Scale`.
@@ -49,6 +49,7 @@ class ComponentHeathConstructorFront : public ComponentHeathFront {
   void DoUpdate(const Sim::HealthComp& health) override;
   int Step() const { return curIndex_; }
   bool Burning() const { return FireEffect && FireEffect->ActiveSelf(); }
+  const Engine::AudioSource* BurningSound() const { return sound_; }
 
  protected:
   void OnDisable() override;

@@ -17,7 +17,9 @@ void EntityViewBase::OnUpdateFromFrame(Sim::Frame& frame) {
 void EntityViewBase::OnDespawn() {
   if (SpecialDestroyGO) SpecialDestroyGO->SetActive(true);
   if (RenderGO) RenderGO->SetActive(false);
-  if (HeathComp) HeathComp->OnParentDespawn();
+  if (!HeathComp) return;
+  HeathComp->OnParentDespawn();
+  HeathComp->OnDeSpawn();  // a fallen building's fire and its sound go with it
 }
 
 bool EntityViewBase::InBattle() { return Engine::EntityViews::Cur_F != nullptr; }

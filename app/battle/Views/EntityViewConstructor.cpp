@@ -70,13 +70,14 @@ void EntityViewConstructor::OnUpdateFromFrame(Sim::Frame& frame) {
 }
 
 void EntityViewConstructor::OnDespawn() {
+  Unregister();
+  // Torn down with the scene, the build sites and the HUD may already be gone.
   if (InBattle()) {
     ViewEffects::Play(ViewEffect::CONSTRUCTION_DESTROY, MyPos());
     if (SoundController) SoundController->PlaySoundAtPos(ConstructorSoundType::DESTROY, MyPos());
+    if (!IsEnemyConstruct) ConstructionViews::OnRemoveConstructor.Raise(Entity());
+    ConstructionViews::OnConstructorDespawned.Raise(*this);
   }
-  Unregister();
-  if (!IsEnemyConstruct) ConstructionViews::OnRemoveConstructor.Raise(Entity());
-  ConstructionViews::OnConstructorDespawned.Raise(*this);
   EntityViewBase::OnDespawn();
 }
 
