@@ -49,6 +49,8 @@ class GameFrontController : public Singleton<GameFrontController> {
  private:
   Tasks::Task<> StartRunner();
   void LeaveBattle();
+  // Records how many views outlived the scene (none should).
+  void ReportViewsLeft() const;
   // The player control's PLAY once the simulation is ready for it.
   void SendPlayWhenReady();
   void Send(const Sim::CommandBase& command);
