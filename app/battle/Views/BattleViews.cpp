@@ -90,6 +90,7 @@ void BuildUnit(const std::string& address, Engine::GameObject& root, bool ours) 
   auto& weapon = root.AddComponent<ComponentWeaponFront>();
   weapon.animationController = &animation;
   weapon.soundController = &sounds;
+  weapon.AnimPassive = {AnimationSateParamDefine::SS_Skill};  // a passive skill plays the skill clip
   view.WeaponComp = &weapon;
 
   // The bar floats just over the head.
