@@ -1,7 +1,10 @@
 #include "app/battle/BattleScene.h"
 
+#include "app/battle/Bridge/EventHandle.h"
 #include "app/battle/Camera/BattleCameraRig.h"
 #include "app/battle/GameFrontController.h"
+#include "app/battle/Views/ConstructionViews.h"
+#include "app/battle/Views/TroopManager.h"
 #include "app/framework/GameScenes.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/fx/StandardEffects.h"
@@ -14,6 +17,9 @@ void BuildBattle(Engine::World& world) {
   Engine::DefineStandardEffects();
   CameraController& camera = CreateBattleCamera(world);
   auto& views = world.CreateObject("EntityViews").AddComponent<Engine::EntityViews>();
+  world.CreateObject("EventHandle").AddComponent<EventHandle>();
+  world.CreateObject("TroopManager").AddComponent<TroopManager>();
+  ConstructionViews::Clear();
   auto& controller = world.CreateObject("GameFrontController").AddComponent<GameFrontController>();
   controller.CameraMoveHandle = &camera;
   controller.Views = &views;

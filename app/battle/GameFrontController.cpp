@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/battle/BattleGround.h"
+#include "app/battle/Bridge/EventHandle.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/GameManager.h"
 #include "app/framework/LoadingScene.h"
@@ -72,8 +73,7 @@ Tasks::Task<> GameFrontController::InitTask() {
 
 Tasks::Task<> GameFrontController::StartRunner() {
   Sim::SimulationRunner& runner = *battle_.Runner;
-  runner.Events().Subscribe<Sim::EventGameStateChange>(
-      this, [this](const Sim::EventGameStateChange& e) { OnGameChangeState(e.GameState, e.Resuilt); });
+  if (EventHandle::InstanceExists()) EventHandle::Instance()->Subscribe(runner);
   battle_.Start();
   if (CameraMoveHandle) CameraMoveHandle->RequestPlay = [this] { playRequested_ = true; };
   co_return;
@@ -167,7 +167,7 @@ void GameFrontController::NextLevel() {
 void GameFrontController::OnDestroy() {
   if (battle_.Runner && battle_.Runner->IsRunning()) {
     if (!ended_) ReportBattle("battle left");
-    battle_.Runner->Events().UnsubscribeAll(this);
+    if (EventHandle::InstanceExists()) EventHandle::Instance()->Unsubscribe();
     battle_.Runner->Shutdown();
   }
   Singleton<GameFrontController>::OnDestroy();
