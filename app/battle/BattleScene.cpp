@@ -2,6 +2,7 @@
 
 #include "app/battle/Bridge/EventHandle.h"
 #include "app/battle/Camera/BattleCameraRig.h"
+#include "app/battle/Control/MyPlayerControl.h"
 #include "app/battle/GameFrontController.h"
 #include "app/battle/Views/ConstructionViews.h"
 #include "app/battle/Views/TroopManager.h"
@@ -24,6 +25,7 @@ void BuildBattle(Engine::World& world) {
   controller.CameraMoveHandle = &camera;
   controller.Views = &views;
   controller.HealthBars = &world.CreateObject("HealthBars").AddComponent<HurtHealthBars>();
+  world.CreateObject("MyPlayerControl").AddComponent<MyPlayerControl>();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/battle/BattleGround.h"
 #include "app/battle/Bridge/EventHandle.h"
+#include "app/battle/Control/MyPlayerControl.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/GameManager.h"
 #include "app/framework/LoadingScene.h"
@@ -14,7 +15,6 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/headless/BattleRecord.h"
 #include "platform/tasks/Scheduler.h"
-#include "simulation/rules/commands/Commands.h"
 #include "simulation/schema/GameSchema.h"
 #include "simulation/schema/RecordPrinter.h"
 
@@ -107,18 +107,7 @@ void GameFrontController::Step() {
 
 void GameFrontController::SendPlayWhenReady() {
   if (playSent_ || !playRequested_ || GameState != Sim::GameState::READY_FOR_PLAY) return;
-  Sim::GameStateCommand play;
-  play.State = static_cast<Sim::byte>(Sim::GameState::PLAY);
-  Send(play);
-  playSent_ = true;
-}
-
-void GameFrontController::Send(const Sim::CommandBase& command) {
-  Sim::SimulationRunner& runner = *battle_.Runner;
-  const int32_t tick = runner.Latest().Number;
-  Engine::BattleRecord::Command(
-      tick, BattleScript::WriteLine(tick, command, BattleScript::FrameNames(runner, content_->Content)));
-  runner.SendCommand(0, command);
+  playSent_ = MyPlayerControl::InstanceExists() && MyPlayerControl::Instance()->OnChangeStateGame(Sim::GameState::PLAY);
 }
 
 void GameFrontController::OnGameChangeState(Sim::GameState state, Sim::GameResuilt result) {
