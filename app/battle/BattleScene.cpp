@@ -1,5 +1,6 @@
 #include "app/battle/BattleScene.h"
 
+#include "app/battle/BattlePopups.h"
 #include "app/battle/Camera/BattleCameraRig.h"
 #include "app/battle/GameFrontController.h"
 #include "app/framework/GameScenes.h"
@@ -18,11 +19,13 @@ void BuildBattle(Engine::World& world) {
   controller.CameraMoveHandle = &camera;
   controller.Views = &views;
   controller.HealthBars = &world.CreateObject("HealthBars").AddComponent<HurtHealthBars>();
+  CreateBattlePopups(world, controller);
 }
 
 }  // namespace
 
 void RegisterBattleScene() {
+  RegisterBattlePopups();
   for (const SceneConfig& scene : GameSceneTable())
     if (scene.SceneType == ESceneType::SCENE_GAME) Engine::Assets::RegisterScene(scene.SceneRef.address, BuildBattle);
 }
