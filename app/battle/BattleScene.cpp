@@ -1,6 +1,7 @@
 #include "app/battle/BattleScene.h"
 
 #include "app/battle/Bridge/EventHandle.h"
+#include "app/battle/BattlePopups.h"
 #include "app/battle/Camera/BattleCameraRig.h"
 #include "app/battle/Control/MyPlayerControl.h"
 #include "app/battle/GameFrontController.h"
@@ -26,11 +27,13 @@ void BuildBattle(Engine::World& world) {
   controller.Views = &views;
   controller.HealthBars = &world.CreateObject("HealthBars").AddComponent<HurtHealthBars>();
   world.CreateObject("MyPlayerControl").AddComponent<MyPlayerControl>();
+  CreateBattlePopups(world, controller);
 }
 
 }  // namespace
 
 void RegisterBattleScene() {
+  RegisterBattlePopups();
   for (const SceneConfig& scene : GameSceneTable())
     if (scene.SceneType == ESceneType::SCENE_GAME) Engine::Assets::RegisterScene(scene.SceneRef.address, BuildBattle);
 }

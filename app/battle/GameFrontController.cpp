@@ -9,6 +9,7 @@
 #include "app/framework/GameManager.h"
 #include "app/framework/LoadingScene.h"
 #include "app/framework/Observer.h"
+#include "app/framework/Popup/PopupIngameManager.h"
 #include "battle_setup/LevelMatch.h"
 #include "battle_setup/script/ScriptWriter.h"
 #include "platform/engine/Log.h"
@@ -80,6 +81,7 @@ Tasks::Task<> GameFrontController::StartRunner() {
 }
 
 void GameFrontController::OnUpdate() {
+  if (PopupIngameManager::InstanceExists()) PopupIngameManager::Instance()->DoUpdate();
   Sim::SimulationRunner* runner = Runner();
   if (!runner || !runner->IsRunning()) return;
   Step();
