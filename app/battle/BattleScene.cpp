@@ -1,22 +1,30 @@
 #include "app/battle/BattleScene.h"
 
-#include "app/battle/Bridge/EventHandle.h"
+#include "app/battle/Audio/IngameAudioManager.h"
 #include "app/battle/BattlePopups.h"
+#include "app/battle/Bridge/EventHandle.h"
 #include "app/battle/Camera/BattleCameraRig.h"
 #include "app/battle/Control/MyPlayerControl.h"
+#include "app/battle/Effects/BattleEffectEvents.h"
+#include "app/battle/Effects/IngameEffectController.h"
 #include "app/battle/GameFrontController.h"
+#include "app/battle/SkillViews/SkillViewTemplates.h"
 #include "app/battle/Views/ConstructionViews.h"
 #include "app/battle/Views/TroopManager.h"
 #include "app/framework/GameScenes.h"
 #include "platform/engine/Assets.h"
-#include "platform/engine/fx/StandardEffects.h"
 #include "platform/engine/views/DefaultViews.h"
 
 namespace {
 
 void BuildBattle(Engine::World& world) {
   Engine::RegisterDefaultViews();
-  Engine::DefineStandardEffects();
+  RegisterSkillViews();
+  RegisterBattleEffectTemplates();
+  world.CreateObject("IngameAudioManager").AddComponent<IngameAudioManager>();
+  Engine::GameObject& effects = world.CreateObject("IngameEffectController");
+  effects.AddComponent<IngameEffectController>();
+  effects.AddComponent<BattleEffectEvents>();
   CameraController& camera = CreateBattleCamera(world);
   auto& views = world.CreateObject("EntityViews").AddComponent<Engine::EntityViews>();
   world.CreateObject("EventHandle").AddComponent<EventHandle>();

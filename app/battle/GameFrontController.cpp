@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/battle/Audio/IngameAudioManager.h"
 #include "app/battle/BattleGround.h"
 #include "app/battle/Bridge/EventHandle.h"
 #include "app/battle/Control/MyPlayerControl.h"
@@ -48,8 +49,11 @@ void GameFrontController::OnFirstFrame() {
     if (!profile.DataModel().IsFirstOpen) profile.ChangeStamina(-row.Stamina);
     profile.SetMatchNumber();
   }
-  // The map's music and the match-start report belong to the battle's audio and analytics
-  // managers, which the battle scene does not hold yet.
+  if (IngameAudioManager::InstanceExists() && row.Map >= 0 &&
+      static_cast<std::size_t>(row.Map) < content_->Tables.MapConfig.Maps.size())
+    IngameAudioManager::Instance()->PlayMusicBackGroundByType(
+        MusicBGTypeOf(content_->Tables.MapConfig.Maps[static_cast<std::size_t>(row.Map)].MusicBG));
+  // The match-start report belongs to the analytics manager, which the battle scene does not hold yet.
   TimeToWriteAnalytic = Engine::Time::Elapsed();
   LoadingScene::AddTask(StartRunner());
 }
