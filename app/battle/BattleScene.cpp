@@ -2,6 +2,8 @@
 
 #include "app/battle/Camera/BattleCameraRig.h"
 #include "app/battle/GameFrontController.h"
+#include "app/battle/Input/BattleInput.h"
+#include "app/battle/Sites/SitesLayout.h"
 #include "app/framework/GameScenes.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/fx/StandardEffects.h"
@@ -18,6 +20,7 @@ void BuildBattle(Engine::World& world) {
   controller.CameraMoveHandle = &camera;
   controller.Views = &views;
   controller.HealthBars = &world.CreateObject("HealthBars").AddComponent<HurtHealthBars>();
+  CreateSites(world, camera, CreateBattleInput(world, camera));
 }
 
 }  // namespace

@@ -113,12 +113,14 @@ void GameFrontController::SendPlayWhenReady() {
   playSent_ = true;
 }
 
-void GameFrontController::Send(const Sim::CommandBase& command) {
+bool GameFrontController::Send(const Sim::CommandBase& command) {
+  if (!battle_.Runner || !battle_.Runner->IsRunning() || ended_) return false;
   Sim::SimulationRunner& runner = *battle_.Runner;
   const int32_t tick = runner.Latest().Number;
   Engine::BattleRecord::Command(
       tick, BattleScript::WriteLine(tick, command, BattleScript::FrameNames(runner, content_->Content)));
   runner.SendCommand(0, command);
+  return true;
 }
 
 void GameFrontController::OnGameChangeState(Sim::GameState state, Sim::GameResuilt result) {

@@ -34,6 +34,8 @@ class GameFrontController : public Singleton<GameFrontController> {
   double TimeToWriteAnalytic = 0;
 
   Sim::SimulationRunner* Runner() const { return battle_.Runner.get(); }
+  // Hands a command to the runner while it runs, and records it; false when it was dropped.
+  bool Send(const Sim::CommandBase& command);
 
   void OnGameChangeState(Sim::GameState state, Sim::GameResuilt result);
   void BackHome();
@@ -50,7 +52,6 @@ class GameFrontController : public Singleton<GameFrontController> {
   Tasks::Task<> StartRunner();
   // The player control's PLAY once the simulation is ready for it.
   void SendPlayWhenReady();
-  void Send(const Sim::CommandBase& command);
   void Step();
   // Logs (and records) where the battle stands: its tick, result and frame checksum.
   void ReportBattle(const char* what);
