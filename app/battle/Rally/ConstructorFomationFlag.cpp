@@ -14,6 +14,7 @@
 #include "app/battle/Sites/ClassIcons.h"
 #include "app/battle/Sites/ConstructionManager.h"
 #include "app/battle/Sites/CurrentFrame.h"
+#include "app/battle/Control/InterfaceSound.h"
 #include "app/battle/Sites/SiteSounds.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "platform/engine/World.h"
@@ -258,7 +259,7 @@ void ConstructorFomationFlag::OnButtonRelease(const Engine::Touch& touch) {
   Sim::Frame* frame = CurrentFrame();
   const auto* comp = frame ? frame->Get<Sim::ConstructorComp>(constructorRef) : nullptr;
   if (comp && comp->CurTroop > 0 && ConstructionManager::FindAlly(constructorRef))
-    SiteSounds::PlayInterface(SiteSounds::FlagSet);
+    InterfaceSound::Play(SiteSounds::FlagSet);
   flagContain->SetActive(true);
   Attack->Object().SetActive(false);
 }

@@ -7,6 +7,8 @@
 #include "app/battle/Rally/ConstructorFomationFlag.h"
 #include "app/battle/Rally/MoveCanvasRange.h"
 #include "app/battle/Sites/CurrentFrame.h"
+#include "app/battle/Views/ConstructionViews.h"
+#include "app/battle/Views/EntityViewConstructor.h"
 #include "app/framework/Observer.h"
 #include "platform/engine/World.h"
 #include "platform/engine/views/SimMath.h"
@@ -60,6 +62,12 @@ Vector3 ConstructionEntry::Position() const { return View ? View->GetTransform()
 
 void ConstructionManager::OnFirstFrame() {
   InitInput();
+  // The construction views report themselves; the tracker covers constructions shown otherwise.
+  ConstructionViews::OnAddNewConstructor.Add([](EntityViewConstructor& view) {
+    AddNewConstructor(view.Entity(), view);
+    if (const ConstructionEntry* entry = FindAlly(view.Entity())) view.ID = entry->ID;
+  });
+  ConstructionViews::OnRemoveConstructor.Add([](Sim::EntityHandle e) { RemoveConstructor(e); });
   // The level's open sites stay; the last entry (the gold mine's place) never hides.
   const int count = static_cast<int>(listBuildArena.size());
   if (Slots >= 0)

@@ -2,6 +2,7 @@
 
 #include "app/battle/Camera/CameraController.h"
 #include "app/battle/Sites/ScreenPlacement.h"
+#include "app/battle/Control/InterfaceSound.h"
 #include "app/battle/Sites/SiteSounds.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "platform/engine/ui/UiBuilder.h"
@@ -56,7 +57,7 @@ void ConstructorBuildGUI::Place() {
 }
 
 void ConstructorBuildGUI::OnClickOnBuildArena(::BuildArena& arena) {
-  SiteSounds::PlayInterface(SiteSounds::OpenPanel);
+  InterfaceSound::Play(SiteSounds::OpenPanel);
   IsBuilded = false;
   if (BuildArena) BuildArena->OnRemoveHighlight();
   arena.OnHighlight();
@@ -78,5 +79,5 @@ void ConstructorBuildGUI::OnDoneBuildConstructor() {
   IsBuilded = true;
   isActive = false;
   Object().SetActive(false);
-  SiteSounds::PlayInterface(SiteSounds::ClosePanel);
+  InterfaceSound::Play(SiteSounds::ClosePanel);
 }

@@ -2,6 +2,7 @@
 
 #include "app/battle/Sites/ConstructionManager.h"
 #include "app/battle/Sites/ScreenPlacement.h"
+#include "app/battle/Control/InterfaceSound.h"
 #include "app/battle/Sites/SiteSounds.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "platform/engine/ui/UiBuilder.h"
@@ -23,7 +24,7 @@ DestroyConstructGUI& DestroyConstructGUI::Create(GameObject& canvas) {
 void DestroyConstructGUI::OnClickOnConstruct(Vector3 ConstructPos, Sim::EntityHandle entity) {
   const ConstructionEntry* construction = ConstructionManager::FindAlly(entity);
   if (construction && construction->IsDestroying) return;
-  SiteSounds::PlayInterface(SiteSounds::Select);
+  InterfaceSound::Play(SiteSounds::Select);
   ConstructorEntity = entity;
   Constructpos = ConstructPos;
   DoLateUpdate();
@@ -31,14 +32,14 @@ void DestroyConstructGUI::OnClickOnConstruct(Vector3 ConstructPos, Sim::EntityHa
     isActive = true;
     myButton->Object().SetActive(true);
   }
-  SiteSounds::PlayInterface(SiteSounds::OpenPanel);
+  InterfaceSound::Play(SiteSounds::OpenPanel);
 }
 
 void DestroyConstructGUI::OnDeSelect() {
   if (!isActive) return;
   isActive = false;
   myButton->Object().SetActive(false);
-  SiteSounds::PlayInterface(SiteSounds::ClosePanel);
+  InterfaceSound::Play(SiteSounds::ClosePanel);
 }
 
 void DestroyConstructGUI::OnStartDestroy() {
@@ -47,7 +48,7 @@ void DestroyConstructGUI::OnStartDestroy() {
     construction->IsDestroying = true;
   isActive = false;
   myButton->Object().SetActive(false);
-  SiteSounds::PlayInterface(SiteSounds::ClosePanel);
+  InterfaceSound::Play(SiteSounds::ClosePanel);
   if (OnDestroyConstructCommand) OnDestroyConstructCommand(ConstructorEntity, Constructpos);
 }
 

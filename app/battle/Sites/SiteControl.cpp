@@ -5,10 +5,11 @@
 #include "app/battle/Rally/MoveCanvasRange.h"
 #include "app/battle/Sites/ConstructionManager.h"
 #include "app/battle/Sites/CurrentFrame.h"
+#include "app/battle/Control/InterfaceSound.h"
+#include "app/battle/Control/MyPlayerControl.h"
 #include "app/battle/Sites/SiteSounds.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/views/SimMath.h"
-#include "simulation/rules/commands/Commands.h"
 #include "simulation/rules/common/Battle.h"
 
 using Engine::Vector3;
@@ -23,6 +24,8 @@ Sim::Frame* LatestFrame() {
       GameFrontController::InstanceExists() ? GameFrontController::Instance()->Runner() : nullptr;
   return runner && runner->IsRunning() ? &runner->Latest() : nullptr;
 }
+
+MyPlayerControl* Control() { return MyPlayerControl::InstanceExists() ? MyPlayerControl::Instance() : nullptr; }
 
 const std::vector<Sim::ConstructStat>* ConstructStats(const Sim::Frame& frame) {
   const auto* table = frame.FindAsset<Sim::ConstructStatDataConfig>(Sim::Match(frame).ConstructStat.Id);
@@ -74,7 +77,7 @@ void SiteControl::OnPlayGame() {
   constructorGUI->Init(*stats, Deck,
                        [frame](Sim::AssetId id) { return frame->FindAsset<Sim::TroopStatsDataConfig>(id); });
   for (const auto& item : constructorGUI->ListConstructorItem) {
-    item->CurGold = [this] { return CurGold ? CurGold() : 0; };
+    item->CurGold = CurGold;
     item->OnBuild = [this](const DeckTroop& troop, const Sim::ConstructStat& stat) {
       OnBuildConstructorCommand(troop, stat);
     };
@@ -82,7 +85,7 @@ void SiteControl::OnPlayGame() {
       if (OnNotEnoughGold)
         OnNotEnoughGold();
       else
-        SiteSounds::PlayInterface(SiteSounds::Denied);
+        InterfaceSound::Play(InterfaceSound::NotEnoughGold);
     };
   }
 }
@@ -93,7 +96,7 @@ void SiteControl::OnUpdate() {
     Engine::EntityViews* views = GameFrontController::Instance()->Views;
     ConstructionManager::Instance()->Track(*frame, [views](Sim::EntityHandle e) { return views->ViewOf(e); });
   }
-  if (IsPlaying) DoUpdate(CurGold ? CurGold() : 0);
+  if (IsPlaying) DoUpdate(CurGold());
 }
 
 void SiteControl::OnLateUpdate() { DoLateUpdate(); }
@@ -125,29 +128,26 @@ void SiteControl::OnBuildArenaDeSelect() {
   if (constructorGUI && constructorGUI->isActive) constructorGUI->OnDoneBuildConstructor();
 }
 
+int SiteControl::CurGold() { return Control() ? Control()->GoldLeft() : 0; }
+
 void SiteControl::OnBuildConstructorCommand(const DeckTroop& troop, const Sim::ConstructStat& stat) {
   if (!ConstructionManager::InstanceExists()) return;
   ConstructionManager& registry = *ConstructionManager::Instance();
   BuildArena* site = registry.GetClosetBuildArena(registry.GetSelectedArenaPos());
   if (!site) return;
-  Sim::BeforeSpawnConstructorCommand pay;
-  pay.Cost = stat.CostBuild;
   // A dropped payment leaves the site as it was: free, silent, no bar.
-  if (SendCommand(pay)) {
+  if (Control() && Control()->OnUsingMoneyCommand(stat.CostBuild)) {
     site->OnBuilding();
-    Sim::SpawnConstructorCommand build;
-    build.TroopConfigData.Id = troop.Config;
-    build.ConstructorID = static_cast<Sim::byte>(ConstructionManager::IndexOf(*site));
-    build.IndexDeploy = site->IndexDeploy;
-    const Vector3 at = site->CacheTransform->Position();
-    build.BuildPos = Engine::ToFixedVector3({at.x, 0, at.z});
-    build.FlagPos = Engine::ToFixedVector3(site->FlagTransform->Position());
+    const int index = ConstructionManager::IndexOf(*site);
+    const Sim::AssetRefTroopStatsDataConfig troops{troop.Config};
+    const Vector3 at = site->CacheTransform->Position(), flag = site->FlagTransform->Position();
+    const int deploy = site->IndexDeploy;
     Engine::Ref<BuildArena> ref = site;
     if (ProgressManager)
-      ProgressManager->ActiveProgressBuildConstruct(at, Engine::ToFloat(stat.TimeBuild), [this, ref, build] {
+      ProgressManager->ActiveProgressBuildConstruct(at, Engine::ToFloat(stat.TimeBuild), [=] {
         if (ref) ref->OnDoneBuilding();
-        SiteSounds::PlayInterface(SiteSounds::Buy);
-        SendCommand(build);
+        InterfaceSound::Play(SiteSounds::Buy);
+        if (Control()) Control()->OnSpawnConstructorCommand(troops, index, deploy, at, flag);
       });
   }
   OnBuildArenaDeSelect();
@@ -168,17 +168,11 @@ void SiteControl::OnDestroyConstructCommand(Sim::EntityHandle entityRef, Vector3
     return;
   }
   if (!ProgressManager) return;
-  ProgressManager->ActiveProgressBuildConstruct(CostructPos, Engine::ToFloat((*stats)[row].TimeDestroy),
-                                                [this, entityRef] {
-                                                  Sim::DestroyConstructorCommand demolish;
-                                                  demolish.entity = entityRef;
-                                                  SendCommand(demolish);
-                                                });
+  ProgressManager->ActiveProgressBuildConstruct(CostructPos, Engine::ToFloat((*stats)[row].TimeDestroy), [entityRef] {
+    if (Control()) Control()->OnDestroyConstructCommand(entityRef);
+  });
 }
 
 void SiteControl::OnConstructorFomationSet(Sim::EntityHandle entity, Vector3 positon) {
-  Sim::FormationPosSet set;
-  set.ConstructorEntityref = entity;
-  set.Pos = Engine::ToFixedVector3({positon.x, 0, positon.z});
-  SendCommand(set);
+  if (Control()) Control()->OnConstructorFomationSet(entity, positon);
 }

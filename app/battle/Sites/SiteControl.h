@@ -9,19 +9,15 @@
 #include "app/battle/Sites/DestroyConstructGUI.h"
 #include "app/battle/Sites/ProgressBuildConstrucManager.h"
 #include "app/framework/Singleton.h"
-#include "platform/sim/Commands.h"
 #include "platform/sim/EntityHandle.h"
 #include "simulation/schema/config/ConstructionConfig.h"
 
 // The player control's share of the sites: routes the taps on sites and ground to the build
 // menu and the demolition panel, drives them every frame, and turns a chosen entry, a
-// demolition and a dropped flag into commands, behind their bars.
+// demolition and a dropped flag into commands, behind their bars. Every command goes through
+// the player control's guarded sender; prices are checked against the gold it has left.
 class SiteControl : public Singleton<SiteControl> {
  public:
-  // The guarded sender (true: the command went to the runner) and the gold the HUD shows;
-  // without them nothing is sent and nothing is affordable.
-  std::function<bool(const Sim::CommandBase&)> Send;
-  std::function<int()> CurGold;
   // The HUD's not-enough-gold feedback; without one the refusal only sounds.
   std::function<void()> OnNotEnoughGold;
 
@@ -48,6 +44,8 @@ class SiteControl : public Singleton<SiteControl> {
   // A bar of the construction's TimeDestroy, then the demolition command.
   void OnDestroyConstructCommand(Sim::EntityHandle entityRef, Engine::Vector3 CostructPos);
   void OnConstructorFomationSet(Sim::EntityHandle entity, Engine::Vector3 positon);
+  // The gold the HUD shows less what was sent as spent and not yet taken.
+  static int CurGold();
 
  protected:
   void OnFirstFrame() override;
@@ -56,6 +54,5 @@ class SiteControl : public Singleton<SiteControl> {
   void OnDestroy() override;
 
  private:
-  bool SendCommand(const Sim::CommandBase& command) const { return Send && Send(command); }
   int tapSite_ = 0, tapGround_ = 0;
 };

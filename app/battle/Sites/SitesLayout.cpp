@@ -1,18 +1,14 @@
 #include "app/battle/Sites/SitesLayout.h"
 
 #include "app/battle/BattleContent.h"
-#include "app/battle/GameFrontController.h"
 #include "app/battle/Rally/ConstructorFomationFlag.h"
 #include "app/battle/Rally/MoveCanvasRange.h"
 #include "app/battle/Sites/ConstructionManager.h"
 #include "app/battle/Sites/SiteControl.h"
-#include "app/battle/Sites/SiteSounds.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/GameManager.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/ui/UiBuilder.h"
 #include "platform/engine/views/SimMath.h"
-#include "simulation/rules/common/Battle.h"
 
 using Engine::Vector3;
 
@@ -44,18 +40,11 @@ void AddLevelSites(Engine::GameObject& root, ConstructionManager& registry) {
   registry.Slots = row.Slots;
 }
 
-int ShownGold() {
-  Sim::SimulationRunner* runner =
-      GameFrontController::InstanceExists() ? GameFrontController::Instance()->Runner() : nullptr;
-  return runner && runner->IsRunning() ? Sim::Game(runner->Latest()).CurrentGold : 0;
-}
-
 }  // namespace
 
 void CreateSites(Engine::World& world, CameraController& camera, InputGestureManager& input) {
   world.BeginBatch();
   Engine::GameObject& root = world.CreateObject("Sites");
-  root.AddComponent<SiteSounds>();
   auto& registry = root.AddComponent<ConstructionManager>();
   AddLevelSites(root, registry);
   registry.FlagRoot = &world.CreateObject("RallyFlags");
@@ -73,10 +62,6 @@ void CreateSites(Engine::World& world, CameraController& camera, InputGestureMan
   ProgressBuildConstrucManager::Camera = camera.GameCamera;
   if (CoreGameDataManager::InstanceExists())
     control.Deck = DeckTroops(CoreGameDataManager::Instance()->DataModel().Deck, BattleContent::Get().Tables);
-  control.Send = [](const Sim::CommandBase& command) {
-    return GameFrontController::InstanceExists() && GameFrontController::Instance()->Send(command);
-  };
-  control.CurGold = ShownGold;
   world.EndBatch();
 
   input.closestBuildArena = [&registry](Vector3 ground) {

@@ -10,8 +10,7 @@ namespace Engine {
 // The simulation's fixed-point values as the front end's floats.
 inline float ToFloat(Sim::Fixed v) { return static_cast<float>(v.Raw) / static_cast<float>(Sim::Fixed::RawOne); }
 inline Vector3 ToVector3(const Sim::FixedVector3& v) { return {ToFloat(v.X), ToFloat(v.Y), ToFloat(v.Z)}; }
-// A front-end float as the simulation's fixed point, to the nearest raw step (positions the
-// player picks, sent in commands).
+// The front end's floats as the nearest fixed-point values (positions the player picked).
 inline Sim::Fixed ToFixed(float v) {
   return Sim::Fixed::FromRaw(std::llround(static_cast<double>(v) * static_cast<double>(Sim::Fixed::RawOne)));
 }
