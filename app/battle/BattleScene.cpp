@@ -8,6 +8,8 @@
 #include "app/battle/Effects/BattleEffectEvents.h"
 #include "app/battle/Effects/IngameEffectController.h"
 #include "app/battle/GameFrontController.h"
+#include "app/battle/Input/BattleInput.h"
+#include "app/battle/Sites/SitesLayout.h"
 #include "app/battle/SkillViews/SkillViewTemplates.h"
 #include "app/battle/Views/ConstructionViews.h"
 #include "app/battle/Views/TroopManager.h"
@@ -35,6 +37,7 @@ void BuildBattle(Engine::World& world) {
   controller.Views = &views;
   controller.HealthBars = &world.CreateObject("HealthBars").AddComponent<HurtHealthBars>();
   world.CreateObject("MyPlayerControl").AddComponent<MyPlayerControl>();
+  CreateSites(world, camera, CreateBattleInput(world, camera));
   CreateBattlePopups(world, controller);
 }
 

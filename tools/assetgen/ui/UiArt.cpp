@@ -1,5 +1,6 @@
 #include "ui/UiArt.h"
 
+#include "ui/SiteArt.h"
 #include "ui/UiFrames.h"
 #include "ui/UiIcons.h"
 #include "ui/UiLogo.h"
@@ -10,4 +11,5 @@ void GenerateUiArt(const GenContext& context) {
   GenerateUiIcons(context);
   GenerateUiLogo(context);
   GeneratePopupArt(context);
+  GenerateSiteArt(context);
 }
