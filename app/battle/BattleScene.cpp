@@ -2,6 +2,7 @@
 
 #include "app/battle/Camera/BattleCameraRig.h"
 #include "app/battle/GameFrontController.h"
+#include "app/battle/Toasts/BattleNotices.h"
 #include "app/framework/GameScenes.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/fx/StandardEffects.h"
@@ -18,11 +19,13 @@ void BuildBattle(Engine::World& world) {
   controller.CameraMoveHandle = &camera;
   controller.Views = &views;
   controller.HealthBars = &world.CreateObject("HealthBars").AddComponent<HurtHealthBars>();
+  CreateBattleNotices(world);
 }
 
 }  // namespace
 
 void RegisterBattleScene() {
+  RegisterBattleNotices();
   for (const SceneConfig& scene : GameSceneTable())
     if (scene.SceneType == ESceneType::SCENE_GAME) Engine::Assets::RegisterScene(scene.SceneRef.address, BuildBattle);
 }
