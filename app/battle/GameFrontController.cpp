@@ -3,18 +3,20 @@
 #include <cstdio>
 
 #include "app/battle/BattleGround.h"
+#include "app/battle/Bridge/EventHandle.h"
+#include "app/battle/Control/MyPlayerControl.h"
 #include "app/battle/Toasts/BattleNotices.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/GameManager.h"
 #include "app/framework/LoadingScene.h"
 #include "app/framework/Observer.h"
+#include "app/framework/Popup/PopupIngameManager.h"
 #include "battle_setup/LevelMatch.h"
 #include "battle_setup/script/ScriptWriter.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/headless/BattleRecord.h"
 #include "platform/tasks/Scheduler.h"
-#include "simulation/rules/commands/Commands.h"
 #include "simulation/schema/GameSchema.h"
 #include "simulation/schema/RecordPrinter.h"
 
@@ -73,8 +75,7 @@ Tasks::Task<> GameFrontController::InitTask() {
 
 Tasks::Task<> GameFrontController::StartRunner() {
   Sim::SimulationRunner& runner = *battle_.Runner;
-  runner.Events().Subscribe<Sim::EventGameStateChange>(
-      this, [this](const Sim::EventGameStateChange& e) { OnGameChangeState(e.GameState, e.Resuilt); });
+  if (EventHandle::InstanceExists()) EventHandle::Instance()->Subscribe(runner);
   battle_.Start();
   if (CameraMoveHandle)
     CameraMoveHandle->RequestPlay = [this] {
@@ -85,6 +86,7 @@ Tasks::Task<> GameFrontController::StartRunner() {
 }
 
 void GameFrontController::OnUpdate() {
+  if (PopupIngameManager::InstanceExists()) PopupIngameManager::Instance()->DoUpdate();
   Sim::SimulationRunner* runner = Runner();
   if (!runner || !runner->IsRunning()) return;
   Step();
@@ -114,18 +116,7 @@ void GameFrontController::Step() {
 
 void GameFrontController::SendPlayWhenReady() {
   if (playSent_ || !playRequested_ || GameState != Sim::GameState::READY_FOR_PLAY) return;
-  Sim::GameStateCommand play;
-  play.State = static_cast<Sim::byte>(Sim::GameState::PLAY);
-  Send(play);
-  playSent_ = true;
-}
-
-void GameFrontController::Send(const Sim::CommandBase& command) {
-  Sim::SimulationRunner& runner = *battle_.Runner;
-  const int32_t tick = runner.Latest().Number;
-  Engine::BattleRecord::Command(
-      tick, BattleScript::WriteLine(tick, command, BattleScript::FrameNames(runner, content_->Content)));
-  runner.SendCommand(0, command);
+  playSent_ = MyPlayerControl::InstanceExists() && MyPlayerControl::Instance()->OnChangeStateGame(Sim::GameState::PLAY);
 }
 
 void GameFrontController::OnGameChangeState(Sim::GameState state, Sim::GameResuilt result) {
@@ -174,7 +165,7 @@ void GameFrontController::NextLevel() {
 void GameFrontController::OnDestroy() {
   if (battle_.Runner && battle_.Runner->IsRunning()) {
     if (!ended_) ReportBattle("battle left");
-    battle_.Runner->Events().UnsubscribeAll(this);
+    if (EventHandle::InstanceExists()) EventHandle::Instance()->Unsubscribe();
     battle_.Runner->Shutdown();
   }
   Singleton<GameFrontController>::OnDestroy();
