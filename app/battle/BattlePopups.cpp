@@ -4,6 +4,7 @@
 #include "app/battle/Result/ResultPopupOpener.h"
 #include "app/battle/Result/ResultPopups.h"
 #include "app/battle/Settings/SettingPopup.h"
+#include "app/battle/Waves/WaveDisplay.h"
 #include "app/framework/Popup/PopupIngameManager.h"
 #include "app/framework/Popup/PopupRows.h"
 #include "app/framework/Popup/PopupSound.h"
@@ -97,6 +98,7 @@ void CreateBattlePopups(World& world, GameFrontController& controller) {
   table = PopupRowsOf(PopupScene::Battle);
   for (const PUConfig& row : ResultPopupRows()) table.push_back(row);
   for (const PUConfig& row : SettingPopupRows()) table.push_back(row);
+  for (const PUConfig& row : WavePopupRows()) table.push_back(row);
 
   canvas.AddComponent<ResultPopupOpener>().Watch(controller);
 }

@@ -11,6 +11,7 @@
 #include "app/battle/Input/BattleInput.h"
 #include "app/battle/Sites/SitesLayout.h"
 #include "app/battle/SkillViews/SkillViewTemplates.h"
+#include "app/battle/Toasts/BattleNotices.h"
 #include "app/battle/Views/ConstructionViews.h"
 #include "app/battle/Views/TroopManager.h"
 #include "app/framework/GameScenes.h"
@@ -39,12 +40,14 @@ void BuildBattle(Engine::World& world) {
   world.CreateObject("MyPlayerControl").AddComponent<MyPlayerControl>();
   CreateSites(world, camera, CreateBattleInput(world, camera));
   CreateBattlePopups(world, controller);
+  CreateBattleNotices(world);
 }
 
 }  // namespace
 
 void RegisterBattleScene() {
   RegisterBattlePopups();
+  RegisterBattleNotices();
   for (const SceneConfig& scene : GameSceneTable())
     if (scene.SceneType == ESceneType::SCENE_GAME) Engine::Assets::RegisterScene(scene.SceneRef.address, BuildBattle);
 }

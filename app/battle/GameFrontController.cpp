@@ -6,6 +6,7 @@
 #include "app/battle/BattleGround.h"
 #include "app/battle/Bridge/EventHandle.h"
 #include "app/battle/Control/MyPlayerControl.h"
+#include "app/battle/Toasts/BattleNotices.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/GameManager.h"
 #include "app/framework/LoadingScene.h"
@@ -80,7 +81,11 @@ Tasks::Task<> GameFrontController::StartRunner() {
   Sim::SimulationRunner& runner = *battle_.Runner;
   if (EventHandle::InstanceExists()) EventHandle::Instance()->Subscribe(runner);
   battle_.Start();
-  if (CameraMoveHandle) CameraMoveHandle->RequestPlay = [this] { playRequested_ = true; };
+  if (CameraMoveHandle)
+    CameraMoveHandle->RequestPlay = [this] {
+      playRequested_ = true;
+      ShowLevelBanner();
+    };
   co_return;
 }
 
@@ -92,11 +97,13 @@ void GameFrontController::OnUpdate() {
   if (Views) Views->Sync(runner->Latest());
   if (Views && HealthBars) HealthBars->Sync(runner->Latest(), *Views);
   // The HUD's per-frame update in PLAY and the popups' belong here once the battle has them.
+  if (GameState == Sim::GameState::PLAY) UpdateBattleNotices(runner->Latest());
   if (CameraMoveHandle) CameraMoveHandle->DoUpdate();
 }
 
 void GameFrontController::OnLateUpdate() {
   if (CameraMoveHandle && Runner() && Runner()->IsRunning()) CameraMoveHandle->DoLateUpdate();
+  LateUpdateBattleNotices();
 }
 
 void GameFrontController::Step() {
