@@ -5,6 +5,7 @@
 #include "app/devtools/Admin/Admin.h"
 #include "app/devtools/Admin/AdminTables.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
+#include "app/framework/DeveloperBattleEnd.h"
 #include "app/framework/GameSpeed.h"
 #include "app/framework/LoadingScene.h"
 #include "platform/engine/Camera.h"
@@ -52,7 +53,12 @@ std::optional<Engine::Rect> Admin::DrawPanel() {
             "level " + std::to_string(p.TroopStats[i].Level) + (p.TroopStats[i].IsPurchase ? "" : ", not bought"));
   }
   if (scene == ESceneType::SCENE_GAME && Engine::Camera::Main()) {
-    Heading("Battle camera");
+    Heading("Battle");
+    if (DeveloperBattleEnd::End) {
+      if (ImGui::Button("Win the battle", {180, 32})) DeveloperBattleEnd::End(true);
+      ImGui::SameLine();
+      if (ImGui::Button("Lose the battle", {180, 32})) DeveloperBattleEnd::End(false);
+    }
     Field("Field of view", fields.camera,
           "CurHigh : " + std::to_string(static_cast<int>(Engine::Camera::Main()->fieldOfView)));
   }
