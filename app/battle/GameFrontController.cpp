@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "app/battle/Audio/IngameAudioManager.h"
 #include "app/battle/BattleGround.h"
 #include "app/battle/Bridge/EventHandle.h"
 #include "app/battle/Control/MyPlayerControl.h"
+#include "app/battle/Toasts/BattleNotices.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/GameManager.h"
 #include "app/framework/LoadingScene.h"
@@ -48,8 +50,11 @@ void GameFrontController::OnFirstFrame() {
     if (!profile.DataModel().IsFirstOpen) profile.ChangeStamina(-row.Stamina);
     profile.SetMatchNumber();
   }
-  // The map's music and the match-start report belong to the battle's audio and analytics
-  // managers, which the battle scene does not hold yet.
+  if (IngameAudioManager::InstanceExists() && row.Map >= 0 &&
+      static_cast<std::size_t>(row.Map) < content_->Tables.MapConfig.Maps.size())
+    IngameAudioManager::Instance()->PlayMusicBackGroundByType(
+        MusicBGTypeOf(content_->Tables.MapConfig.Maps[static_cast<std::size_t>(row.Map)].MusicBG));
+  // The match-start report belongs to the analytics manager, which the battle scene does not hold yet.
   TimeToWriteAnalytic = Engine::Time::Elapsed();
   LoadingScene::AddTask(StartRunner());
 }
@@ -76,7 +81,11 @@ Tasks::Task<> GameFrontController::StartRunner() {
   Sim::SimulationRunner& runner = *battle_.Runner;
   if (EventHandle::InstanceExists()) EventHandle::Instance()->Subscribe(runner);
   battle_.Start();
-  if (CameraMoveHandle) CameraMoveHandle->RequestPlay = [this] { playRequested_ = true; };
+  if (CameraMoveHandle)
+    CameraMoveHandle->RequestPlay = [this] {
+      playRequested_ = true;
+      ShowLevelBanner();
+    };
   co_return;
 }
 
@@ -88,11 +97,13 @@ void GameFrontController::OnUpdate() {
   if (Views) Views->Sync(runner->Latest());
   if (Views && HealthBars) HealthBars->Sync(runner->Latest(), *Views);
   // The HUD's per-frame update in PLAY and the popups' belong here once the battle has them.
+  if (GameState == Sim::GameState::PLAY) UpdateBattleNotices(runner->Latest());
   if (CameraMoveHandle) CameraMoveHandle->DoUpdate();
 }
 
 void GameFrontController::OnLateUpdate() {
   if (CameraMoveHandle && Runner() && Runner()->IsRunning()) CameraMoveHandle->DoLateUpdate();
+  LateUpdateBattleNotices();
 }
 
 void GameFrontController::Step() {

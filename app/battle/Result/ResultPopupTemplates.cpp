@@ -21,8 +21,8 @@ void Stripes(GameObject& root, ResultPopup& popup) {
   popup.Contain = contain.GetComponent<RectTransform>();
   for (const float turn : {0.f, 180.f}) {
     GameObject& stripe = CreateUi(root, turn == 0 ? "StripeRight" : "StripeLeft",
-                                  {{0.5f, 0.5f}, {0.5f, 0.5f}, {400, 190}, {0, kRewardsY}, {0, 0.5f}});
-    AddImage(stripe, LayoutSprite("art/ui/result-stripe.png")).type = Image::Type::Sliced;
+                                  {{0.5f, 0.5f}, {0.5f, 0.5f}, {400, 190}, {0, kRewardsY}, {-0.01f, 0.5f}});
+    AddImage(stripe, LayoutSprite("art/ui/result-stripe.png"));  // a little past the centre: no seam
     auto* rect = stripe.GetComponent<RectTransform>();
     rect->SetRotation(turn);
     popup.Bg.push_back(rect);
@@ -32,7 +32,7 @@ void Stripes(GameObject& root, ResultPopup& popup) {
 // The title on its banner, with stars over a victory; it punches in once the popup is up.
 GameObject& Title(GameObject& root, const char* banner, const std::string& text, bool stars) {
   GameObject& title = CreateUi(root, "Title", UiBox::At({0.5f, 0.5f}, {620, 150}, {0, 200}));
-  AddImage(CreateUi(title, "Banner", UiBox::Fill()), LayoutSprite(banner)).type = Image::Type::Sliced;
+  AddImage(CreateUi(title, "Banner", UiBox::Fill()), LayoutSprite(banner));
   Label(title, "Text", text, UiBox::At({0.5f, 0.5f}, {460, 90}, {0, 6}), 62, Color::White(), true)
       .SetOutline(Color(0.06f, 0.08f, 0.2f), 4)
       .SetShadow(Color(0, 0, 0, 0.5f), {0, -4});

@@ -1,10 +1,11 @@
 #include "ui/UiArt.h"
 
+#include "ui/MenuArt.h"
+#include "ui/PopupArt.h"
 #include "ui/SiteArt.h"
 #include "ui/UiFrames.h"
 #include "ui/UiIcons.h"
 #include "ui/UiLogo.h"
-#include "ui/PopupArt.h"
 
 void GenerateUiArt(const GenContext& context) {
   GenerateUiFrames(context);
@@ -12,4 +13,5 @@ void GenerateUiArt(const GenContext& context) {
   GenerateUiLogo(context);
   GeneratePopupArt(context);
   GenerateSiteArt(context);
+  GenerateMenuArt(context);
 }
