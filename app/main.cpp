@@ -9,6 +9,7 @@
 #include "app/devtools/Gallery.h"
 #include "app/framework/FrontEnd.h"
 #include "app/framework/GameManager.h"
+#include "app/menus/MenuScene.h"
 #include "app/services/Services.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
     if (developer) CreateAdminPanel();
     if (const int status = StartScenes(options)) return status;
     RegisterBattleScene();
+    RegisterMenuScene();
   } catch (const std::exception& e) {
     Log::Error(std::string("The front end failed to start: ") + e.what());
     return 1;

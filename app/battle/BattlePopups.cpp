@@ -4,6 +4,7 @@
 #include "app/battle/Result/ResultPopupOpener.h"
 #include "app/battle/Result/ResultPopups.h"
 #include "app/battle/Settings/SettingPopup.h"
+#include "app/battle/Waves/WaveDisplay.h"
 #include "app/framework/DeveloperBattleEnd.h"
 #include "app/framework/Popup/PopupIngameManager.h"
 #include "app/framework/Popup/PopupRows.h"
@@ -115,6 +116,7 @@ void CreateBattlePopups(World& world, GameFrontController& controller) {
   table = PopupRowsOf(PopupScene::Battle);
   for (const PUConfig& row : ResultPopupRows()) table.push_back(row);
   for (const PUConfig& row : SettingPopupRows()) table.push_back(row);
+  for (const PUConfig& row : WavePopupRows()) table.push_back(row);
 
   canvas.AddComponent<ResultPopupOpener>().Watch(controller);
 }
