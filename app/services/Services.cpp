@@ -1,6 +1,7 @@
 #include "app/services/Services.h"
 
 #include "app/framework/Managers.h"
+#include "app/framework/Popup/MenuPopupRows.h"
 #include "app/services/AdManager.h"
 #include "app/services/AnalyticManager.h"
 #include "app/services/AttribAnalytics.h"
@@ -19,6 +20,7 @@ void RegisterServices() {
       root.AddComponent<AttribAnalytics>();
     });
     RegisterServicePopups();
+    AddMenuPopupRows(ServicePopupRows());
     RegisterServicePreviews();
     return true;
   }();
