@@ -2,18 +2,22 @@
 
 #include <cstdio>
 
+#include "app/battle/Audio/IngameAudioManager.h"
 #include "app/battle/BattleGround.h"
+#include "app/battle/Bridge/EventHandle.h"
+#include "app/battle/Control/MyPlayerControl.h"
+#include "app/battle/Toasts/BattleNotices.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/GameManager.h"
 #include "app/framework/LoadingScene.h"
 #include "app/framework/Observer.h"
+#include "app/framework/Popup/PopupIngameManager.h"
 #include "battle_setup/LevelMatch.h"
 #include "battle_setup/script/ScriptWriter.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/headless/BattleRecord.h"
 #include "platform/tasks/Scheduler.h"
-#include "simulation/rules/commands/Commands.h"
 #include "simulation/schema/GameSchema.h"
 #include "simulation/schema/RecordPrinter.h"
 
@@ -46,8 +50,11 @@ void GameFrontController::OnFirstFrame() {
     if (!profile.DataModel().IsFirstOpen) profile.ChangeStamina(-row.Stamina);
     profile.SetMatchNumber();
   }
-  // The map's music and the match-start report belong to the battle's audio and analytics
-  // managers, which the battle scene does not hold yet.
+  if (IngameAudioManager::InstanceExists() && row.Map >= 0 &&
+      static_cast<std::size_t>(row.Map) < content_->Tables.MapConfig.Maps.size())
+    IngameAudioManager::Instance()->PlayMusicBackGroundByType(
+        MusicBGTypeOf(content_->Tables.MapConfig.Maps[static_cast<std::size_t>(row.Map)].MusicBG));
+  // The match-start report belongs to the analytics manager, which the battle scene does not hold yet.
   TimeToWriteAnalytic = Engine::Time::Elapsed();
   LoadingScene::AddTask(StartRunner());
 }
@@ -72,25 +79,31 @@ Tasks::Task<> GameFrontController::InitTask() {
 
 Tasks::Task<> GameFrontController::StartRunner() {
   Sim::SimulationRunner& runner = *battle_.Runner;
-  runner.Events().Subscribe<Sim::EventGameStateChange>(
-      this, [this](const Sim::EventGameStateChange& e) { OnGameChangeState(e.GameState, e.Resuilt); });
+  if (EventHandle::InstanceExists()) EventHandle::Instance()->Subscribe(runner);
   battle_.Start();
-  if (CameraMoveHandle) CameraMoveHandle->RequestPlay = [this] { playRequested_ = true; };
+  if (CameraMoveHandle)
+    CameraMoveHandle->RequestPlay = [this] {
+      playRequested_ = true;
+      ShowLevelBanner();
+    };
   co_return;
 }
 
 void GameFrontController::OnUpdate() {
+  if (PopupIngameManager::InstanceExists()) PopupIngameManager::Instance()->DoUpdate();
   Sim::SimulationRunner* runner = Runner();
   if (!runner || !runner->IsRunning()) return;
   Step();
   if (Views) Views->Sync(runner->Latest());
   if (Views && HealthBars) HealthBars->Sync(runner->Latest(), *Views);
   // The HUD's per-frame update in PLAY and the popups' belong here once the battle has them.
+  if (GameState == Sim::GameState::PLAY) UpdateBattleNotices(runner->Latest());
   if (CameraMoveHandle) CameraMoveHandle->DoUpdate();
 }
 
 void GameFrontController::OnLateUpdate() {
   if (CameraMoveHandle && Runner() && Runner()->IsRunning()) CameraMoveHandle->DoLateUpdate();
+  LateUpdateBattleNotices();
 }
 
 void GameFrontController::Step() {
@@ -107,18 +120,7 @@ void GameFrontController::Step() {
 
 void GameFrontController::SendPlayWhenReady() {
   if (playSent_ || !playRequested_ || GameState != Sim::GameState::READY_FOR_PLAY) return;
-  Sim::GameStateCommand play;
-  play.State = static_cast<Sim::byte>(Sim::GameState::PLAY);
-  Send(play);
-  playSent_ = true;
-}
-
-void GameFrontController::Send(const Sim::CommandBase& command) {
-  Sim::SimulationRunner& runner = *battle_.Runner;
-  const int32_t tick = runner.Latest().Number;
-  Engine::BattleRecord::Command(
-      tick, BattleScript::WriteLine(tick, command, BattleScript::FrameNames(runner, content_->Content)));
-  runner.SendCommand(0, command);
+  playSent_ = MyPlayerControl::InstanceExists() && MyPlayerControl::Instance()->OnChangeStateGame(Sim::GameState::PLAY);
 }
 
 void GameFrontController::OnGameChangeState(Sim::GameState state, Sim::GameResuilt result) {
@@ -167,7 +169,7 @@ void GameFrontController::NextLevel() {
 void GameFrontController::OnDestroy() {
   if (battle_.Runner && battle_.Runner->IsRunning()) {
     if (!ended_) ReportBattle("battle left");
-    battle_.Runner->Events().UnsubscribeAll(this);
+    if (EventHandle::InstanceExists()) EventHandle::Instance()->Unsubscribe();
     battle_.Runner->Shutdown();
   }
   Singleton<GameFrontController>::OnDestroy();

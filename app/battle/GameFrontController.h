@@ -26,6 +26,8 @@ class GameFrontController : public Singleton<GameFrontController> {
   CameraController* CameraMoveHandle = nullptr;
   Engine::EntityViews* Views = nullptr;
   HurtHealthBars* HealthBars = nullptr;  // the HUD's own bars replace these
+  // Levels (from 0) below this show a newly seen enemy kind with a camera flight and a popup.
+  int LevelLockNewEnemy = 10;
 
   Sim::GameState GameState = Sim::GameState::NONE;
   Sim::GameResuilt GameResuilt = Sim::GameResuilt::NONE;
@@ -34,6 +36,8 @@ class GameFrontController : public Singleton<GameFrontController> {
   double TimeToWriteAnalytic = 0;
 
   Sim::SimulationRunner* Runner() const { return battle_.Runner.get(); }
+  // The content the battle was set up from; none until the set-up has succeeded.
+  const BattleContent* Content() const { return content_; }
 
   void OnGameChangeState(Sim::GameState state, Sim::GameResuilt result);
   void BackHome();
@@ -50,7 +54,6 @@ class GameFrontController : public Singleton<GameFrontController> {
   Tasks::Task<> StartRunner();
   // The player control's PLAY once the simulation is ready for it.
   void SendPlayWhenReady();
-  void Send(const Sim::CommandBase& command);
   void Step();
   // Logs (and records) where the battle stands: its tick, result and frame checksum.
   void ReportBattle(const char* what);

@@ -1,6 +1,8 @@
 #include "ui/UiArt.h"
 
 #include "ui/MenuArt.h"
+#include "ui/PopupArt.h"
+#include "ui/SiteArt.h"
 #include "ui/UiFrames.h"
 #include "ui/UiIcons.h"
 #include "ui/UiLogo.h"
@@ -9,5 +11,7 @@ void GenerateUiArt(const GenContext& context) {
   GenerateUiFrames(context);
   GenerateUiIcons(context);
   GenerateUiLogo(context);
+  GeneratePopupArt(context);
+  GenerateSiteArt(context);
   GenerateMenuArt(context);
 }
