@@ -1,7 +1,7 @@
 #include "app/battle/BattleScene.h"
 
 #include "app/battle/Camera/BattleCameraRig.h"
-#include "app/battle/Control/MyPlayerControl.h"
+#include "app/battle/Hud/BattleHudLayout.h"
 #include "app/battle/GameFrontController.h"
 #include "app/framework/GameScenes.h"
 #include "platform/engine/Assets.h"
@@ -19,7 +19,7 @@ void BuildBattle(Engine::World& world) {
   controller.CameraMoveHandle = &camera;
   controller.Views = &views;
   controller.HealthBars = &world.CreateObject("HealthBars").AddComponent<HurtHealthBars>();
-  world.CreateObject("MyPlayerControl").AddComponent<MyPlayerControl>();
+  CreateBattleHud(world, camera);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/battle/Control/MyPlayerControl.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/battle/Control/InterfaceSound.h"
@@ -40,11 +41,24 @@ bool MyPlayerControl::Send(const Sim::CommandBase& command, int spends) {
   return true;
 }
 
+Sim::Frame* MyPlayerControl::CurrentFrame() {
+  Sim::SimulationRunner* runner = RunningBattle();
+  return runner ? &runner->Latest() : nullptr;
+}
+
 int MyPlayerControl::GoldLeft() const {
   Sim::SimulationRunner* runner = RunningBattle();
   if (!runner) return 0;
-  return Sim::GlobalGameController(runner->Latest()).CurrentGold - unpaid_.Total(runner->Queued(0));
+  return Sim::GlobalGameController(runner->Latest()).CurrentGold - unpaid_.Total(runner->Queued(0)) - reserved_;
 }
+
+bool MyPlayerControl::Reserve(int gold) {
+  if (gold > GoldLeft()) return false;
+  reserved_ += gold;
+  return true;
+}
+
+void MyPlayerControl::Release(int gold) { reserved_ = std::max(0, reserved_ - gold); }
 
 bool MyPlayerControl::OnUsingMoneyCommand(int cost) {
   if (cost > GoldLeft()) return false;

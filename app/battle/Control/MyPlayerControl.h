@@ -12,8 +12,9 @@
 #include "simulation/schema/Enums.h"
 
 namespace Sim {
+class Frame;
 class SimulationRunner;
-}
+}  // namespace Sim
 
 // The battle's player controller: the one road every player command takes to the simulation.
 // Reach it through MyPlayerControl::Instance(); without one (no battle scene) nothing is sent.
@@ -29,6 +30,9 @@ class MyPlayerControl : public Singleton<MyPlayerControl> {
   // Raised once an army order (attack, back to the constructions, defend) has been sent.
   OrderAction OnOrderGiven;
 
+  // The battle's latest frame while its runner runs; none otherwise. The HUD reads only this.
+  static Sim::Frame* CurrentFrame();
+
   // The guarded send. While the battle's runner runs, hands the command to it and writes it into
   // the battle's record (so the battle replays in fortline-battle); otherwise drops it without a
   // word. Answers whether it was sent: spend a charge, mark a site or start a bar only when it was.
@@ -39,6 +43,10 @@ class MyPlayerControl : public Singleton<MyPlayerControl> {
   // Every price check reads this, so two purchases before the first payment runs cannot both
   // pass on the same gold. 0 without a running battle.
   int GoldLeft() const;
+  // Holds gold back for a purchase paid later (a troop batch is paid when it is delivered): answers
+  // false, holding nothing, when GoldLeft() does not cover it. Release gives back what was held.
+  bool Reserve(int gold);
+  void Release(int gold);
 
   // One operation per player command; each answers whether the command was sent.
   // Pays for a build or a troop batch (BeforeSpawnConstructorCommand), only when GoldLeft() covers it.
@@ -68,4 +76,5 @@ class MyPlayerControl : public Singleton<MyPlayerControl> {
   void Announce(Sim::SuperCommandType command);
 
   UnpaidGold unpaid_;
+  int reserved_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "ui/UiArt.h"
 
+#include "ui/HudArt.h"
 #include "ui/UiFrames.h"
 #include "ui/UiIcons.h"
 #include "ui/UiLogo.h"
@@ -8,4 +9,5 @@ void GenerateUiArt(const GenContext& context) {
   GenerateUiFrames(context);
   GenerateUiIcons(context);
   GenerateUiLogo(context);
+  GenerateHudArt(context);
 }
