@@ -2,12 +2,16 @@
 
 #include <cstdio>
 
+#include "app/battle/Audio/IngameAudioManager.h"
 #include "app/battle/BattleGround.h"
+#include "app/battle/Bridge/EventHandle.h"
 #include "app/battle/Control/MyPlayerControl.h"
+#include "app/battle/Toasts/BattleNotices.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/GameManager.h"
 #include "app/framework/LoadingScene.h"
 #include "app/framework/Observer.h"
+#include "app/framework/Popup/PopupIngameManager.h"
 #include "battle_setup/LevelMatch.h"
 #include "battle_setup/script/ScriptWriter.h"
 #include "platform/engine/Log.h"
@@ -46,8 +50,11 @@ void GameFrontController::OnFirstFrame() {
     if (!profile.DataModel().IsFirstOpen) profile.ChangeStamina(-row.Stamina);
     profile.SetMatchNumber();
   }
-  // The map's music and the match-start report belong to the battle's audio and analytics
-  // managers, which the battle scene does not hold yet.
+  if (IngameAudioManager::InstanceExists() && row.Map >= 0 &&
+      static_cast<std::size_t>(row.Map) < content_->Tables.MapConfig.Maps.size())
+    IngameAudioManager::Instance()->PlayMusicBackGroundByType(
+        MusicBGTypeOf(content_->Tables.MapConfig.Maps[static_cast<std::size_t>(row.Map)].MusicBG));
+  // The match-start report belongs to the analytics manager, which the battle scene does not hold yet.
   TimeToWriteAnalytic = Engine::Time::Elapsed();
   LoadingScene::AddTask(StartRunner());
 }
@@ -72,25 +79,31 @@ Tasks::Task<> GameFrontController::InitTask() {
 
 Tasks::Task<> GameFrontController::StartRunner() {
   Sim::SimulationRunner& runner = *battle_.Runner;
-  runner.Events().Subscribe<Sim::EventGameStateChange>(
-      this, [this](const Sim::EventGameStateChange& e) { OnGameChangeState(e.GameState, e.Resuilt); });
+  if (EventHandle::InstanceExists()) EventHandle::Instance()->Subscribe(runner);
   battle_.Start();
-  if (CameraMoveHandle) CameraMoveHandle->RequestPlay = [this] { playRequested_ = true; };
+  if (CameraMoveHandle)
+    CameraMoveHandle->RequestPlay = [this] {
+      playRequested_ = true;
+      ShowLevelBanner();
+    };
   co_return;
 }
 
 void GameFrontController::OnUpdate() {
+  if (PopupIngameManager::InstanceExists()) PopupIngameManager::Instance()->DoUpdate();
   Sim::SimulationRunner* runner = Runner();
   if (!runner || !runner->IsRunning()) return;
   Step();
   if (Views) Views->Sync(runner->Latest());
   if (Views && HealthBars) HealthBars->Sync(runner->Latest(), *Views);
   // The HUD's per-frame update in PLAY and the popups' belong here once the battle has them.
+  if (GameState == Sim::GameState::PLAY) UpdateBattleNotices(runner->Latest());
   if (CameraMoveHandle) CameraMoveHandle->DoUpdate();
 }
 
 void GameFrontController::OnLateUpdate() {
   if (CameraMoveHandle && Runner() && Runner()->IsRunning()) CameraMoveHandle->DoLateUpdate();
+  LateUpdateBattleNotices();
 }
 
 void GameFrontController::Step() {
@@ -156,7 +169,7 @@ void GameFrontController::NextLevel() {
 void GameFrontController::OnDestroy() {
   if (battle_.Runner && battle_.Runner->IsRunning()) {
     if (!ended_) ReportBattle("battle left");
-    battle_.Runner->Events().UnsubscribeAll(this);
+    if (EventHandle::InstanceExists()) EventHandle::Instance()->Unsubscribe();
     battle_.Runner->Shutdown();
   }
   Singleton<GameFrontController>::OnDestroy();

@@ -26,6 +26,8 @@ class GameFrontController : public Singleton<GameFrontController> {
   CameraController* CameraMoveHandle = nullptr;
   Engine::EntityViews* Views = nullptr;
   HurtHealthBars* HealthBars = nullptr;  // the HUD's own bars replace these
+  // Levels (from 0) below this show a newly seen enemy kind with a camera flight and a popup.
+  int LevelLockNewEnemy = 10;
 
   Sim::GameState GameState = Sim::GameState::NONE;
   Sim::GameResuilt GameResuilt = Sim::GameResuilt::NONE;

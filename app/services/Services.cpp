@@ -1,6 +1,8 @@
 #include "app/services/Services.h"
 
 #include "app/framework/Managers.h"
+#include "app/framework/Popup/PopupRows.h"
+#include "app/services/AdFlowsBridge.h"
 #include "app/services/AdManager.h"
 #include "app/services/AnalyticManager.h"
 #include "app/services/AttribAnalytics.h"
@@ -19,6 +21,9 @@ void RegisterServices() {
       root.AddComponent<AttribAnalytics>();
     });
     RegisterServicePopups();
+    AddPopupRows(PopupScene::Menu, ServicePopupRows());
+    AddPopupRows(PopupScene::Battle, ServicePopupRows());
+    InstallAdManagerFlows();
     RegisterServicePreviews();
     return true;
   }();

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "app/battle/Control/UnpaidGold.h"
 #include "app/framework/Singleton.h"
 #include "platform/engine/Math.h"
@@ -23,12 +20,8 @@ class SimulationRunner;
 // and start the bar only when it answers true), then OnSpawnConstructorCommand when the bar is full.
 class MyPlayerControl : public Singleton<MyPlayerControl> {
  public:
-  using OrderAction = std::vector<std::function<void(Sim::SuperCommandType)>>;
-
   // The army order last given (None until the first); a gold-mine upgrade replaces it too.
   Sim::SuperCommandType CurCommand = Sim::SuperCommandType::None;
-  // Raised once an army order (attack, back to the constructions, defend) has been sent.
-  OrderAction OnOrderGiven;
 
   // The battle's latest frame while its runner runs; none otherwise. The HUD reads only this.
   static Sim::Frame* CurrentFrame();
@@ -60,8 +53,8 @@ class MyPlayerControl : public Singleton<MyPlayerControl> {
   bool OnSpawnTroopCommand(Sim::EntityHandle construction, int star, int level);
   // A construction's rally flag dropped at a ground point (y = 0).
   bool OnConstructorFomationSet(Sim::EntityHandle construction, Engine::Vector3 position);
-  // An army-wide order: announced when it differs from the last one, then the flags follow it
-  // (the Observer signals FLAGATTACK, RESETFLAGDEFAULT, POSFRONTWALL) and OnOrderGiven is raised.
+  // An army-wide order: announced when it differs from the last one; once sent the flags follow
+  // it (the Observer signals FLAGATTACK, RESETFLAGDEFAULT, POSFRONTWALL) and its toast shows.
   bool OnSuperCommand(Sim::SuperCommandType command);
   // The gold-mine upgrade to the next level at `price`, only when GoldLeft() covers it.
   bool OnUpgradeGoldMine(int price);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/battle/Bridge/EventHandle.h"
 #include "app/battle/Camera/CameraController.h"
 #include "app/battle/Control/MyPlayerControl.h"
 #include "app/battle/Hud/CommandButton.h"
@@ -23,9 +24,10 @@ using namespace Engine;
 // The HUD at 1280x720 (canvas units are pixels there), and the places it leaves to the other
 // battle widgets:
 //   top left      army and gold counters, the upkeep banner under them
-//   top centre    the mode timer; the wave banner goes under it (y -76 to -140), then the
-//                 off-screen enemy arrow; the building-attacked warning lower still
-//   top right     the pause button; the quest panel goes under it (300 wide, y -96 to -250)
+//   top centre    the wave display (y 0 to -130), then the off-screen enemy arrow; the
+//                 building-attacked warning lower still
+//   top right     the pause button and the mode timer beside it
+//   left          the quest panel, under the upkeep banner (y -128 to -250)
 //   right edge    the three order buttons, stacked above the bottom-right corner
 //   bottom right  the player-skill buttons (x -20 to -300, y 16 to 130)
 //   bottom centre the troop buttons, the purchase refusals above them
@@ -92,7 +94,7 @@ GlobalInfoGUI& MakeCounters(GameObject& main) {
   info.currentGold = gold.value;
   info.maxGoldTxt = gold.cap;
   info.rectSpawnGoldText =
-      CreateUi(bar, "GainsFrom", UiBox::At({0, 1}, {120, 40}, {300, -84})).GetComponent<RectTransform>();
+      CreateUi(bar, "GainsFrom", UiBox::At({0, 1}, {120, 40}, {330, -100})).GetComponent<RectTransform>();
 
   GameObject& banner = CreateUi(bar, "Upkeep", {{0, 1}, {0, 1}, {300, 42}, {16, -78}, {0, 1}});
   AddImage(banner, LayoutSprite(HudArt::Bar), Color(1, 1, 1, 0.92f)).raycastTarget = false;
@@ -102,18 +104,15 @@ GlobalInfoGUI& MakeCounters(GameObject& main) {
   info.UpKeepBanner = &banner.GetTransform();
   banner.GetTransform().localScale = {0, 0, 1};
   info.UpKeeps = {
-      {Sim::ColorGoldTrigger::GREEN, "Upkeep: none, full gold", Color(1, 0.85f, 0.3f), Color(0.6f, 1, 0.5f)},
-      {Sim::ColorGoldTrigger::YELLOW, "Upkeep: a large army, less gold", Color(1, 0.78f, 0.25f),
-       Color(1, 0.88f, 0.35f)},
-      {Sim::ColorGoldTrigger::RED, "Upkeep: a huge army, much less gold", Color(1, 0.55f, 0.3f),
-       Color(1, 0.45f, 0.38f)},
+      {Sim::ColorGoldTrigger::GREEN, "Upkeep: none, full gold", Color(0.6f, 1, 0.5f)},
+      {Sim::ColorGoldTrigger::YELLOW, "Upkeep: a large army, less gold", Color(1, 0.88f, 0.35f)},
+      {Sim::ColorGoldTrigger::RED, "Upkeep: a huge army, much less gold", Color(1, 0.45f, 0.38f)},
   };
   return info;
 }
 
 JoyTroopButtonManager& MakeTroopButton(GameObject& row, int index, GlobalInfoGUI& info, FeedbackTexts& feedback) {
-  const float x = static_cast<float>(index - kTroopButtons / 2) * 128;
-  GameObject& card = CreateUi(row, "Troop" + std::to_string(index + 1), UiBox::At({0.5f, 0.5f}, {118, 158}, {x, 0}));
+  GameObject& card = CreateUi(row, "Troop" + std::to_string(index + 1), UiBox::At({0.5f, 0.5f}, {118, 158}));
   auto& button = card.AddComponent<JoyTroopButtonManager>();
   button.clanBG = &AddImage(card, LayoutSprite(HudArt::CardBand(index)));
   Image& frame = Picture(card, "Frame", UiBox::Fill(), HudArt::Card);
@@ -148,7 +147,7 @@ JoyTroopButtonManager& MakeTroopButton(GameObject& row, int index, GlobalInfoGUI
 TroopButtonRow& MakeTroopRow(GameObject& main, GlobalInfoGUI& info, FeedbackTexts& feedback) {
   GameObject& row = CreateUi(main, "TroopButtons", {{0.5f, 0}, {0.5f, 0}, {660, 170}, {0, 10}, {0.5f, 0}});
   auto& buttons = row.AddComponent<TroopButtonRow>();
-  GameObject& backing = CreateUi(row, "Population", UiBox::Fill());
+  GameObject& backing = CreateUi(row, "Population", UiBox::At({0.5f, 0.5f}, {660, 170}));
   AddImage(backing, LayoutSprite(HudArt::Bar), Color(1, 1, 1, 0.75f)).raycastTarget = false;
   backing.SetActive(false);
   buttons.Population = &backing;
@@ -215,8 +214,8 @@ void MakeTopRight(GameObject& main, GamePlayGui& hud) {
   hud.PauseBtn->interactable = false;  // until the intro has flown
 }
 
-void MakeTopCentre(GameObject& main, GamePlayGui& hud) {
-  GameObject& timer = CreateUi(main, "Timer", {{0.5f, 1}, {0.5f, 1}, {156, 56}, {0, -12}, {0.5f, 1}});
+void MakeTimerAndAlerts(GameObject& main, GamePlayGui& hud) {
+  GameObject& timer = CreateUi(main, "Timer", {{1, 1}, {1, 1}, {156, 56}, {-100, -20}, {1, 1}});
   AddImage(timer, LayoutSprite(HudArt::Bar)).raycastTarget = false;
   Picture(timer, "Clock", UiBox::At({0, 0.5f}, {40, 40}, {26, 0}), HudArt::Clock);
   hud.TimerTxt = &Label(timer, "Text", UiBox::At({0.5f, 0.5f}, {100, 44}, {16, 0}), "00:00", 30, kCream);
@@ -276,9 +275,18 @@ GamePlayGui& CreateBattleHud(World& world, CameraController& camera) {
   hud.JoyGold = &MakeGoldMineButton(main, info, *hud.Feedback);
   MakeOrderButtons(main, hud);
   MakeTopRight(main, hud);
-  MakeTopCentre(main, hud);
+  MakeTimerAndAlerts(main, hud);
   MakeHomeButton(main, hud);
   hud.Mine = &root.AddComponent<GoldMine>();
   hud.Mine->globalInfo = &info;
+  if (EventHandle* bridge = EventHandle::Instance()) {
+    Ref<GamePlayGui> self(&hud);
+    bridge->OnTriggerGold.Add([self](const Sim::EventOnTriggerGold& e) {
+      if (self) self->Mine->ConsumeEvent(e);
+    });
+    bridge->OnConstructWasAttack.Add([self](Vector3 at) {
+      if (self) self->OnConstructWasAttack(at);
+    });
+  }
   return hud;
 }

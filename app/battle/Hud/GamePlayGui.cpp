@@ -14,8 +14,8 @@
 #include "app/battle/Hud/GoldMine.h"
 #include "app/battle/Hud/JoyGoldUpGradeGUI.h"
 #include "app/battle/Hud/TroopButtonRow.h"
+#include "app/battle/Settings/SettingPopup.h"
 #include "app/framework/Observer.h"
-#include "app/framework/Popup/PopupBase.h"
 #include "app/framework/Popup/PopupIngameManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
@@ -24,7 +24,6 @@
 #include "platform/engine/views/SimMath.h"
 #include "platform/sim/Frame.h"
 #include "platform/sim/Transform3D.h"
-#include "platform/tasks/Scheduler.h"
 #include "simulation/schema/GameController.h"
 #include "simulation/schema/GameSchema.h"
 #include "simulation/schema/UnitComponents.h"
@@ -32,8 +31,6 @@
 using Engine::Vector3;
 
 namespace {
-
-constexpr double kResultDelay = 1.75;
 
 void Show(Engine::CanvasGroup& group, bool shown) {
   group.alpha = shown ? 1 : 0;
@@ -92,10 +89,6 @@ void GamePlayGui::OnDestroy() {
 void GamePlayGui::OnUpdate() {
   Sim::Frame* frame = MyPlayerControl::CurrentFrame();
   if (!frame) return;
-  if (Mine && !subscribed_) {
-    Mine->Listen(*GameFrontController::Instance()->Runner());
-    subscribed_ = true;
-  }
   if (Sim::GlobalGameController(*frame).GameState == Sim::GameState::PLAY) DoUpdate(*frame);
 }
 
@@ -211,8 +204,10 @@ void GamePlayGui::MovetoHome() {
 }
 
 void GamePlayGui::OpenSettingPopup() {
-  if (PopupIngameManager::InstanceExists())
-    PopupIngameManager::Instance()->ShowPopup<PopupBase>(PUType::SETTING, ParentType::MIDDLE);
+  if (!PopupIngameManager::InstanceExists() || !PopupIngameManager::Instance()->Empty()) return;
+  [](PopupIngameManager& manager) -> Tasks::Task<> {
+    co_await manager.ShowPopup<SettingPopup>(PUType::SETTING, ParentType::MIDDLE);
+  }(*PopupIngameManager::Instance());
 }
 
 void GamePlayGui::SetCameraBlocked(bool blocked) {
@@ -239,15 +234,4 @@ void GamePlayGui::OnGameOver() {
     CanvasGroupMainContain->interactable = false;
     CanvasGroupMainContain->blocksRaycasts = false;
   }
-  if (GameFrontController* scene = GameFrontController::Instance()) ShowResultLater(scene->GameResuilt);
-}
-
-void GamePlayGui::ShowResultLater(Sim::GameResuilt result) {
-  // The last blow lands and the troops cheer or fall before the popup covers them.
-  [](Engine::Ref<GamePlayGui> self, Sim::GameResuilt result) -> Tasks::Task<> {
-    co_await Tasks::Delay(kResultDelay);
-    if (!self || !PopupIngameManager::InstanceExists()) co_return;
-    co_await PopupIngameManager::Instance()->ShowPopup<PopupBase>(
-        result == Sim::GameResuilt::VICTORY ? PUType::VICTORY : PUType::DEFEAT, ParentType::MIDDLE);
-  }(Engine::Ref<GamePlayGui>(this), result);
 }

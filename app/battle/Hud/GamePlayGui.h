@@ -23,8 +23,8 @@ class TroopButtonRow;
 
 // The battle HUD: keeps the army and gold counters, the mode timer and the troop, gold-mine and
 // order buttons current while the battle is played; points off-screen enemies out with an arrow,
-// offers a way back to the base, warns when an own building is hit off screen, fades in and out
-// with the battle's states and opens the result popup after the last blow has landed.
+// offers a way back to the base, warns when an own building is hit off screen and fades in and
+// out with the battle's states.
 class GamePlayGui : public Singleton<GamePlayGui> {
  public:
   CameraController* camera = nullptr;
@@ -74,9 +74,7 @@ class GamePlayGui : public Singleton<GamePlayGui> {
   void ShowEnemyNoti(Sim::Frame& frame);
   void ShowHomeNoti();
   void ShowConstructWarning();
-  void ShowResultLater(Sim::GameResuilt result);
 
-  bool subscribed_ = false;
   bool WasWarning = false;
   bool hasView_ = false;
   Engine::Vector3 View;

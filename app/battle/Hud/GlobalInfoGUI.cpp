@@ -4,6 +4,7 @@
 
 #include "app/battle/Control/InterfaceSound.h"
 #include "app/battle/Hud/HudArt.h"
+#include "app/battle/Toasts/FloatingTexts.h"
 #include "app/framework/FrontUtils.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "platform/engine/Log.h"
@@ -29,8 +30,8 @@ void GlobalInfoGUI::DoUpdate(const Sim::GameController& gc) {
   if (currentTroops) ShowCount(*currentTroops, curTroopss, gc.TotalTroops, tweenCurTroop);
   if (totalTroops) ShowCount(*totalTroops, maxTroops, gc.MaxTroops, tweenMaxTroop, "/");
   if (gc.CurrentGold == CurGold) return;
-  if (gc.CurrentGold > CurGold && FloatGain && rectSpawnGoldText)
-    FloatGain(*rectSpawnGoldText, gc.CurrentGold - CurGold, GainColour());
+  if (gc.CurrentGold > CurGold && rectSpawnGoldText)
+    FloatingTexts::GoldOnUi(rectSpawnGoldText->ScreenRect().Center(), gc.CurrentGold - CurGold);
   // The cap is refreshed only with the gold: it changes only with a mine level, which costs gold.
   if (gc.MaxGold != MaxGold) {
     MaxGold = gc.MaxGold;
@@ -41,7 +42,7 @@ void GlobalInfoGUI::DoUpdate(const Sim::GameController& gc) {
 }
 
 void GlobalInfoGUI::OnClickBuildNotEnoughGold() {
-  InterfaceSound::Play(InterfaceSound::NotEnoughGold);
+  InterfaceSound::Play(UIAudioType::NotEnoughtGoldGUI);
   if (!currentGold || tween.IsActive()) return;
   Engine::Transform& t = currentGold->GetTransform();
   tween = Engine::DoScale(t, {1.5f, 1.5f, 1}, 0.05f).SetLoops(2, Tween::LoopType::Yoyo).OnComplete([&t] {
@@ -56,11 +57,6 @@ const GlobalInfoGUI::UpKeep* GlobalInfoGUI::RowOf(Sim::ColorGoldTrigger colour) 
   return nullptr;
 }
 
-Engine::Color GlobalInfoGUI::GainColour() const {
-  const UpKeep* row = RowOf(gainColour_);
-  return row ? row->GoldTrigger : Engine::Color::White();
-}
-
 void GlobalInfoGUI::SetupUpkeep(Sim::ColorGoldTrigger colour, bool OnPause) {
   const UpKeep* row = RowOf(colour);
   if (!row || !UpKeepBanner) {
@@ -68,7 +64,6 @@ void GlobalInfoGUI::SetupUpkeep(Sim::ColorGoldTrigger colour, bool OnPause) {
                        std::to_string(static_cast<int>(colour)));
     return;
   }
-  gainColour_ = colour;
   bannerTween.Kill();
   if (OnPause)
     UpKeepBanner->localScale = Vector3::One();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,6 @@ class GlobalInfoGUI : public Engine::Component {
   struct UpKeep {
     Sim::ColorGoldTrigger Type = Sim::ColorGoldTrigger::GREEN;
     std::string UpKeepString;
-    Engine::Color GoldTrigger;      // the floating gold numbers while this colour holds
     Engine::Color ColorTextUpKeep;  // the banner's text
   };
 
@@ -32,8 +30,6 @@ class GlobalInfoGUI : public Engine::Component {
   Engine::Text* UpKeepTxt = nullptr;
   Engine::Transform* UpKeepBanner = nullptr;  // scaled in and out
   std::vector<UpKeep> UpKeeps;
-  // Shows a gold gain rising from `at` (the floating texts' function); none: no text.
-  std::function<void(Engine::RectTransform& at, int gain, Engine::Color colour)> FloatGain;
 
   int curTroopss = 0, maxTroops = 0, CurGold = 0;
   int MaxGold = 0;
@@ -44,8 +40,6 @@ class GlobalInfoGUI : public Engine::Component {
   void HideUpkeep();
   // A refused purchase: the refusal sound and a punch of the gold counter.
   void OnClickBuildNotEnoughGold();
-  // The colour gold gains float in now (the upkeep row's).
-  Engine::Color GainColour() const;
 
  private:
   // Writes a count ("--" for 0) with a punch and a flash of its direction.
@@ -53,5 +47,4 @@ class GlobalInfoGUI : public Engine::Component {
   const UpKeep* RowOf(Sim::ColorGoldTrigger colour) const;
 
   Tween::Handle tweenCurTroop, tweenMaxTroop, tween, bannerTween;
-  Sim::ColorGoldTrigger gainColour_ = Sim::ColorGoldTrigger::GREEN;
 };

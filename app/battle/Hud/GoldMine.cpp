@@ -1,21 +1,12 @@
 #include "app/battle/Hud/GoldMine.h"
 
+#include "app/battle/FrontConstains.h"
 #include "app/battle/GameFrontController.h"
 #include "app/battle/Hud/GlobalInfoGUI.h"
+#include "app/battle/Sites/ConstructionManager.h"
+#include "app/battle/Toasts/FloatingTexts.h"
 #include "platform/engine/Time.h"
-#include "platform/sim/SimulationRunner.h"
 #include "simulation/schema/Events.h"
-
-void GoldMine::Listen(Sim::SimulationRunner& runner) {
-  runner_ = &runner;
-  runner.Events().Subscribe<Sim::EventOnTriggerGold>(this,
-                                                     [this](const Sim::EventOnTriggerGold& e) { ConsumeEvent(e); });
-}
-
-void GoldMine::OnDestroy() {
-  GameFrontController* scene = GameFrontController::Instance();
-  if (runner_ && scene && scene->Runner() == runner_) runner_->Events().UnsubscribeAll(this);
-}
 
 void GoldMine::ConsumeEvent(const Sim::EventOnTriggerGold& e) {
   const double now = Engine::Time::UnscaledElapsed();
@@ -25,11 +16,12 @@ void GoldMine::ConsumeEvent(const Sim::EventOnTriggerGold& e) {
   }
   curTime = now;
   if (GameFrontController::InstanceExists()) GameFrontController::Instance()->Golddigamount += e.Total;
-  // The production that changes the colour still shows in the previous one.
-  if (FloatProduction) FloatProduction(e.Total, ColorGold);
+  if (ConstructionManager::InstanceExists()) {
+    const Engine::Vector3 mine = ConstructionManager::Instance()->GetGoldMinePos();
+    if (FrontConstains::CheckPosInScreen(mine)) FloatingTexts::GoldAtWorld(mine, e.Total);
+  }
   if (e.Color == curColorTrigger || !globalInfo) return;
   curColorTrigger = e.Color;
   globalInfo->SetupUpkeep(e.Color, false);
-  ColorGold = globalInfo->GainColour();
   TimeToHide = 5;
 }

@@ -110,7 +110,7 @@ void JoyTroopButtonManager::OnButtonRelease() {
   MyPlayerControl& control = *MyPlayerControl::Instance();
   if (!HasRoom()) {
     if (feedback) feedback->OnLimitReached();
-    InterfaceSound::Play(InterfaceSound::NotEnoughGold);
+    InterfaceSound::Play(UIAudioType::NotEnoughtGoldGUI);
     return;
   }
   if (!control.Reserve(priceValue)) {
@@ -118,7 +118,7 @@ void JoyTroopButtonManager::OnButtonRelease() {
     if (globalInfo) globalInfo->OnClickBuildNotEnoughGold();
     return;
   }
-  InterfaceSound::Play(InterfaceSound::BuyTroop);
+  InterfaceSound::Play(UIAudioType::BuyTroop);
   ++queue_.Batches;
   ShowStack();
   if (StackContain)

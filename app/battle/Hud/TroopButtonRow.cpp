@@ -6,6 +6,7 @@
 #include "app/battle/Control/MyPlayerControl.h"
 #include "app/battle/Control/TroopButtonSlots.h"
 #include "app/battle/Hud/JoyTroopButtonManager.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/sim/Frame.h"
 #include "simulation/schema/ConstructionComponents.h"
 #include "simulation/schema/UnitComponents.h"
@@ -50,8 +51,21 @@ void TroopButtonRow::Assign(const Sim::Frame& frame) {
   // What is left belonged to constructions that are gone: those batches were never paid.
   if (MyPlayerControl::InstanceExists())
     for (const auto& [entity, h] : held) MyPlayerControl::Instance()->Release(h.queue.Batches * h.price);
-  if (Population)
-    Population->SetActive(std::any_of(Buttons.begin(), Buttons.end(), [](auto* b) { return b->IsUnlocked; }));
+  Arrange();
+}
+
+void TroopButtonRow::Arrange() {
+  const auto shown = static_cast<float>(
+      std::count_if(Buttons.begin(), Buttons.end(), [](const JoyTroopButtonManager* b) { return b->IsUnlocked; }));
+  float x = -(shown - 1) * Spacing / 2;
+  for (JoyTroopButtonManager* button : Buttons) {
+    if (!button->IsUnlocked) continue;
+    if (auto* rect = button->Object().GetComponent<Engine::RectTransform>()) rect->SetAnchoredPosition({x, 0});
+    x += Spacing;
+  }
+  if (!Population) return;
+  Population->SetActive(shown > 0);
+  if (auto* rect = Population->GetComponent<Engine::RectTransform>()) rect->sizeDelta.x = shown * Spacing + 16;
 }
 
 void TroopButtonRow::DoUpdate(const Sim::Frame& frame, int gold) {

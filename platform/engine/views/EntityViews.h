@@ -18,6 +18,10 @@ namespace Engine {
 class EntityViews : public Component {
  public:
   static constexpr float TickSeconds = 1.0f / 60;
+  // The battle's latest frame, which the front end reads (and the construction views write
+  // their rally positions into) outside the view callbacks: set at the top of every Sync, null
+  // before the first one and once the views are gone.
+  static inline Sim::Frame* Cur_F = nullptr;
 
   // How an entity's view asset becomes a template address ("views/troops/sword-3").
   std::function<std::string(Sim::AssetId)> addressOf;
@@ -41,6 +45,7 @@ class EntityViews : public Component {
   void Update(Sim::Frame& frame, Sim::EntityHandle e);
   void Despawn(Sim::EntityHandle e);
   ViewPool& PoolFor(const std::string& address);
+  void OnDestroy() override;
 
   struct Live {
     Ref<BoundView> view;

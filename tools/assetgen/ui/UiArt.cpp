@@ -1,6 +1,9 @@
 #include "ui/UiArt.h"
 
 #include "ui/HudArt.h"
+#include "ui/MenuArt.h"
+#include "ui/PopupArt.h"
+#include "ui/SiteArt.h"
 #include "ui/UiFrames.h"
 #include "ui/UiIcons.h"
 #include "ui/UiLogo.h"
@@ -10,4 +13,7 @@ void GenerateUiArt(const GenContext& context) {
   GenerateUiIcons(context);
   GenerateUiLogo(context);
   GenerateHudArt(context);
+  GeneratePopupArt(context);
+  GenerateSiteArt(context);
+  GenerateMenuArt(context);
 }

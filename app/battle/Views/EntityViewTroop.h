@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/battle/Views/EntityViewBase.h"
+#include "simulation/schema/Enums.h"
+
+class TroopAnimationController;
+class ComponentWeaponFront;
+class TroopSoundController;
+
+// The view of a unit: an own troop, an enemy or the boss.
+class EntityViewTroop : public EntityViewBase {
+ public:
+  TroopAnimationController* animationController = nullptr;
+  ComponentWeaponFront* WeaponComp = nullptr;
+  TroopSoundController* SoundControler = nullptr;
+  float RadiusShadow = 1;
+  int dieGoldAdd = 0;
+  Sim::TeamID type = Sim::TeamID::ALLY;
+  int IDConstruct = 0;
+
+  void OnInstantiated(Sim::Frame& frame) override;
+  void OnUpdateFromFrame(Sim::Frame& frame) override;
+  void OnDespawn() override;
+
+  // The end of the battle: the victory or the defeat pose; afterwards nothing changes the clip.
+  void OnVictory();
+  void OnDefeat();
+
+ protected:
+  void OnDestroy() override;
+};

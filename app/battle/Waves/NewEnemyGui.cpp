@@ -1,0 +1,52 @@
+#include "app/battle/Waves/NewEnemyGui.h"
+
+#include "app/battle/Toasts/NoticeSounds.h"
+#include "app/battle/Waves/EnemyIcon.h"
+#include "app/battle/Waves/NewEnemyPopup.h"
+#include "app/framework/Popup/PopupIngameManager.h"
+#include "platform/engine/Tweens.h"
+#include "simulation/schema/config/TroopStatsDataConfig.h"
+
+void NewEnemyGui::Tweening(Engine::Vector3 position, std::shared_ptr<Engine::Sprite> sprite) {
+  auto* rect = GetComponent<Engine::RectTransform>();
+  auto* parent =
+      GetTransform().Parent() ? GetTransform().Parent()->Object().GetComponent<Engine::RectTransform>() : nullptr;
+  if (!rect || !parent) return;
+  if (!placed_) StartPos = rect->AnchoredPosition();
+  placed_ = true;
+  Tween::KillTarget(this);
+  rect->SetAnchoredPosition(parent->ScreenToLocal({position.x, position.y}));
+  if (IconNewEnemy) Engine::DoFade(*IconNewEnemy, 1, timeFade).SetTarget(this);
+  if (Icon && sprite) Icon->sprite = std::move(sprite);
+  Engine::Ref<NewEnemyGui> self(this);
+  Engine::DoAnchorPos(*rect, StartPos, timeMove).SetEase(Tween::Ease::OutCubic).SetTarget(this).OnComplete([self] {
+    if (self.Exists() && self->NotiIcon) self->NotiIcon->SetActive(true);
+  });
+}
+
+Tasks::Task<NewEnemyPopup*> NewEnemyGui::Open() {
+  if (!Troop || !PopupIngameManager::InstanceExists()) co_return nullptr;
+  const Sim::TroopStatsDataConfig* troop = Troop;
+  NewEnemyPopup* popup =
+      co_await PopupIngameManager::Instance()->ShowPopup<NewEnemyPopup>(PUType::NEW_ENEMY, ParentType::MIDDLE);
+  if (popup) {
+    popup->FirstTime = true;
+    popup->Init(*troop);
+  }
+  co_return popup;
+}
+
+Tasks::Task<> NewEnemyGui::ShowPopup() {
+  if (NotiIcon) NotiIcon->SetActive(false);
+  co_await Open();
+}
+
+Tasks::Task<> NewEnemyGui::OnNewEnemy(const Sim::TroopStatsDataConfig& troop, bool early) {
+  Troop = &troop;
+  NoticeSounds::Play("audio/announce/new-enemy.wav");
+  if (early) {
+    co_await Open();
+    co_return;
+  }
+  Tweening({0, 0, 0}, EnemyIcon(troop.Id));
+}
