@@ -15,7 +15,7 @@ void CommandButton::OnButtonRelease() {
 }
 
 void CommandButton::ActiveButton(bool isActive) {
-  if (isActive) tempTime = timeToReset;
+  tempTime = isActive ? timeToReset : 0;
   if (ImageIcon) ImageIcon->sprite = LayoutSprite(isActive ? Look.active : Look.normal);
 }
 
