@@ -4,10 +4,10 @@
 #include "app/battle/BattlePopups.h"
 #include "app/battle/Bridge/EventHandle.h"
 #include "app/battle/Camera/BattleCameraRig.h"
-#include "app/battle/Control/MyPlayerControl.h"
 #include "app/battle/Effects/BattleEffectEvents.h"
 #include "app/battle/Effects/IngameEffectController.h"
 #include "app/battle/GameFrontController.h"
+#include "app/battle/Hud/BattleHudLayout.h"
 #include "app/battle/Input/BattleInput.h"
 #include "app/battle/Sites/SitesLayout.h"
 #include "app/battle/SkillViews/SkillViewTemplates.h"
@@ -41,6 +41,8 @@ void BuildBattle(Engine::World& world) {
   controller.Views = &views;
   world.CreateObject("HealthBars").AddComponent<HeathBarPool>();
   world.CreateObject("MyPlayerControl").AddComponent<MyPlayerControl>();
+  controller.HealthBars = &world.CreateObject("HealthBars").AddComponent<HurtHealthBars>();
+  CreateBattleHud(world, camera);
   CreateSites(world, camera, CreateBattleInput(world, camera));
   CreateBattlePopups(world, controller);
   CreateBattleNotices(world);
