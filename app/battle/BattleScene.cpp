@@ -36,6 +36,9 @@ void BuildBattle(Engine::World& world) {
   world.CreateObject("EventHandle").AddComponent<EventHandle>();
   world.CreateObject("TroopManager").AddComponent<TroopManager>();
   ConstructionViews::Clear();
+  world.CreateObject("HealthBars").AddComponent<HeathBarPool>();
+  // The controller comes last: when the scene goes it is the last to go, and it checks that
+  // the views went before it.
   auto& controller = world.CreateObject("GameFrontController").AddComponent<GameFrontController>();
   controller.CameraMoveHandle = &camera;
   controller.Views = &views;
