@@ -1,9 +1,9 @@
 #include "app/battle/PlayerSkills/UtilDrag.h"
 
-#include "app/battle/Camera/IngameCameraManager.h"
 #include "app/battle/FrontConstains.h"
 #include "app/battle/PlayerSkills/UltiGUIController.h"
 #include "app/battle/PlayerSkills/UltiGUIDetect.h"
+#include "app/battle/Toasts/BattleCamera.h"
 
 void UtilDrag::OnFirstFrame() {
   // Not the base's subscription: the press aims, the release casts.
@@ -18,7 +18,7 @@ void UtilDrag::OnFirstFrame() {
 void UtilDrag::OnDestroy() { Engine::Input::Unsubscribe(drag_); }
 
 void UtilDrag::MoveMarker(Engine::Vector2 screen) {
-  const Engine::Camera* camera = IngameCameraManager::CameraIngame.Get();
+  const Engine::Camera* camera = BattleCamera();
   if (!camera || !Controller || !Controller->UltiGUI) return;
   const auto ground = FrontConstains::GetWorldPosFromScreenPos({screen.x, screen.y, 0}, *camera);
   if (!ground) return;  // above the horizon: the marker stays where it was

@@ -18,13 +18,13 @@ void NewEnemyGui::OnFirstFrame() {
 
 void NewEnemyGui::Tweening(Engine::Vector3 position, std::shared_ptr<Engine::Sprite> sprite) {
   auto* rect = GetComponent<Engine::RectTransform>();
-  auto* parent =
-      GetTransform().Parent() ? GetTransform().Parent()->Object().GetComponent<Engine::RectTransform>() : nullptr;
-  if (!rect || !parent) return;
+  if (!rect) return;
   if (!placed_) StartPos = rect->AnchoredPosition();
   placed_ = true;
   Tween::KillTarget(this);
-  rect->SetAnchoredPosition(parent->ScreenToLocal({position.x, position.y}));
+  // Where the screen point lies from the button's resting place.
+  rect->SetAnchoredPosition(StartPos);
+  rect->SetAnchoredPosition(StartPos + rect->ScreenToLocal({position.x, position.y}));
   if (IconNewEnemy) {
     IconNewEnemy->blocksRaycasts = true;  // a tap on it opens the popup again from now on
     Engine::DoFade(*IconNewEnemy, 1, timeFade).SetTarget(this);
