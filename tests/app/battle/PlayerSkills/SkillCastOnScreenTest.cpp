@@ -7,6 +7,8 @@
 #include "app/battle/Control/MyPlayerControl.h"
 #include "app/battle/PlayerSkills/UltiGUIController.h"
 #include "app/battle/PlayerSkills/UtilDrag.h"
+#include "app/battle/Quests/IngameQuestItem.h"
+#include "app/battle/Quests/IngameQuestmanager.h"
 #include "app/battle/Toasts/ToastNoti.h"
 #include "platform/engine/World.h"
 #include "platform/engine/headless/ScriptedRun.h"
@@ -123,6 +125,28 @@ TEST_F(SkillCastOnScreen, ASkillWithoutChargesGetsNoButton) {
   ASSERT_EQ(buttons.size(), 2u);
   EXPECT_EQ(buttons[0], nullptr);
   EXPECT_NE(buttons[1], nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The objectives are shown from the battle's start and ticked when it is won.
+TEST_F(SkillCastOnScreen, AWonBattleTicksItsGoals) {
+  UntilPlaying();
+  ASSERT_TRUE(IngameQuestmanager::InstanceExists());
+  const auto& items = IngameQuestmanager::Instance()->items;
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0]->txt->text, "Defend your base");
+  EXPECT_FALSE(items[0]->TickIcon->ActiveSelf());
+  // As the simulation reports the enemy base's fall.
+  GameFrontController::Instance()->OnGameChangeState(Sim::GameState::GAME_OVER, Sim::GameResuilt::VICTORY);
+  game->Frame();
+  for (const IngameQuestItem* item : items) EXPECT_TRUE(item->TickIcon->ActiveSelf()) << item->txt->text;
+  const std::filesystem::path out = std::filesystem::path(FORTLINE_BINARY_DIR) / "battle-ui";
+  std::filesystem::create_directories(out);
+  game->DrawNow();
+  EXPECT_TRUE(game->SaveScreenshot((out / "quests-done.png").string()));
 }
 
 }  // namespace
