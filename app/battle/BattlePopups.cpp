@@ -5,6 +5,7 @@
 #include "app/battle/Result/ResultPopups.h"
 #include "app/battle/Settings/SettingPopup.h"
 #include "app/battle/Waves/WaveDisplay.h"
+#include "app/framework/DeveloperBattleEnd.h"
 #include "app/framework/Popup/PopupIngameManager.h"
 #include "app/framework/Popup/PopupRows.h"
 #include "app/framework/Popup/PopupSound.h"
@@ -71,6 +72,22 @@ class BackToSettings : public Component {
   InputSubscription subscription_ = 0;
 };
 
+// The developer panel ends this battle through the scene controller, as the simulation would.
+class DeveloperEnd : public Component {
+ public:
+  Ref<GameFrontController> controller;
+
+ protected:
+  void OnFirstFrame() override {
+    DeveloperBattleEnd::End = [self = Ref<DeveloperEnd>(this)](bool won) {
+      if (!self.Exists() || !self->controller.Exists() || self->controller->GameState != Sim::GameState::PLAY) return;
+      self->controller->OnGameChangeState(Sim::GameState::GAME_OVER,
+                                          won ? Sim::GameResuilt::VICTORY : Sim::GameResuilt::DEFEAT);
+    };
+  }
+  void OnDestroy() override { DeveloperBattleEnd::End = nullptr; }
+};
+
 Pool::ObjectPool& Layer(GameObject& canvas, const char* name) {
   return CreateUi(canvas, name, UiBox::Fill()).AddComponent<Pool::ObjectPool>();
 }
@@ -84,6 +101,7 @@ void CreateBattlePopups(World& world, GameFrontController& controller) {
   clips.source = &canvas.AddComponent<AudioSource>();
 
   canvas.AddComponent<BackToSettings>().controller = &controller;
+  canvas.AddComponent<DeveloperEnd>().controller = &controller;
   auto& manager = canvas.AddComponent<PopupIngameManager>();
   // The panel moves under whichever popup is on top when one opens.
   GameObject& black = CreateUi(canvas, "BlackPanel", UiBox::Fill());

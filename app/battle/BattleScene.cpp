@@ -1,23 +1,36 @@
 #include "app/battle/BattleScene.h"
 
-#include "app/battle/Bridge/EventHandle.h"
+#include "app/battle/Audio/IngameAudioManager.h"
 #include "app/battle/BattlePopups.h"
+#include "app/battle/Bridge/EventHandle.h"
 #include "app/battle/Camera/BattleCameraRig.h"
 #include "app/battle/Control/MyPlayerControl.h"
+#include "app/battle/Effects/BattleEffectEvents.h"
+#include "app/battle/Effects/IngameEffectController.h"
 #include "app/battle/GameFrontController.h"
+#include "app/battle/Input/BattleInput.h"
+#include "app/battle/Sites/SitesLayout.h"
+#include "app/battle/SkillViews/SkillViewTemplates.h"
 #include "app/battle/Toasts/BattleNotices.h"
+#include "app/battle/Views/BattleViews.h"
 #include "app/battle/Views/ConstructionViews.h"
+#include "app/battle/Views/HeathBarGUI.h"
 #include "app/battle/Views/TroopManager.h"
 #include "app/framework/GameScenes.h"
 #include "platform/engine/Assets.h"
-#include "platform/engine/fx/StandardEffects.h"
 #include "platform/engine/views/DefaultViews.h"
 
 namespace {
 
 void BuildBattle(Engine::World& world) {
   Engine::RegisterDefaultViews();
-  Engine::DefineStandardEffects();
+  RegisterBattleViews();
+  RegisterSkillViews();
+  RegisterBattleEffectTemplates();
+  world.CreateObject("IngameAudioManager").AddComponent<IngameAudioManager>();
+  Engine::GameObject& effects = world.CreateObject("IngameEffectController");
+  effects.AddComponent<IngameEffectController>();
+  effects.AddComponent<BattleEffectEvents>();
   CameraController& camera = CreateBattleCamera(world);
   auto& views = world.CreateObject("EntityViews").AddComponent<Engine::EntityViews>();
   world.CreateObject("EventHandle").AddComponent<EventHandle>();
@@ -26,8 +39,9 @@ void BuildBattle(Engine::World& world) {
   auto& controller = world.CreateObject("GameFrontController").AddComponent<GameFrontController>();
   controller.CameraMoveHandle = &camera;
   controller.Views = &views;
-  controller.HealthBars = &world.CreateObject("HealthBars").AddComponent<HurtHealthBars>();
+  world.CreateObject("HealthBars").AddComponent<HeathBarPool>();
   world.CreateObject("MyPlayerControl").AddComponent<MyPlayerControl>();
+  CreateSites(world, camera, CreateBattleInput(world, camera));
   CreateBattlePopups(world, controller);
   CreateBattleNotices(world);
 }

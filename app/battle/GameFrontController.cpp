@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/battle/Audio/IngameAudioManager.h"
 #include "app/battle/BattleGround.h"
 #include "app/battle/Bridge/EventHandle.h"
 #include "app/battle/Control/MyPlayerControl.h"
@@ -49,8 +50,11 @@ void GameFrontController::OnFirstFrame() {
     if (!profile.DataModel().IsFirstOpen) profile.ChangeStamina(-row.Stamina);
     profile.SetMatchNumber();
   }
-  // The map's music and the match-start report belong to the battle's audio and analytics
-  // managers, which the battle scene does not hold yet.
+  if (IngameAudioManager::InstanceExists() && row.Map >= 0 &&
+      static_cast<std::size_t>(row.Map) < content_->Tables.MapConfig.Maps.size())
+    IngameAudioManager::Instance()->PlayMusicBackGroundByType(
+        MusicBGTypeOf(content_->Tables.MapConfig.Maps[static_cast<std::size_t>(row.Map)].MusicBG));
+  // The match-start report belongs to the analytics manager, which the battle scene does not hold yet.
   TimeToWriteAnalytic = Engine::Time::Elapsed();
   LoadingScene::AddTask(StartRunner());
 }
@@ -91,7 +95,6 @@ void GameFrontController::OnUpdate() {
   if (!runner || !runner->IsRunning()) return;
   Step();
   if (Views) Views->Sync(runner->Latest());
-  if (Views && HealthBars) HealthBars->Sync(runner->Latest(), *Views);
   // The HUD's per-frame update in PLAY and the popups' belong here once the battle has them.
   if (GameState == Sim::GameState::PLAY) UpdateBattleNotices(runner->Latest());
   if (CameraMoveHandle) CameraMoveHandle->DoUpdate();
@@ -152,13 +155,19 @@ void GameFrontController::ReportBattle(const char* what) {
                     std::to_string(last.Number) + ", " + Sim::PrintEnum(GameResuilt) + ", checksum " + checksum);
 }
 
-void GameFrontController::BackHome() {
+void GameFrontController::LeaveBattle() {
+  // The views go before the rest of the scene, quietly, while the managers they touch still stand.
+  if (Engine::EntityViews* views = Views.Get()) views->TearDown();
   Observer::ClearObserverMenu();
+}
+
+void GameFrontController::BackHome() {
+  LeaveBattle();
   if (LoadingScene::InstanceExists()) LoadingScene::Instance()->LoadSence(ESceneType::SCENE_MENU);
 }
 
 void GameFrontController::NextLevel() {
-  Observer::ClearObserverMenu();
+  LeaveBattle();
   if (LoadingScene::InstanceExists()) LoadingScene::Instance()->LoadSence(ESceneType::SCENE_GAME);
 }
 

@@ -21,8 +21,8 @@ void Stripes(GameObject& root, ResultPopup& popup) {
   popup.Contain = contain.GetComponent<RectTransform>();
   for (const float turn : {0.f, 180.f}) {
     GameObject& stripe = CreateUi(root, turn == 0 ? "StripeRight" : "StripeLeft",
-                                  {{0.5f, 0.5f}, {0.5f, 0.5f}, {400, 190}, {0, kRewardsY}, {0, 0.5f}});
-    AddImage(stripe, LayoutSprite("art/ui/result-stripe.png")).type = Image::Type::Sliced;
+                                  {{0.5f, 0.5f}, {0.5f, 0.5f}, {400, 190}, {0, kRewardsY}, {-0.01f, 0.5f}});
+    AddImage(stripe, LayoutSprite("art/ui/result-stripe.png"));  // a little past the centre: no seam
     auto* rect = stripe.GetComponent<RectTransform>();
     rect->SetRotation(turn);
     popup.Bg.push_back(rect);
@@ -32,7 +32,7 @@ void Stripes(GameObject& root, ResultPopup& popup) {
 // The title on its banner, with stars over a victory; it punches in once the popup is up.
 GameObject& Title(GameObject& root, const char* banner, const std::string& text, bool stars) {
   GameObject& title = CreateUi(root, "Title", UiBox::At({0.5f, 0.5f}, {620, 150}, {0, 200}));
-  AddImage(CreateUi(title, "Banner", UiBox::Fill()), LayoutSprite(banner)).type = Image::Type::Sliced;
+  AddImage(CreateUi(title, "Banner", UiBox::Fill()), LayoutSprite(banner));
   Label(title, "Text", text, UiBox::At({0.5f, 0.5f}, {460, 90}, {0, 6}), 62, Color::White(), true)
       .SetOutline(Color(0.06f, 0.08f, 0.2f), 4)
       .SetShadow(Color(0, 0, 0, 0.5f), {0, -4});
@@ -141,7 +141,7 @@ void BuildDefeat(GameObject& root) {
 // One way to get stronger: its picture, what it gives and the button that leads there.
 void Way(GameObject& panel, float x, const char* picture, const std::string& text, const std::string& label,
          const char* look, std::function<void()> onClick) {
-  GameObject& card = CreateUi(panel, label, UiBox::At({0.5f, 0.5f}, {300, 250}, {x, -30}));
+  GameObject& card = CreateUi(panel, label, UiBox::At({0.5f, 0.5f}, {300, 250}, {x, -40}));
   AddImage(card, LayoutSprite("art/ui/frame-card.png")).type = Image::Type::Sliced;
   AddImage(CreateUi(card, "Picture", UiBox::At({0.5f, 1}, {112, 112}, {0, -70})), LayoutSprite(picture))
       .preserveAspect = true;
@@ -151,9 +151,9 @@ void Way(GameObject& panel, float x, const char* picture, const std::string& tex
 
 void BuildRecommend(GameObject& root) {
   auto& popup = Root<RecommendPopup>(root);
-  GameObject& panel = Panel(root, "Get Stronger", {780, 480});
+  GameObject& panel = Panel(root, "Get Stronger", {780, 430});
   Label(panel, "Hint", "Stronger troops and more skills win where you fell.",
-        UiBox::At({0.5f, 0.5f}, {680, 40}, {0, 150}), 26, kInk);
+        UiBox::At({0.5f, 0.5f}, {680, 40}, {0, 125}), 26, kInk);
   Way(panel, -170, "art/icons/troops/sword.png", "Upgrade your troops", "Troops", "art/ui/button-blue.png",
       [&popup] { popup.CloseToGoToTroop(); });
   Way(panel, 170, "art/skills/hell-flame.png", "Get skill packs", "Skills", "art/ui/button-green.png",

@@ -6,17 +6,15 @@
 #include "app/battle/GameFrontController.h"
 #include "app/framework/EventID.h"
 #include "app/framework/Observer.h"
+#include "app/framework/Popup/PausingPopups.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Audio.h"
-#include "platform/engine/Time.h"
 
 using namespace Engine;
 
 namespace {
 
 constexpr float kMenuShift = 100;  // the upper group sits lower where the battle's buttons are hidden
-
-void Resume() { Time::SetTimeScale(FrontConstains::TimeScale); }
 
 std::string Percent(float volume) { return std::to_string(static_cast<int>(std::lround(volume * 100))) + "%"; }
 
@@ -41,8 +39,7 @@ void SettingPopup::ShowPopup() {
     if (InGame) InGame->SetActive(false);
     if (TopContain) TopContain->SetAnchoredPosition(TopContain->AnchoredPosition() - Vector2{0, kMenuShift});
   }
-  paused_ = true;
-  Time::SetTimeScale(0);
+  PausingPopups::Hold(*this);
 }
 
 void SettingPopup::DoUpdate() {
@@ -68,9 +65,10 @@ void SettingPopup::ClosePopup() {
   if (InGame) InGame->SetActive(true);
   if (!GameFrontController::InstanceExists() && TopContain)
     TopContain->SetAnchoredPosition(TopContain->AnchoredPosition() + Vector2{0, kMenuShift});
-  if (paused_) Resume();
-  paused_ = false;
+  Resume();
 }
+
+void SettingPopup::Resume() { PausingPopups::Release(*this, FrontConstains::TimeScale); }
 
 void SettingPopup::Home() {
   Resume();

@@ -9,10 +9,9 @@
 
 inline constexpr const char* kSettingPopupAddress = "popups/Setting";
 
-// The settings: pauses the game while open, sets the music and sound volumes (kept in the
-// preferences, so they are the same after a restart) and, in a battle, leaves it or plays
-// it again after shutting the simulation down. The menu opens the same popup without the
-// battle's buttons.
+// The settings: pauses the game while open (with the other pausing popups), sets the music and sound volumes (kept in
+// the preferences, so they are the same after a restart) and, in a battle, leaves it or plays it again after shutting
+// the simulation down. The menu opens the same popup without the battle's buttons.
 class SettingPopup : public ScalePopup {
  public:
   Engine::Slider* MusicFill = nullptr;
@@ -34,7 +33,8 @@ class SettingPopup : public ScalePopup {
 
  private:
   void ShowVolumes();
-  bool paused_ = false;
+  // Lets go of this popup's pause; time runs again once no pausing popup is open.
+  void Resume();
 };
 
 // The templates of both scenes' tables (the menu's row is registered for it).

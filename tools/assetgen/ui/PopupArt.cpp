@@ -68,7 +68,7 @@ void Banner(const GenContext& c, const std::string& address, Rgb light, Rgb mid,
     OutlinedStroke(cr, trim, 4, 1.5);
   }
   Gloss(cr, 66, 12, 468, 116, 10, 0.25);
-  Save(c, address, k, {110, 40, 110, 40});
+  Save(c, address, k);
 }
 
 // A band that is dark in the middle of the screen and fades out towards its far end.
@@ -76,7 +76,9 @@ void Stripe(const GenContext& c) {
   Paint::Canvas k(256, 96);
   cairo_t* cr = k.cr;
   cairo_pattern_t* body = cairo_pattern_create_linear(0, 0, 256, 0);
-  cairo_pattern_add_color_stop_rgba(body, 0, 0.09, 0.11, 0.16, 0.92);
+  // Opaque where the two stripes meet at the centre, so their overlap does not show.
+  cairo_pattern_add_color_stop_rgba(body, 0, 0.09, 0.11, 0.16, 1);
+  cairo_pattern_add_color_stop_rgba(body, 0.1, 0.09, 0.11, 0.16, 0.9);
   cairo_pattern_add_color_stop_rgba(body, 0.7, 0.09, 0.11, 0.16, 0.75);
   cairo_pattern_add_color_stop_rgba(body, 1, 0.09, 0.11, 0.16, 0);
   cairo_rectangle(cr, 0, 6, 256, 84);
@@ -91,7 +93,7 @@ void Stripe(const GenContext& c) {
   cairo_set_source(cr, edge);
   cairo_fill(cr);
   cairo_pattern_destroy(edge);
-  Save(c, "art/ui/result-stripe.png", k, {4, 12, 64, 12});
+  Save(c, "art/ui/result-stripe.png", k);
 }
 
 // A white symbol with a dark edge on a round medallion.

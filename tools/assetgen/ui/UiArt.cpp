@@ -1,13 +1,17 @@
 #include "ui/UiArt.h"
 
+#include "ui/MenuArt.h"
+#include "ui/PopupArt.h"
+#include "ui/SiteArt.h"
 #include "ui/UiFrames.h"
 #include "ui/UiIcons.h"
 #include "ui/UiLogo.h"
-#include "ui/PopupArt.h"
 
 void GenerateUiArt(const GenContext& context) {
   GenerateUiFrames(context);
   GenerateUiIcons(context);
   GenerateUiLogo(context);
   GeneratePopupArt(context);
+  GenerateSiteArt(context);
+  GenerateMenuArt(context);
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/world/GroundShapes.h"
+
+// A rally flag turned on a target: a red ring round it and swords pointing in from around it.
+class ConstructorFomationFlagAttack : public Engine::Component {
+ public:
+  Engine::Ref<Engine::GroundRing> Disc;
+  std::vector<Engine::Transform*> TransformSword;
+
+  static ConstructorFomationFlagAttack& Create(Engine::GameObject& parent);
+  // Fits the ring and the swords to a target of `radius` and shows them.
+  void Init(float radius);
+};
