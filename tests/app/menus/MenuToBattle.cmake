@@ -1,4 +1,4 @@
-# Plays the menu to the battle in the built game: a profile past the tutorial, the input file
+# Plays the menu to the battle and home in the built game: a profile past the tutorial, the input file
 # beside this script, then the events and the profile as savedump prints it.
 # FORTLINE, SAVEDUMP: the programs; FIXTURE: the prepared save files; WORK: a scratch folder.
 file(REMOVE_RECURSE ${WORK})
@@ -27,7 +27,7 @@ foreach(event IN LISTS events)
   endif()
 endforeach()
 string(JOIN ", " course ${seen})
-if(NOT course STREQUAL "scene scenes/Menu, popup MAINMENU, popup MAPMODE, scene scenes/Game, battle 1")
+if(NOT course STREQUAL "scene scenes/Menu, popup MAINMENU, popup MAPMODE, scene scenes/Game, battle 1, popup SETTING, scene scenes/Menu, popup MAINMENU")
   message(FATAL_ERROR "the course of the run: ${course}")
 endif()
 # The battle charged level 1's 5 stamina from the full 300.
