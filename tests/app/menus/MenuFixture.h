@@ -59,7 +59,7 @@ class MenuTest : public ::testing::Test {
     Observer::ClearObserverMenu();
     Engine::Audio::SetPlayObserver(nullptr);
     Clock::SetSource({});
-    Engine::Log::SetEcho(true);
+    Engine::Log::SetEcho(false);
     Engine::Application::SetPersistentDataPath("");
     Engine::Preferences::Reload();
     std::filesystem::remove_all(dir);

@@ -1,10 +1,20 @@
 // The menu as a player goes through it: the main menu, the campaign map, a level chosen after
 // the stamina check, the battle, and home again.
+#include <cstdlib>
+
 #include "tests/app/menus/MenuFixture.h"
 
 namespace {
 
 std::string Shown(const Engine::Text* text) { return text ? text->text : "(none)"; }
+
+// A look at the screen as a player sees it, when asked for (FORTLINE_SHOTS_DIR).
+void Shot(Engine::Game& game, const std::string& name) {
+  const char* dir = std::getenv("FORTLINE_SHOTS_DIR");
+  if (dir) {
+    EXPECT_TRUE(game.SaveScreenshot(std::string(dir) + "/" + name));
+  }
+}
 
 }  // namespace
 
@@ -46,13 +56,29 @@ TEST_F(MenuTest, TooLittleStaminaKeepsThePlayerOnTheMap) {
 TEST_F(MenuTest, TheFrontierIsChosenAndOnlyClearedLevelsOpen) {
   campaign.CurLevel = 12;
   for (int l = 0; l < 12; ++l) campaign.LevelDots[static_cast<std::size_t>(l)].IsFinished = true;
+  // Four troops of rising stars and two charged skills; slot 4 stays empty.
+  const uint8_t stars[] = {1, 2, 4, 5};
+  for (int k = 0; k < 4; ++k) {
+    profile.Deck[static_cast<std::size_t>(k)] = k;
+    profile.TroopStats[static_cast<std::size_t>(k)] = {static_cast<uint8_t>(stars[k] * 5), stars[k], true};
+  }
+  profile.UltiStat[0] = {3, true, true};
+  profile.UltiStat[3] = {2, true, true};
+  profile.SelectSkill = {3, 0};
   StartAtTheMenu();
   MainMenuController& menu = *Top<MainMenuController>();
   EXPECT_EQ(Shown(menu.LevelTxt), "级别 13/40");
-  // Slots open at 0, 1, 3, 6 and 10: all five at level 13.
-  for (TroopModelButton* slot : menu.TroopButtons) EXPECT_TRUE(slot->HaveArmy || slot->IsUnlock);
+  // Slots open at 0, 1, 3, 6 and 10: all five at level 13, the last one empty.
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(menu.TroopButtons[static_cast<std::size_t>(i)]->HaveArmy) << i;
+  EXPECT_TRUE(menu.TroopButtons[4]->IsUnlock);
+  EXPECT_EQ(menu.IconSkills[0]->SkillIndex, 3);
+  EXPECT_EQ(menu.IconSkills[1]->SkillIndex, 0);
+  for (int i = 0; i < 30; ++i) game->Frame();
+  Shot(*game, "main-menu-level13.png");
   Tap("Play");
   Until([] { return Top<MapModeManager>() != nullptr; });
+  for (int i = 0; i < 40; ++i) game->Frame();
+  Shot(*game, "map-frontier13.png");
   MapModeManager& map = *Top<MapModeManager>();
   for (int l = 0; l < 40; ++l) {
     const LevelObject& node = *map.LevelObjects[static_cast<std::size_t>(l)];
