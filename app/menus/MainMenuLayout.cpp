@@ -92,8 +92,8 @@ void BuildMainMenuPopup(GameObject& root) {
   // The centre: the level reached on a ribbon over the deck.
   GameObject& centre = CreateUi(root, "Centre", UiBox::At({0.5f, 0.5f}, {1000, 400}, {0, 36}));
   menu.Buc = centre.GetComponent<RectTransform>();
-  Picture(centre, "Ribbon", UiBox::At({0.5f, 1}, {420, 84}, {0, -6}), "art/ui/ribbon.png");
-  menu.LevelTxt = &Label(centre, "Level", UiBox::At({0.5f, 1}, {320, 52}, {0, 0}), "", 34, kInk);
+  Picture(centre, "Ribbon", UiBox::At({0.5f, 1}, {420, 84}, {0, -22}), "art/ui/ribbon.png");
+  menu.LevelTxt = &Label(centre, "Level", UiBox::At({0.5f, 1}, {320, 52}, {0, -16}), "", 34, kInk);
   GameObject& deck = CreateUi(centre, "Deck", UiBox::At({0.5f, 0.5f}, {1000, kSlotHeight}, {0, -40}));
   for (int i = 0; i < 5; ++i) menu.TroopButtons[static_cast<std::size_t>(i)] = &DeckSlot(deck, i);
 

@@ -1,20 +1,12 @@
 // The menu as a player goes through it: the main menu, the campaign map, a level chosen after
 // the stamina check, the battle, and home again.
-#include <cstdlib>
-
+#include "app/framework/ForceUpdateCheck.h"
+#include "app/framework/Popup/PopupRows.h"
 #include "tests/app/menus/MenuFixture.h"
 
 namespace {
 
 std::string Shown(const Engine::Text* text) { return text ? text->text : "(none)"; }
-
-// A look at the screen as a player sees it, when asked for (FORTLINE_SHOTS_DIR).
-void Shot(Engine::Game& game, const std::string& name) {
-  const char* dir = std::getenv("FORTLINE_SHOTS_DIR");
-  if (dir) {
-    EXPECT_TRUE(game.SaveScreenshot(std::string(dir) + "/" + name));
-  }
-}
 
 }  // namespace
 
@@ -74,11 +66,11 @@ TEST_F(MenuTest, TheFrontierIsChosenAndOnlyClearedLevelsOpen) {
   EXPECT_EQ(menu.IconSkills[0]->SkillIndex, 3);
   EXPECT_EQ(menu.IconSkills[1]->SkillIndex, 0);
   for (int i = 0; i < 30; ++i) game->Frame();
-  Shot(*game, "main-menu-level13.png");
+  Shot("main-menu-level13.png");
   Tap("Play");
   Until([] { return Top<MapModeManager>() != nullptr; });
   for (int i = 0; i < 40; ++i) game->Frame();
-  Shot(*game, "map-frontier13.png");
+  Shot("map-frontier13.png");
   MapModeManager& map = *Top<MapModeManager>();
   for (int l = 0; l < 40; ++l) {
     const LevelObject& node = *map.LevelObjects[static_cast<std::size_t>(l)];
@@ -108,4 +100,28 @@ TEST_F(MenuTest, BackOnTheMapLeadsToTheMainMenu) {
   Until([] { return Top<MapModeManager>() != nullptr; });
   Engine::Input::Back();
   Until([] { return Top<MainMenuController>() != nullptr; });
+}
+
+TEST_F(MenuTest, AfterTheOpeningTheForcedUpdateComesBeforeTheRecommendedScreen) {
+  // A forced-update screen of the test's own, in the menu's table.
+  Engine::Assets::RegisterTemplate("popups/TestForceUpdate", [](Engine::GameObject& root) {
+    root.AddComponent<Engine::RectTransform>().Stretch();
+    root.AddComponent<ScalePopup>().parentCanvasGroup = &root.AddComponent<Engine::CanvasGroup>();
+  });
+  AddPopupRows(PopupScene::Menu, {{PUType::FORCE_UPDATE, "popups/TestForceUpdate", 23}});
+  bool outdated = true;
+  SetForceUpdateCheck([&outdated] { return outdated; });
+  StartAtTheMenu();
+  GameManager::Instance()->IsAutoGoToTroop = true;
+  GameManager::Instance()->IsAutoGoToSkill = true;
+  MainTabManager::Instance()->ShowOffUIMainMenu();
+  Until(
+      [] { return PopupManager::Instance()->Top() && PopupManager::Instance()->Top()->type == PUType::FORCE_UPDATE; });
+  EXPECT_TRUE(GameManager::Instance()->IsAutoGoToTroop);
+  // Up to date: the troop screen asked for by the last battle comes, and the skill flag waits.
+  outdated = false;
+  MainTabManager::Instance()->ShowOffUIMainMenu();
+  Until([] { return !GameManager::Instance()->IsAutoGoToTroop; });
+  EXPECT_TRUE(GameManager::Instance()->IsAutoGoToSkill);
+  SetForceUpdateCheck({});
 }
