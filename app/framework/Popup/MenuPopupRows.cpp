@@ -1,21 +1,8 @@
 #include "app/framework/Popup/MenuPopupRows.h"
 
-#include <algorithm>
+#include "app/framework/Popup/PopupRows.h"
 
-namespace {
-std::vector<PUConfig>& Rows() {
-  static std::vector<PUConfig> rows;
-  return rows;
-}
-}  // namespace
+// The menu's share of the rows every layer registers (a kind added twice keeps its first row).
+void AddMenuPopupRows(std::vector<PUConfig> rows) { AddPopupRows(PopupScene::Menu, rows); }
 
-// A kind added twice keeps its first row (registration may run once per start).
-void AddMenuPopupRows(std::vector<PUConfig> rows) {
-  for (PUConfig& row : rows) {
-    auto& all = Rows();
-    if (std::none_of(all.begin(), all.end(), [&](const PUConfig& r) { return r.type == row.type; }))
-      all.push_back(std::move(row));
-  }
-}
-
-std::vector<PUConfig> MenuPopupRows() { return Rows(); }
+std::vector<PUConfig> MenuPopupRows() { return PopupRowsOf(PopupScene::Menu); }

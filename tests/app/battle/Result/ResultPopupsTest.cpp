@@ -10,10 +10,12 @@
 #include "app/battle/Result/ResultPopups.h"
 #include "app/battle/Result/VictoryPopup.h"
 #include "app/framework/Ads/AdFlows.h"
+#include "app/framework/Clock.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/DataStore/MapModeDataManager.h"
 #include "app/framework/GameManager.h"
 #include "app/framework/Popup/PopupIngameManager.h"
+#include "app/progression/StaminaRules.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ui/Button.h"
 #include "tests/app/framework/FrameworkFixture.h"
@@ -24,6 +26,9 @@ namespace {
 
 class ResultPopupsTest : public FrameworkTest {
  protected:
+  static constexpr int64_t kNow = 1767000000;
+  static constexpr int64_t kPeriod = Progression::StaminaRefillRule::PeriodSeconds;
+
   void SetUp() override {
     FrameworkTest::SetUp();
     dir = std::filesystem::temp_directory_path() / ("fortline-results-" + std::to_string(::getpid()) + "-" +
@@ -31,6 +36,7 @@ class ResultPopupsTest : public FrameworkTest {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     Engine::Application::SetPersistentDataPath(dir.string());
+    Clock::SetSource([] { return kNow; });
     tables = GameTables();
     Engine::GameObject& managers = game->GetWorld().CreateObject("Managers");
     state = &managers.AddComponent<GameManager>();
@@ -53,6 +59,7 @@ class ResultPopupsTest : public FrameworkTest {
   }
   void TearDown() override {
     InstallAdFlows({});
+    Clock::SetSource({});
     FrameworkTest::TearDown();
     Engine::Application::SetPersistentDataPath("");
     std::filesystem::remove_all(dir);
@@ -131,9 +138,24 @@ TEST_F(ResultPopupsTest, ADefeatDoublesItsConsolationOnce) {
 
 TEST_F(ResultPopupsTest, ADefeatWithoutTheStaminaForAnotherTryOffersOnlyHome) {
   state->CurLevel = 5;
-  profile->DataModel().Stamina = Row(5).Stamina - 1;
+  profile->SetStaminaAndRefill(Row(5).Stamina - 1, kNow + 60);  // the next step is a minute away
   DefeatPopup& defeat = Open<DefeatPopup>(PUType::DEFEAT);
   EXPECT_FALSE(defeat.BtnPlayAgain->interactable);
+}
+
+// The stamina the clock owes is paid as the result opens, by the menu's rule: whole periods,
+// each once, never past the refill threshold.
+TEST_F(ResultPopupsTest, TheResultCatchesTheStaminaUpByWholePeriods) {
+  profile->SetStaminaAndRefill(40, kNow - kPeriod - kPeriod / 2);  // one and a half periods owed
+  Open<VictoryPopup>(PUType::VICTORY);
+  EXPECT_EQ(profile->DataModel().Stamina, 60) << "two steps: the one due, the one passed; no half step";
+  EXPECT_EQ(profile->TimeRestoreSeconds(), kNow + kPeriod / 2);
+}
+
+TEST_F(ResultPopupsTest, TheCatchUpStopsAtTheThreshold) {
+  profile->SetStaminaAndRefill(95, kNow - 10 * kPeriod);
+  Open<DefeatPopup>(PUType::DEFEAT);
+  EXPECT_EQ(profile->DataModel().Stamina, Progression::StaminaRefillRule::Threshold);
 }
 
 TEST_F(ResultPopupsTest, TheRecommendationFollowsTheDefeatsAdAndGivesItsButtonsBack) {
