@@ -1,7 +1,6 @@
 // The result popups over real stores: what they grant, and that a reward doubles once.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -11,39 +10,22 @@
 #include "app/battle/Result/VictoryPopup.h"
 #include "app/framework/Ads/AdFlows.h"
 #include "app/framework/Clock.h"
-#include "app/framework/DataStore/CoreGameDataManager.h"
-#include "app/framework/DataStore/MapModeDataManager.h"
-#include "app/framework/GameManager.h"
 #include "app/framework/Popup/PopupIngameManager.h"
 #include "app/progression/StaminaRules.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/ui/Button.h"
-#include "tests/app/framework/FrameworkFixture.h"
 #include "tests/app/framework/PopupLayers.h"
-#include "tests/app/framework/TestContent.h"
+#include "tests/app/framework/StoresOnScreen.h"
 
 namespace {
 
-class ResultPopupsTest : public FrameworkTest {
+class ResultPopupsTest : public StoresOnScreen {
  protected:
   static constexpr int64_t kNow = 1767000000;
   static constexpr int64_t kPeriod = Progression::StaminaRefillRule::PeriodSeconds;
 
   void SetUp() override {
-    FrameworkTest::SetUp();
-    dir = std::filesystem::temp_directory_path() / ("fortline-results-" + std::to_string(::getpid()) + "-" +
-                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    Engine::Application::SetPersistentDataPath(dir.string());
+    StoresOnScreen::SetUp();
     Clock::SetSource([] { return kNow; });
-    tables = GameTables();
-    Engine::GameObject& managers = game->GetWorld().CreateObject("Managers");
-    state = &managers.AddComponent<GameManager>();
-    state->SetEnabled(false);  // the game state without the start decision of its first frame
-    state->SetTables(tables);
-    profile = &managers.AddComponent<CoreGameDataManager>();
-    progress = &managers.AddComponent<MapModeDataManager>();
     RegisterResultPopups();
     manager = &game->GetWorld().CreateObject("Popups").AddComponent<PopupIngameManager>();
     Attach(*manager, BuildLayers(game->GetWorld()));
@@ -60,9 +42,7 @@ class ResultPopupsTest : public FrameworkTest {
   void TearDown() override {
     InstallAdFlows({});
     Clock::SetSource({});
-    FrameworkTest::TearDown();
-    Engine::Application::SetPersistentDataPath("");
-    std::filesystem::remove_all(dir);
+    StoresOnScreen::TearDown();
   }
 
   template <class P>
@@ -83,11 +63,6 @@ class ResultPopupsTest : public FrameworkTest {
   int Coins() const { return profile->DataModel().Coin; }
   int Gems() const { return profile->DataModel().Gem; }
 
-  std::filesystem::path dir;
-  MenuTables tables;
-  GameManager* state = nullptr;
-  CoreGameDataManager* profile = nullptr;
-  MapModeDataManager* progress = nullptr;
   PopupIngameManager* manager = nullptr;
   int forcedAds = 0;
   std::vector<std::function<void()>> rewards;
