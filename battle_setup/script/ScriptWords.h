@@ -12,6 +12,10 @@
 //   demolish site=0
 //   cast skill=NAME pos=x,y,z                    a player skill
 //   pause on|off
+//   tutorial START_ATTACK                        the tutorial's script has reached a step (a name
+//                                                of Sim::TutorialStep, or its number)
+//   power 0.5                                    the tutorial's enemies grow weaker or stronger
+//   spawn template=NAME health=NAME troop=NAME pos=x,y,z   an ally the tutorial sends in
 //   base 2                                       at tick 0: the player's base level (no command)
 #include <array>
 #include <optional>
@@ -31,6 +35,9 @@ inline constexpr std::string_view Order = "order";
 inline constexpr std::string_view Demolish = "demolish";
 inline constexpr std::string_view Cast = "cast";
 inline constexpr std::string_view Pause = "pause";
+inline constexpr std::string_view Tutorial = "tutorial";
+inline constexpr std::string_view Power = "power";
+inline constexpr std::string_view Spawn = "spawn";
 // Sets up the player record before the battle starts instead of sending a command.
 inline constexpr std::string_view Base = "base";
 
@@ -43,6 +50,8 @@ inline constexpr std::string_view FlagPos = "flag";
 inline constexpr std::string_view Star = "star";
 inline constexpr std::string_view Level = "level";
 inline constexpr std::string_view Skill = "skill";
+inline constexpr std::string_view Template = "template";
+inline constexpr std::string_view Health = "health";
 
 template <class Value>
 struct Named {
