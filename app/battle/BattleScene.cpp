@@ -1,19 +1,23 @@
 #include "app/battle/BattleScene.h"
 
+#include "app/battle/Audio/IngameAudioManager.h"
+#include "app/battle/BattlePopups.h"
 #include "app/battle/Bridge/EventHandle.h"
 #include "app/battle/Camera/BattleCameraRig.h"
-#include "app/battle/Camera/IngameCameraManager.h"
+#include "app/battle/Effects/BattleEffectEvents.h"
+#include "app/battle/Effects/IngameEffectController.h"
 #include "app/battle/GameFrontController.h"
-#include "app/battle/Input/GestureController.h"
-#include "app/battle/Input/InputGestureManager.h"
-#include "app/battle/Input/PointerInputManager.h"
+#include "app/battle/Hud/BattleHudLayout.h"
+#include "app/battle/Input/BattleInput.h"
+#include "app/battle/Sites/SitesLayout.h"
+#include "app/battle/SkillViews/SkillViewTemplates.h"
+#include "app/battle/Toasts/BattleNotices.h"
 #include "app/battle/Views/BattleViews.h"
 #include "app/battle/Views/ConstructionViews.h"
 #include "app/battle/Views/HeathBarGUI.h"
 #include "app/battle/Views/TroopManager.h"
 #include "app/framework/GameScenes.h"
 #include "platform/engine/Assets.h"
-#include "platform/engine/fx/StandardEffects.h"
 #include "platform/engine/views/DefaultViews.h"
 
 namespace {
@@ -21,15 +25,13 @@ namespace {
 void BuildBattle(Engine::World& world) {
   Engine::RegisterDefaultViews();
   RegisterBattleViews();
-  Engine::DefineStandardEffects();
+  RegisterSkillViews();
+  RegisterBattleEffectTemplates();
+  world.CreateObject("IngameAudioManager").AddComponent<IngameAudioManager>();
+  Engine::GameObject& effects = world.CreateObject("IngameEffectController");
+  effects.AddComponent<IngameEffectController>();
+  effects.AddComponent<BattleEffectEvents>();
   CameraController& camera = CreateBattleCamera(world);
-  Engine::GameObject& input = world.CreateObject("BattleInput");
-  input.AddComponent<IngameCameraManager>().CameraMoveHandle = &camera;
-  auto& gestures = input.AddComponent<GestureController>();
-  gestures.inputManager = &input.AddComponent<PointerInputManager>();
-  auto& routing = input.AddComponent<InputGestureManager>();
-  routing.gestureController = &gestures;
-  routing.cameraMove = &camera;
   auto& views = world.CreateObject("EntityViews").AddComponent<Engine::EntityViews>();
   world.CreateObject("EventHandle").AddComponent<EventHandle>();
   world.CreateObject("TroopManager").AddComponent<TroopManager>();
@@ -40,11 +42,17 @@ void BuildBattle(Engine::World& world) {
   auto& controller = world.CreateObject("GameFrontController").AddComponent<GameFrontController>();
   controller.CameraMoveHandle = &camera;
   controller.Views = &views;
+  CreateBattleHud(world, camera);
+  CreateSites(world, camera, CreateBattleInput(world, camera));
+  CreateBattlePopups(world, controller);
+  CreateBattleNotices(world);
 }
 
 }  // namespace
 
 void RegisterBattleScene() {
+  RegisterBattlePopups();
+  RegisterBattleNotices();
   for (const SceneConfig& scene : GameSceneTable())
     if (scene.SceneType == ESceneType::SCENE_GAME) Engine::Assets::RegisterScene(scene.SceneRef.address, BuildBattle);
 }

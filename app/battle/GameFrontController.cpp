@@ -2,8 +2,11 @@
 
 #include <cstdio>
 
+#include "app/battle/Audio/IngameAudioManager.h"
 #include "app/battle/BattleGround.h"
 #include "app/battle/Bridge/EventHandle.h"
+#include "app/battle/Control/MyPlayerControl.h"
+#include "app/battle/Toasts/BattleNotices.h"
 #include "app/battle/Views/ConstructionViews.h"
 #include "app/battle/Views/TroopManager.h"
 #include "app/battle/Views/ViewPreload.h"
@@ -11,6 +14,7 @@
 #include "app/framework/GameManager.h"
 #include "app/framework/LoadingScene.h"
 #include "app/framework/Observer.h"
+#include "app/framework/Popup/PopupIngameManager.h"
 #include "battle_setup/LevelMatch.h"
 #include "battle_setup/script/ScriptWriter.h"
 #include "platform/engine/Log.h"
@@ -18,7 +22,6 @@
 #include "platform/engine/headless/BattleRecord.h"
 #include "platform/engine/headless/Events.h"
 #include "platform/tasks/Scheduler.h"
-#include "simulation/rules/commands/Commands.h"
 #include "simulation/schema/GameSchema.h"
 #include "simulation/schema/RecordPrinter.h"
 
@@ -65,7 +68,10 @@ void GameFrontController::OnFirstFrame() {
     if (!profile.DataModel().IsFirstOpen) profile.ChangeStamina(-row.Stamina);
     profile.SetMatchNumber();
   }
-  // The map's music belongs to the battle's audio manager, which hooks OnGameStart.
+  if (IngameAudioManager::InstanceExists() && row.Map >= 0 &&
+      static_cast<std::size_t>(row.Map) < content_->Tables.MapConfig.Maps.size())
+    IngameAudioManager::Instance()->PlayMusicBackGroundByType(
+        MusicBGTypeOf(content_->Tables.MapConfig.Maps[static_cast<std::size_t>(row.Map)].MusicBG));
   if (ReportMatchStart) ReportMatchStart(level_, row.Stamina);
   TimeToWriteAnalytic = Engine::Time::Elapsed();
   LoadingScene::AddTask(StartRunner());
@@ -98,21 +104,28 @@ Tasks::Task<> GameFrontController::StartRunner() {
   Sim::SimulationRunner& runner = *battle_.Runner;
   if (EventHandle::InstanceExists()) EventHandle::Instance()->Subscribe(runner);
   battle_.Start();
-  if (CameraMoveHandle) CameraMoveHandle->RequestPlay = [this] { playRequested_ = true; };
+  if (CameraMoveHandle)
+    CameraMoveHandle->RequestPlay = [this] {
+      playRequested_ = true;
+      ShowLevelBanner();
+    };
   co_return;
 }
 
 void GameFrontController::OnUpdate() {
+  if (PopupIngameManager::InstanceExists()) PopupIngameManager::Instance()->DoUpdate();
   Sim::SimulationRunner* runner = Runner();
   if (!runner || !runner->IsRunning()) return;
   Step();
   if (Views) Views->Sync(runner->Latest());
   // The HUD's per-frame update in PLAY and the popups' belong here once the battle has them.
+  if (GameState == Sim::GameState::PLAY) UpdateBattleNotices(runner->Latest());
   if (CameraMoveHandle) CameraMoveHandle->DoUpdate();
 }
 
 void GameFrontController::OnLateUpdate() {
   if (CameraMoveHandle && Runner() && Runner()->IsRunning()) CameraMoveHandle->DoLateUpdate();
+  LateUpdateBattleNotices();
 }
 
 void GameFrontController::Step() {
@@ -129,18 +142,7 @@ void GameFrontController::Step() {
 
 void GameFrontController::SendPlayWhenReady() {
   if (playSent_ || !playRequested_ || GameState != Sim::GameState::READY_FOR_PLAY) return;
-  Sim::GameStateCommand play;
-  play.State = static_cast<Sim::byte>(Sim::GameState::PLAY);
-  Send(play);
-  playSent_ = true;
-}
-
-void GameFrontController::Send(const Sim::CommandBase& command) {
-  Sim::SimulationRunner& runner = *battle_.Runner;
-  const int32_t tick = runner.Latest().Number;
-  Engine::BattleRecord::Command(
-      tick, BattleScript::WriteLine(tick, command, BattleScript::FrameNames(runner, content_->Content)));
-  runner.SendCommand(0, command);
+  playSent_ = MyPlayerControl::InstanceExists() && MyPlayerControl::Instance()->OnChangeStateGame(Sim::GameState::PLAY);
 }
 
 void GameFrontController::OnGameChangeState(Sim::GameState state, Sim::GameResuilt result) {

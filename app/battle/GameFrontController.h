@@ -48,6 +48,8 @@ class GameFrontController : public Singleton<GameFrontController> {
   double TimeToWriteAnalytic = 0;
 
   Sim::SimulationRunner* Runner() const { return battle_.Runner.get(); }
+  // The content the battle was set up from; none until the set-up has succeeded.
+  const BattleContent* Content() const { return content_; }
 
   void OnGameChangeState(Sim::GameState state, Sim::GameResuilt result);
   // Reports the match's end (at game over, and from the settings popup before it leaves).
@@ -69,7 +71,6 @@ class GameFrontController : public Singleton<GameFrontController> {
   void ReportViewsLeft() const;
   // The player control's PLAY once the simulation is ready for it.
   void SendPlayWhenReady();
-  void Send(const Sim::CommandBase& command);
   void Step();
   // Logs (and records) where the battle stands: its tick, result and frame checksum.
   void ReportBattle(const char* what);

@@ -14,7 +14,32 @@ std::map<std::string, EmitterSpec>& Catalogue() {
   return specs;
 }
 
+// The particle picture of a spec; a soft dot when it has none.
+struct Look {
+  std::shared_ptr<Sprite> sprite;
+  bool tint = true;  // the picture is white (the art lists "white": false for coloured ones)
+};
+
+Look LookOf(const EmitterSpec& spec) {
+  Look look;
+  if (!spec.sprite.empty() && Assets::Knows(spec.sprite)) {
+    look.sprite = LoadSpriteNow(spec.sprite);
+    look.tint = Assets::Entry(spec.sprite)->Field("white", "true") != "false";
+  }
+  if (!look.sprite) look.sprite = SoftDotSprite();
+  return look;
+}
+
 }  // namespace
+
+Effect& AddEffect(GameObject& object, const std::string& kind) {
+  const EmitterSpec* spec = EffectPool::Find(kind);
+  if (!spec) throw std::invalid_argument("no effect of kind '" + kind + "'");
+  const Look look = LookOf(*spec);
+  auto& effect = object.AddComponent<Effect>();
+  effect.Setup(*spec, look.sprite, look.tint);
+  return effect;
+}
 
 void EffectPool::Define(const std::string& kind, EmitterSpec spec) { Catalogue()[kind] = std::move(spec); }
 
@@ -32,32 +57,15 @@ EffectPool& EffectPool::Current() {
   return *current;
 }
 
-EffectPool::Kind& EffectPool::KindOf(const std::string& kind, const EmitterSpec*& spec) {
-  spec = Find(kind);
-  if (!spec) throw std::invalid_argument("no effect of kind '" + kind + "'");
-  auto [it, made] = kinds_.try_emplace(kind);
-  if (made) {
-    it->second.sprite = spec->sprite.empty() || !Assets::Knows(spec->sprite) ? nullptr : LoadSpriteNow(spec->sprite);
-    if (it->second.sprite) {
-      it->second.tint = Assets::Entry(spec->sprite)->Field("white", "true") != "false";
-    } else {
-      it->second.sprite = SoftDotSprite();
-    }
-  }
-  return it->second;
-}
-
 Effect& EffectPool::Play(const std::string& kind, Vector3 position) {
-  const EmitterSpec* spec = nullptr;
-  Kind& k = KindOf(kind, spec);
+  std::vector<Effect*>& free = free_[kind];
   Effect* effect = nullptr;
-  if (!k.free.empty()) {
-    effect = k.free.back();
-    k.free.pop_back();
+  if (!free.empty()) {
+    effect = free.back();
+    free.pop_back();
   } else {
     GameObject& object = Object().GetWorld().CreateObject(kind, &GetTransform());
-    effect = &object.AddComponent<Effect>();
-    effect->Setup(*spec, k.sprite, k.tint);
+    effect = &AddEffect(object, kind);
     effect->onFinished = [this](Effect& done) { Return(done); };
   }
   active_[effect] = kind;
@@ -80,7 +88,7 @@ void EffectPool::Return(Effect& effect) {
   active_.erase(it);
   effect.Clear();
   effect.Object().SetActive(false);
-  kinds_[kind].free.push_back(&effect);
+  free_[kind].push_back(&effect);
 }
 
 void EffectPool::ClearAll() {
@@ -88,13 +96,13 @@ void EffectPool::ClearAll() {
 }
 
 int EffectPool::FreeCount(const std::string& kind) const {
-  auto it = kinds_.find(kind);
-  return it == kinds_.end() ? 0 : static_cast<int>(it->second.free.size());
+  auto it = free_.find(kind);
+  return it == free_.end() ? 0 : static_cast<int>(it->second.size());
 }
 
 void EffectPool::OnDestroy() {
   active_.clear();
-  kinds_.clear();
+  free_.clear();
 }
 
 }  // namespace Engine

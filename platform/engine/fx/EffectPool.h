@@ -9,6 +9,10 @@
 
 namespace Engine {
 
+// An effect of a defined kind on `object`, not yet playing (its own pooling is the caller's);
+// throws std::invalid_argument for an unknown kind.
+Effect& AddEffect(GameObject& object, const std::string& kind);
+
 // Effects by kind, reused: playing takes a free effect of the kind (or makes one), and an
 // effect goes back to its kind's free list when it has nothing more to show or is cleared.
 // Kinds are defined once for the whole game; each scene that plays effects has one pool.
@@ -36,13 +40,7 @@ class EffectPool : public Component {
   void OnDestroy() override;
 
  private:
-  struct Kind {
-    std::shared_ptr<Sprite> sprite;
-    bool tint = true;  // the picture is white (the art lists "white": false for coloured ones)
-    std::vector<Effect*> free;
-  };
-  Kind& KindOf(const std::string& kind, const EmitterSpec*& spec);
-  std::map<std::string, Kind> kinds_;
+  std::map<std::string, std::vector<Effect*>> free_;
   std::map<Effect*, std::string> active_;
 };
 

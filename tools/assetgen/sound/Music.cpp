@@ -1,6 +1,7 @@
-// The two music loops: a calm one for the menus (D major, pad, plucked
-// harp, flute) and a driving one for battles (D minor, war drums, bass
-// ostinato, horns).
+// The music loops: a calm one for the menus (D major, pad, plucked harp,
+// flute), a driving one for the battles of men and orcs (D minor, war
+// drums, bass ostinato, horns) and a wilder one for the elven and
+// elemental lands (E minor, toms in threes, flute and bells over a pad).
 #include "sound/Music.h"
 
 #include "sound/Instruments.h"
@@ -125,6 +126,58 @@ std::vector<float> Battle() {
   return song.Finish(0.6f, 0.85f);
 }
 
+std::vector<float> BattleElves() {
+  Song song(132, 24);
+  const Chord chords[8] = {{E, true}, {C, false}, {D, false}, {B, true}, {E, true}, {C, false}, {A, true}, {B, false}};
+  const Note melody[] = {{0, 76, 1},        {1, 79, 0.5f}, {1.5f, 81, 0.5f}, {2, 83, 2},        {4, 84, 1},
+                         {5, 83, 1},        {6, 79, 2},    {8, 81, 1.5f},    {9.5f, 79, 0.5f},  {10, 78, 1},
+                         {11, 74, 1},       {12, 78, 3},   {15, 71, 1},      {16, 76, 1},       {17, 79, 0.5f},
+                         {17.5f, 81, 0.5f}, {18, 83, 2},   {20, 88, 1.5f},   {21.5f, 86, 0.5f}, {22, 84, 2},
+                         {24, 81, 1},       {25, 84, 1},   {26, 83, 1},      {27, 78, 1},       {28, 76, 4}};
+  for (int bar = 0; bar < song.Bars(); ++bar) {
+    const Chord& c = chords[bar % 8];
+    const float at = static_cast<float>(bar * 4);
+    const bool fill = bar % 8 == 7;
+    // Toms in a three-against-four gallop, a kick on the bar, a rim on four.
+    song.Add(Kick(), at, 0.65f, 0, 0);
+    song.Add(Kick(0.8f), at + 2.5f, 0.45f, 0, 0);
+    for (int t = 0; t < 6; ++t)
+      song.Add(Tom(Hz(t % 3 == 0 ? 40.0f : 45.0f), 0.4f), at + 0.75f * static_cast<float>(t), t % 3 == 0 ? 0.4f : 0.24f,
+               t % 2 ? 0.35f : -0.35f, 0.25f);
+    song.Add(Snare(static_cast<std::uint32_t>(bar + 7)), at + 3, fill ? 0.5f : 0.3f, 0.15f, 0.3f);
+    for (int e = 0; e < 8; ++e)
+      song.Add(Shaker(static_cast<std::uint32_t>(bar * 8 + e)), at + 0.5f * static_cast<float>(e),
+               e % 2 ? 0.09f : 0.14f, 0.4f, 0.1f);
+    // A pad under everything and a bass that walks root, fifth, octave.
+    const auto pad = Triad(c.root, c.minor, 52);
+    std::vector<float> padHz;
+    for (float m : pad) padHz.push_back(Hz(m));
+    song.Add(Pad(padHz, song.Seconds(5) + 0.5f), at - 1, 0.22f, 0, 0.45f);
+    const float root = static_cast<float>(40 + (c.root - E + 12) % 12);
+    const float walk[4] = {0, 7, 12, 7};
+    for (int q = 0; q < 4; ++q)
+      song.Add(Bass(Hz(root + walk[q]), song.Seconds(0.9f), 0.45f), at + static_cast<float>(q), 0.42f, 0, 0);
+    // Harp runs up the chord in eighths.
+    const auto harp = Triad(c.root, c.minor, 64);
+    for (int step = 0; step < 8; ++step) {
+      const float midi = harp[static_cast<std::size_t>(step % 3)] + (step >= 3 ? 12.0f : 0.0f);
+      song.Add(Pluck(Hz(midi), 0.5f, 0.65f, static_cast<std::uint32_t>(bar * 8 + step + 400)),
+               at + 0.5f * static_cast<float>(step), 0.15f, -0.4f, 0.3f);
+    }
+  }
+  for (const Note& n : melody) {  // the tune on the flute, then flute and horn together with a bell
+    song.Add(Flute(Hz(n.midi), song.Seconds(n.beats) + 0.05f), 32 + n.beat, 0.34f, -0.1f, 0.4f);
+    song.Add(Flute(Hz(n.midi), song.Seconds(n.beats) + 0.05f), 64 + n.beat, 0.3f, -0.1f, 0.4f);
+    song.Add(Horn(Hz(n.midi - 12), song.Seconds(n.beats), 0.8f), 64 + n.beat, 0.18f, 0.25f, 0.35f);
+    song.Add(Bell(Hz(n.midi + 12), song.Seconds(n.beats) + 0.5f, 3.5f, 1.2f), 64 + n.beat, 0.08f, 0.3f, 0.45f);
+  }
+  return song.Finish(0.75f, 0.85f);
+}
+
 }  // namespace
 
-std::vector<MusicLoop> MusicLoops() { return {{"audio/music/home.wav", Home}, {"audio/music/battle.wav", Battle}}; }
+std::vector<MusicLoop> MusicLoops() {
+  return {{"audio/music/home.wav", Home},
+          {"audio/music/battle.wav", Battle},
+          {"audio/music/battle-elves.wav", BattleElves}};
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// The particle kinds the battle's effects are made of, beside the engine's standard ones:
+// "soul-ally", "soul-enemy", "impact", "spawn-ally", "spawn-enemy", "embers", "rubble",
+// "dust-cloud", "gold-sparkle", "build-dust", "arc-sparks", "heal-aura", "rage-aura".
+void DefineBattleEffectKinds();
