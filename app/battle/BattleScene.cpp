@@ -2,6 +2,7 @@
 
 #include "app/battle/Audio/IngameAudioManager.h"
 #include "app/battle/Camera/BattleCameraRig.h"
+#include "app/battle/Camera/IngameCameraManager.h"
 #include "app/battle/Effects/BattleEffectEvents.h"
 #include "app/battle/Effects/IngameEffectController.h"
 #include "app/battle/GameFrontController.h"
@@ -21,6 +22,8 @@ void BuildBattle(Engine::World& world) {
   effects.AddComponent<IngameEffectController>();
   effects.AddComponent<BattleEffectEvents>();
   CameraController& camera = CreateBattleCamera(world);
+  // Effects play only where this camera sees them.
+  world.CreateObject("IngameCameraManager").AddComponent<IngameCameraManager>().CameraMoveHandle = &camera;
   auto& views = world.CreateObject("EntityViews").AddComponent<Engine::EntityViews>();
   auto& controller = world.CreateObject("GameFrontController").AddComponent<GameFrontController>();
   controller.CameraMoveHandle = &camera;
