@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "app/battle/BattleScene.h"
+#include "app/devtools/Admin/Admin.h"
 #include "app/devtools/Gallery.h"
 #include "app/framework/FrontEnd.h"
 #include "app/framework/GameManager.h"
+#include "app/menus/MenuScene.h"
 #include "app/services/Services.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
@@ -21,7 +23,16 @@ using namespace Engine;
 namespace {
 
 constexpr const char* kLevelUsage =
-    "  --level N           open campaign level N's battle (1 to 40) with the current profile\n";
+    "  --level N           open campaign level N's battle (1 to 40) with the current profile\n"
+    "  --dev               a developer run: F9 opens the developer panel\n";
+
+// Takes a flag out of the arguments; answers whether it was there.
+bool TakeFlag(std::vector<std::string>& arguments, const std::string& flag) {
+  auto at = std::find(arguments.begin(), arguments.end(), flag);
+  if (at == arguments.end()) return false;
+  arguments.erase(at);
+  return true;
+}
 
 // Takes "--level N" out of the arguments: the campaign level (0-based) the start opens, or -1.
 int TakeLevel(std::vector<std::string>& arguments) {
@@ -59,9 +70,11 @@ int StartScenes(const RunOptions& options) {
 
 int main(int argc, char** argv) {
   RunOptions options;
+  bool developer = false;
   try {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     GameManager::StartLevel = TakeLevel(arguments);
+    developer = TakeFlag(arguments, "--dev");
     options = ParseRunOptions(arguments);
   } catch (const RunOptionsError& e) {
     std::fprintf(stderr, "fortline: %s\n%s%s", e.what(), RunUsage(), kLevelUsage);
@@ -96,8 +109,10 @@ int main(int argc, char** argv) {
   try {
     RegisterServices();
     RegisterGalleryScene();
+    if (developer) CreateAdminPanel();
     if (const int status = StartScenes(options)) return status;
     RegisterBattleScene();
+    RegisterMenuScene();
   } catch (const std::exception& e) {
     Log::Error(std::string("The front end failed to start: ") + e.what());
     return 1;

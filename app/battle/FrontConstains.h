@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/framework/GameSpeed.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Math.h"
 
@@ -28,7 +29,7 @@ class FrontConstains {
   static inline const int LayerGround = LayerOf(S_Layer_Ground);
 
   // The game's configured time scale, restored after every pause.
-  static inline float TimeScale = 1;
+  static inline float& TimeScale = GameSpeed::TimeScale;
   // The store page the forced-update popup opens is the "store" link of the
   // services' settings (services.json), not a built-in address.
 

@@ -4,17 +4,23 @@
 
 #include "app/battle/Audio/IngameAudioManager.h"
 #include "app/battle/BattleGround.h"
+#include "app/battle/Bridge/EventHandle.h"
+#include "app/battle/Control/MyPlayerControl.h"
+#include "app/battle/Toasts/BattleNotices.h"
+#include "app/battle/Views/ConstructionViews.h"
+#include "app/battle/Views/TroopManager.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/GameManager.h"
 #include "app/framework/LoadingScene.h"
 #include "app/framework/Observer.h"
+#include "app/framework/Popup/PopupIngameManager.h"
 #include "battle_setup/LevelMatch.h"
 #include "battle_setup/script/ScriptWriter.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/headless/BattleRecord.h"
+#include "platform/engine/headless/Events.h"
 #include "platform/tasks/Scheduler.h"
-#include "simulation/rules/commands/Commands.h"
 #include "simulation/schema/GameSchema.h"
 #include "simulation/schema/RecordPrinter.h"
 
@@ -76,25 +82,30 @@ Tasks::Task<> GameFrontController::InitTask() {
 
 Tasks::Task<> GameFrontController::StartRunner() {
   Sim::SimulationRunner& runner = *battle_.Runner;
-  runner.Events().Subscribe<Sim::EventGameStateChange>(
-      this, [this](const Sim::EventGameStateChange& e) { OnGameChangeState(e.GameState, e.Resuilt); });
+  if (EventHandle::InstanceExists()) EventHandle::Instance()->Subscribe(runner);
   battle_.Start();
-  if (CameraMoveHandle) CameraMoveHandle->RequestPlay = [this] { playRequested_ = true; };
+  if (CameraMoveHandle)
+    CameraMoveHandle->RequestPlay = [this] {
+      playRequested_ = true;
+      ShowLevelBanner();
+    };
   co_return;
 }
 
 void GameFrontController::OnUpdate() {
+  if (PopupIngameManager::InstanceExists()) PopupIngameManager::Instance()->DoUpdate();
   Sim::SimulationRunner* runner = Runner();
   if (!runner || !runner->IsRunning()) return;
   Step();
   if (Views) Views->Sync(runner->Latest());
-  if (Views && HealthBars) HealthBars->Sync(runner->Latest(), *Views);
   // The HUD's per-frame update in PLAY and the popups' belong here once the battle has them.
+  if (GameState == Sim::GameState::PLAY) UpdateBattleNotices(runner->Latest());
   if (CameraMoveHandle) CameraMoveHandle->DoUpdate();
 }
 
 void GameFrontController::OnLateUpdate() {
   if (CameraMoveHandle && Runner() && Runner()->IsRunning()) CameraMoveHandle->DoLateUpdate();
+  LateUpdateBattleNotices();
 }
 
 void GameFrontController::Step() {
@@ -111,18 +122,7 @@ void GameFrontController::Step() {
 
 void GameFrontController::SendPlayWhenReady() {
   if (playSent_ || !playRequested_ || GameState != Sim::GameState::READY_FOR_PLAY) return;
-  Sim::GameStateCommand play;
-  play.State = static_cast<Sim::byte>(Sim::GameState::PLAY);
-  Send(play);
-  playSent_ = true;
-}
-
-void GameFrontController::Send(const Sim::CommandBase& command) {
-  Sim::SimulationRunner& runner = *battle_.Runner;
-  const int32_t tick = runner.Latest().Number;
-  Engine::BattleRecord::Command(
-      tick, BattleScript::WriteLine(tick, command, BattleScript::FrameNames(runner, content_->Content)));
-  runner.SendCommand(0, command);
+  playSent_ = MyPlayerControl::InstanceExists() && MyPlayerControl::Instance()->OnChangeStateGame(Sim::GameState::PLAY);
 }
 
 void GameFrontController::OnGameChangeState(Sim::GameState state, Sim::GameResuilt result) {
@@ -158,21 +158,39 @@ void GameFrontController::ReportBattle(const char* what) {
                     std::to_string(last.Number) + ", " + Sim::PrintEnum(GameResuilt) + ", checksum " + checksum);
 }
 
-void GameFrontController::BackHome() {
+void GameFrontController::LeaveBattle() {
+  // The views go before the rest of the scene, quietly, while the managers they touch still stand.
+  if (Engine::EntityViews* views = Views.Get()) views->TearDown();
   Observer::ClearObserverMenu();
+}
+
+void GameFrontController::ReportViewsLeft() const {
+  const std::size_t troops = TroopManager::InstanceExists() ? TroopManager::Instance()->DicTroop.size() : 0;
+  const std::size_t constructions =
+      ConstructionViews::DicAllyConstructor.size() + ConstructionViews::DicEnemyConstructor.size();
+  Engine::Events::Record(
+      "views_left",
+      {{"troops", troops}, {"constructions", constructions}, {"frame", Engine::EntityViews::Cur_F != nullptr}});
+  if (troops + constructions > 0 || Engine::EntityViews::Cur_F)
+    Engine::Log::Error("the battle scene left " + std::to_string(troops + constructions) + " views behind");
+}
+
+void GameFrontController::BackHome() {
+  LeaveBattle();
   if (LoadingScene::InstanceExists()) LoadingScene::Instance()->LoadSence(ESceneType::SCENE_MENU);
 }
 
 void GameFrontController::NextLevel() {
-  Observer::ClearObserverMenu();
+  LeaveBattle();
   if (LoadingScene::InstanceExists()) LoadingScene::Instance()->LoadSence(ESceneType::SCENE_GAME);
 }
 
 void GameFrontController::OnDestroy() {
   if (battle_.Runner && battle_.Runner->IsRunning()) {
     if (!ended_) ReportBattle("battle left");
-    battle_.Runner->Events().UnsubscribeAll(this);
+    if (EventHandle::InstanceExists()) EventHandle::Instance()->Unsubscribe();
     battle_.Runner->Shutdown();
   }
+  ReportViewsLeft();
   Singleton<GameFrontController>::OnDestroy();
 }

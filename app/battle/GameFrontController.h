@@ -8,7 +8,6 @@
 
 #include "app/battle/BattleContent.h"
 #include "app/battle/Camera/CameraController.h"
-#include "app/battle/HurtHealthBars.h"
 #include "app/framework/Singleton.h"
 #include "battle_setup/Battle.h"
 #include "platform/engine/views/EntityViews.h"
@@ -24,8 +23,9 @@ class GameFrontController : public Singleton<GameFrontController> {
   using Action = std::vector<std::function<void()>>;
 
   CameraController* CameraMoveHandle = nullptr;
-  Engine::EntityViews* Views = nullptr;
-  HurtHealthBars* HealthBars = nullptr;  // the HUD's own bars replace these
+  Engine::Ref<Engine::EntityViews> Views;
+  // Levels (from 0) below this show a newly seen enemy kind with a camera flight and a popup.
+  int LevelLockNewEnemy = 10;
 
   Sim::GameState GameState = Sim::GameState::NONE;
   Sim::GameResuilt GameResuilt = Sim::GameResuilt::NONE;
@@ -34,6 +34,8 @@ class GameFrontController : public Singleton<GameFrontController> {
   double TimeToWriteAnalytic = 0;
 
   Sim::SimulationRunner* Runner() const { return battle_.Runner.get(); }
+  // The content the battle was set up from; none until the set-up has succeeded.
+  const BattleContent* Content() const { return content_; }
 
   void OnGameChangeState(Sim::GameState state, Sim::GameResuilt result);
   void BackHome();
@@ -48,9 +50,11 @@ class GameFrontController : public Singleton<GameFrontController> {
 
  private:
   Tasks::Task<> StartRunner();
+  void LeaveBattle();
+  // Records how many views outlived the scene (none should).
+  void ReportViewsLeft() const;
   // The player control's PLAY once the simulation is ready for it.
   void SendPlayWhenReady();
-  void Send(const Sim::CommandBase& command);
   void Step();
   // Logs (and records) where the battle stands: its tick, result and frame checksum.
   void ReportBattle(const char* what);

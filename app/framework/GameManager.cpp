@@ -14,8 +14,12 @@ std::array<FxResource, 3> GameManager::FreshResources() {
 }
 
 void GameManager::SetTables(const MenuTables& tables) {
+  TroopNameConfig = tables.TroopNameConfig;
   TroopUpgradeDriven = tables.TroopUpgradeDriven;
+  MapModeDriven = tables.MapModeDriven;
   SkillConfig = tables.SkillConfig;
+  FountainConfig = tables.FountainDriven;
+  MaxStatConfig = tables.MaxStatConfig;
   CoreGameConfig = tables.CoreGameConfig;
 }
 

@@ -22,8 +22,12 @@ class GameManager : public Singleton<GameManager> {
  public:
   GameManager();
 
+  ::TroopNameConfig TroopNameConfig;
   ::TroopUpgradeDriven TroopUpgradeDriven;
+  ::MapModeDriven MapModeDriven;
   ::SkillConfig SkillConfig;
+  ::FountainDriven FountainConfig;  // the base and wall by base level
+  ::MaxStatConfig MaxStatConfig;
   ::CoreGameConfig CoreGameConfig;
 
   int CurLevel = 0;

@@ -1,6 +1,9 @@
 #include "app/services/Services.h"
 
+#include "app/framework/ForceUpdateCheck.h"
 #include "app/framework/Managers.h"
+#include "app/framework/Popup/PopupRows.h"
+#include "app/services/AdFlowsBridge.h"
 #include "app/services/AdManager.h"
 #include "app/services/AnalyticManager.h"
 #include "app/services/AttribAnalytics.h"
@@ -8,6 +11,7 @@
 #include "app/services/RemoteConfigManager.h"
 #include "app/services/ServicePopups.h"
 #include "app/services/ServicePreviews.h"
+#include "platform/engine/Application.h"
 
 void RegisterServices() {
   static const bool registered = [] {
@@ -19,6 +23,13 @@ void RegisterServices() {
       root.AddComponent<AttribAnalytics>();
     });
     RegisterServicePopups();
+    AddPopupRows(PopupScene::Menu, ServicePopupRows());
+    AddPopupRows(PopupScene::Battle, ServicePopupRows());
+    InstallAdManagerFlows();
+    SetForceUpdateCheck([] {
+      return RemoteConfigManager::InstanceExists() &&
+             RemoteConfigManager::Instance()->listVersion.CheckForceUpdate(Engine::Application::Version());
+    });
     RegisterServicePreviews();
     return true;
   }();

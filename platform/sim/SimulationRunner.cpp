@@ -41,6 +41,11 @@ void SimulationRunner::SendCommand(PlayerRef player, const CommandBase& command)
   pending_[static_cast<size_t>(player)].push_back({commands_.Encode(command), sentAfter});
 }
 
+std::size_t SimulationRunner::Queued(PlayerRef player) const {
+  RequireValidPlayer(player);
+  return pending_[static_cast<size_t>(player)].size();
+}
+
 int32_t SimulationRunner::Update(std::chrono::microseconds elapsed) {
   if (!IsRunning() || elapsed.count() <= 0) return 0;
   accumulated_ += elapsed.count() * SimulationConfig::TicksPerSecond;

@@ -57,6 +57,8 @@ class SimulationRunner {
   Frame& Latest();
   EventDispatcher& Events() { return events_; }
   const CommandTable& Commands() const { return commands_; }
+  // How many of the player's sent commands have not run yet. Throws std::out_of_range naming "player".
+  std::size_t Queued(PlayerRef player) const;
 
  private:
   struct PendingCommand {

@@ -31,7 +31,11 @@ size_t CoreGameDataManager::SkillCount() {
 
 void CoreGameDataManager::InitModel(CoreGameData& model) { model.OnInit(SkillCount()); }
 void CoreGameDataManager::FitModel(CoreGameData& model) { model.Fit(SkillCount()); }
-void CoreGameDataManager::ModelLoaded() { timeRestoreSeconds = std::llround(dataModel.TimeRestoreStamina); }
+// A float far outside any clock (a damaged file) is held at the ends of a safe range.
+void CoreGameDataManager::ModelLoaded() {
+  constexpr float kFar = 1e15f;
+  timeRestoreSeconds = std::llround(std::clamp(dataModel.TimeRestoreStamina, -kFar, kFar));
+}
 
 TroopStat& CoreGameDataManager::Troop(int index) { return CheckedAt(dataModel.TroopStats, index, "TroopStats"); }
 UltiStat& CoreGameDataManager::Skill(int index) { return CheckedAt(dataModel.UltiStat, index, "UltiStat"); }
@@ -59,9 +63,9 @@ void CoreGameDataManager::ChangeStamina(int32_t amount) {
   if (!config) return;
   const int32_t old = dataModel.Stamina;
   const int32_t next = AddClamped(old, amount);
-  // Falling from the cap starts the refill clock.
-  if (old >= config->MaxStamina && next < config->MaxStamina)
-    WriteTimeRestore(Clock::NowSeconds() + StaminaRefillSeconds);
+  // Falling below where the refill stops starts its clock afresh.
+  if (Progression::StartsRefillClock(old, next, config->MaxStamina))
+    WriteTimeRestore(Clock::NowSeconds() + Progression::StaminaRefillRule::PeriodSeconds);
   dataModel.Stamina = std::max(next, 0);
   Save();
 }
@@ -75,6 +79,12 @@ void CoreGameDataManager::SetTimeRestore(int64_t seconds) {
 
 void CoreGameDataManager::ChangeTimeRestore(int64_t seconds) {
   WriteTimeRestore(timeRestoreSeconds + seconds);
+  Save();
+}
+
+void CoreGameDataManager::SetStaminaAndRefill(int32_t stamina, int64_t refillAt) {
+  dataModel.Stamina = std::max(stamina, 0);
+  WriteTimeRestore(refillAt);
   Save();
 }
 

@@ -6,6 +6,7 @@
 #include "app/framework/DataStore/BaseDataManager.h"
 #include "app/framework/DataStore/CoinChange.h"
 #include "app/framework/DataStore/CoreGameData.h"
+#include "app/progression/StaminaRules.h"
 
 // The player profile store ("NewCoreGame.dat"). Every changing operation
 // saves. Indices outside the profile's lists throw std::out_of_range before
@@ -13,8 +14,7 @@
 // without GameManager.
 class CoreGameDataManager : public BaseDataManager<CoreGameDataManager, CoreGameData> {
  public:
-  static constexpr int StaminaRefillSeconds = 1800;
-  static constexpr int StaminaForPlay = 100;
+  static constexpr int StaminaForPlay = Progression::StaminaRefillRule::Threshold;
 
   // Who hears of coin changes (none: nobody); the listener clears it before it goes away.
   static void SetCoinChangeListener(CoinChangeListener* listener) { coinChangeListener = listener; }
@@ -29,6 +29,8 @@ class CoreGameDataManager : public BaseDataManager<CoreGameDataManager, CoreGame
   int64_t TimeRestoreSeconds() const { return timeRestoreSeconds; }
   void SetTimeRestore(int64_t seconds);
   void ChangeTimeRestore(int64_t seconds);
+  // Both at once, saved once (the refill by the clock, StaminaRefill).
+  void SetStaminaAndRefill(int32_t stamina, int64_t refillAt);
 
   // Troops and base.
   void PurchaseTroop(int index);

@@ -4,14 +4,13 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/views/EntityKey.h"
 #include "platform/engine/views/SimMath.h"
 #include "platform/engine/views/ViewTemplates.h"
 #include "platform/sim/Transform3D.h"
 
 namespace Engine {
 namespace {
-
-std::uint64_t Key(Sim::EntityHandle e) { return (std::uint64_t{e.Index} << 32) | e.Version; }
 
 // A template address nobody knows still gets a view (an empty one), so the battle goes on.
 std::shared_ptr<const Template> EmptyView(const std::string& address) {
@@ -29,6 +28,7 @@ EntityViews::EntityViews()
 void EntityViews::Sync(Sim::Frame& latest) {
   const float dt = Time::DeltaTime();
   for (auto& [address, pool] : pools_) pool->Tick(dt);
+  Cur_F = &latest;
   newTick_ = latest.Number != lastTick_;
   lastTick_ = latest.Number;
   sinceTick_ = newTick_ ? dt : sinceTick_ + dt;
@@ -43,8 +43,15 @@ float EntityViews::Blend() const { return std::clamp(sinceTick_ / TickSeconds, 0
 
 void EntityViews::Clear() { updater_.Clear(); }
 
+void EntityViews::TearDown() {
+  if (Cur_F == updater_.Cur_F) Cur_F = nullptr;
+  updater_.Clear();
+}
+
+void EntityViews::OnDestroy() { TearDown(); }
+
 BoundView* EntityViews::ViewOf(Sim::EntityHandle entity) const {
-  auto it = live_.find(Key(entity));
+  auto it = live_.find(EntityKey(entity));
   return it == live_.end() ? nullptr : it->second.view.Get();
 }
 
@@ -69,12 +76,12 @@ void EntityViews::Create(Sim::Frame& frame, Sim::EntityHandle e, const Sim::View
   const auto* t = frame.Get<Sim::Transform3D>(e);
   view.SetTarget(t ? ToVector3(t->Position) : Vector3{}, t ? ToQuaternion(t->Rotation) : Quaternion{}, true);
   view.ApplyTransform(1);
-  live_[Key(e)] = {&view, &pool};
+  live_[EntityKey(e)] = {&view, &pool};
   view.OnInstantiated(frame);
 }
 
 void EntityViews::Update(Sim::Frame& frame, Sim::EntityHandle e) {
-  auto it = live_.find(Key(e));
+  auto it = live_.find(EntityKey(e));
   if (it == live_.end()) return;
   BoundView* view = it->second.view.Get();
   if (!view) return;
@@ -87,7 +94,7 @@ void EntityViews::Update(Sim::Frame& frame, Sim::EntityHandle e) {
 }
 
 void EntityViews::Despawn(Sim::EntityHandle e) {
-  auto it = live_.find(Key(e));
+  auto it = live_.find(EntityKey(e));
   if (it == live_.end()) return;
   Live live = it->second;
   live_.erase(it);

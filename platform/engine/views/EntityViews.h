@@ -18,6 +18,10 @@ namespace Engine {
 class EntityViews : public Component {
  public:
   static constexpr float TickSeconds = 1.0f / 60;
+  // The battle's latest frame, which the front end reads (and the construction views write
+  // their rally positions into) outside the view callbacks: set at the top of every Sync, null
+  // before the first one and once the views are gone.
+  static inline Sim::Frame* Cur_F = nullptr;
 
   // How an entity's view asset becomes a template address ("views/troops/sword-3").
   std::function<std::string(Sim::AssetId)> addressOf;
@@ -28,6 +32,10 @@ class EntityViews : public Component {
   void Sync(Sim::Frame& latest);
   // Despawns every view (the battle's end).
   void Clear();
+  // The scene is going: Cur_F is cleared first, so that the views despawned after it know not
+  // to play anything, then every view is despawned. Also run when this object is destroyed.
+  void TearDown();
+  int LiveCount() const { return static_cast<int>(live_.size()); }
 
   Sim::ViewUpdater& Updater() { return updater_; }
   // The live view of an entity; null when it has none (or it is gone).
@@ -41,6 +49,7 @@ class EntityViews : public Component {
   void Update(Sim::Frame& frame, Sim::EntityHandle e);
   void Despawn(Sim::EntityHandle e);
   ViewPool& PoolFor(const std::string& address);
+  void OnDestroy() override;
 
   struct Live {
     Ref<BoundView> view;

@@ -109,7 +109,9 @@ TEST(Runner, CommandsRunFirstInFirstOutOnePerTickInALaterTick) {
   PauseCommand pause;
   pause.IsPause = true;
   runner.SendCommand(0, pause);  // sent after tick 1: queued behind 2 and 3
+  EXPECT_EQ(runner.Queued(0), 3u);
   for (int i = 0; i < 4; ++i) runner.Tick();
+  EXPECT_EQ(runner.Queued(0), 0u);
   EXPECT_EQ(log, (std::vector<std::string>{"tick 1: move 1", "tick 2: move 2", "tick 3: move 3", "tick 4: pause on",
                                            "tick 5: none"}));
 }
@@ -144,6 +146,7 @@ TEST(Runner, NegativeOrTooLargePlayerIndicesAreRejected) {
   runner.Start(std::make_shared<TestConfig>());
   for (PlayerRef bad : {-1, 6, 1000, INT32_MIN}) {
     EXPECT_THROW(runner.SendCommand(bad, MoveCommand{}), std::out_of_range) << bad;
+    EXPECT_THROW(runner.Queued(bad), std::out_of_range) << bad;
     EXPECT_THROW(runner.SetPlayerData(bad, std::make_shared<PlayerRecord>()), std::out_of_range) << bad;
     EXPECT_THROW(runner.Latest().SetPlayerData(bad, nullptr), std::out_of_range) << bad;
     EXPECT_EQ(runner.Latest().GetPlayerCommand(bad), nullptr);

@@ -1,5 +1,9 @@
 #include "ui/UiArt.h"
 
+#include "ui/HudArt.h"
+#include "ui/MenuArt.h"
+#include "ui/PopupArt.h"
+#include "ui/SiteArt.h"
 #include "ui/UiFrames.h"
 #include "ui/UiIcons.h"
 #include "ui/UiLogo.h"
@@ -8,4 +12,8 @@ void GenerateUiArt(const GenContext& context) {
   GenerateUiFrames(context);
   GenerateUiIcons(context);
   GenerateUiLogo(context);
+  GenerateHudArt(context);
+  GeneratePopupArt(context);
+  GenerateSiteArt(context);
+  GenerateMenuArt(context);
 }

@@ -1,0 +1,43 @@
+#include "app/battle/Quests/QuestPanel.h"
+
+#include "app/battle/Quests/IngameQuestItem.h"
+#include "app/battle/Quests/IngameQuestmanager.h"
+#include "app/framework/ResourceManagement/CatalogLoadManager.h"
+#include "app/framework/ResourceManagement/LayoutAssets.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/UiBuilder.h"
+
+using namespace Engine;
+
+namespace {
+constexpr const char* kOpenIcon = "art/icons/arrow-left.png";
+constexpr const char* kClosedIcon = "art/icons/arrow-right.png";
+}  // namespace
+
+void RegisterQuestTemplates() { RegisterQuestLineTemplate(); }
+
+void CreateQuestPanel(GameObject& canvas) {
+  // The panel hangs from its top edge and grows down with its lines.
+  GameObject& panel = CreateUi(canvas, "Quests", {{0, 1}, {0, 1}, {300, 80}, {86, -128}, {0, 1}});
+  auto& quests = panel.AddComponent<IngameQuestmanager>();
+  quests.QuestDataConfig = InGameQuestTable();
+  quests.Rect = panel.GetComponent<RectTransform>();
+  quests.BG = &AddImage(panel, LayoutSprite("art/ui/panel-inner.png"), Color(1, 1, 1, 0.88f));
+  quests.BG->raycastTarget = false;
+  quests.baseItem = CatalogLoadManager::GetAssetSync<Template>(IngameQuestItem::kAddress);
+  quests.spriteActive = kOpenIcon;
+  quests.spriteUnActive = kClosedIcon;
+
+  // The button stays outside the panel, so hiding the panel leaves it.
+  GameObject& toggle = CreateUi(canvas, "QuestButton", UiBox::At({0, 1}, {58, 58}, {48, -156}));
+  auto& plate = AddImage(toggle, LayoutSprite("art/ui/button-blue.png"));
+  GameObject& icon = CreateUi(toggle, "Icon", UiBox::At({0.5f, 0.5f}, {34, 34}));
+  quests.QuestIcon = &AddImage(icon, LayoutSprite(kOpenIcon));
+  quests.QuestIcon->raycastTarget = false;
+  auto& button = toggle.AddComponent<Button>();
+  button.targetGraphic = &plate;
+  Ref<IngameQuestmanager> manager(&quests);
+  button.onClick.push_back([manager] {
+    if (manager.Exists()) manager->OnClickQuest();
+  });
+}

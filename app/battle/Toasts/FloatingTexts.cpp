@@ -1,0 +1,42 @@
+#include "app/battle/Toasts/FloatingTexts.h"
+
+#include <string>
+
+#include "app/battle/Toasts/NoticeStyle.h"
+#include "platform/engine/Assets.h"
+
+namespace {
+
+TextFlyContent GoldContent(int amount) { return {std::to_string(amount), std::to_string(amount)}; }
+
+}  // namespace
+
+void FloatingTexts::GoldAtWorld(Engine::Vector3 world, int amount) {
+  if (InstanceExists() && Instance()->WorldTexts)
+    Instance()->WorldTexts->SpawnTextWorldPos(world, GoldContent(amount), NoticeStyle::kGold);
+}
+
+void FloatingTexts::GoldOnUi(Engine::Vector2 screen, int amount) {
+  if (InstanceExists() && Instance()->UiTexts)
+    Instance()->UiTexts->SpawnTextUI({screen.x, screen.y, 0}, GoldContent(amount), NoticeStyle::kGold);
+}
+
+void FloatingTexts::DoLateUpdate() {
+  for (TextPlyEffectPPool* pool : {WorldTexts, UiTexts}) {
+    if (pool) pool->DoLateUpdate();
+  }
+}
+
+void RegisterGoldTextTemplate() {
+  Engine::Assets::RegisterTemplate(FloatingTexts::kGoldTextAddress, [](Engine::GameObject& root) {
+    auto& rect = root.AddComponent<Engine::RectTransform>();
+    rect.sizeDelta = {140, 44};
+    auto& gold = root.AddComponent<TextEffectAddGold>();
+    // "+" and the amount as two texts, so the amount can take another size.
+    gold.plus = &NoticeStyle::OutlinedText(root, "Plus", Engine::UiBox::At({0.5f, 0.5f}, {24, 44}, {-40, 0}), "+", 30,
+                                           NoticeStyle::kGold);
+    gold.text = &NoticeStyle::OutlinedText(root, "Amount", Engine::UiBox::At({0.5f, 0.5f}, {100, 44}, {12, 0}), "", 32,
+                                           NoticeStyle::kGold);
+    gold.text->alignment = Engine::TextAnchor::MiddleLeft;
+  });
+}

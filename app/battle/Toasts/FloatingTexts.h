@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/battle/Toasts/TextFly.h"
+#include "app/framework/Singleton.h"
+#include "platform/engine/Math.h"
+
+// The battle's two pools of gold texts, one over the world and one on the interface. The gold
+// mine, the gold display and dying troops call the two functions; without the battle's notices
+// they show nothing.
+class FloatingTexts : public Singleton<FloatingTexts> {
+ public:
+  static constexpr const char* kGoldTextAddress = "battle/ui/GoldText";
+
+  TextPlyEffectPPool* WorldTexts = nullptr;
+  TextPlyEffectPPool* UiTexts = nullptr;
+
+  // "+amount" in gold over a world point.
+  static void GoldAtWorld(Engine::Vector3 world, int amount);
+  // "+amount" in gold at a screen point (pixels from the lower left, y up).
+  static void GoldOnUi(Engine::Vector2 screen, int amount);
+  // The HUD's late update: both pools.
+  void DoLateUpdate();
+};
+
+// The gold text template.
+void RegisterGoldTextTemplate();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/menus/EffectClickButton.h"
+#include "app/menus/UnitPortrait.h"
+#include "platform/engine/ui/Graphic.h"
+
+// A deck slot of the main menu: the troop standing in it, an empty open slot, or a locked one
+// (the slot nearest to unlocking names its level). A tap opens the troop tab for the slot.
+class TroopModelButton : public Engine::Component {
+ public:
+  EffectClickButton* Button = nullptr;
+  UnitPortrait* Model = nullptr;         // the troop model
+  Engine::Image* StarFx = nullptr;       // glow behind a troop of a high star
+  Engine::GameObject* Unlock = nullptr;  // shown on an empty open slot
+  Engine::GameObject* Lock = nullptr;    // shown on a locked slot
+  Engine::GameObject* UnlockAtlevel = nullptr;
+  Engine::Text* LevelUnlockTxt = nullptr;
+  Engine::Text* NameTxt = nullptr;
+  float Flip = 1;           // -1 mirrors the model
+  float ModelHeight = 220;  // a frame's height on screen (the unit stands in its lower part)
+
+  int Index = 0;           // the troop kind in the slot, or the slot's own index when empty
+  int IndexConstruct = 0;  // the slot
+  bool HaveArmy = false;
+  bool IsUnlock = false;  // empty and open
+
+  // indexTroop -1: an empty slot. starFx: the star effect's tier (-1 none).
+  void InitModel(int indexTroop, int star, int indexConstruct, bool isUnlock, bool isNotiUnlock, int starFx);
+  void SetupUnlockAt();
+  void OpenEquipTroop();
+};
