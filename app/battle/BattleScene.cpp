@@ -4,7 +4,6 @@
 #include "app/battle/BattlePopups.h"
 #include "app/battle/Bridge/EventHandle.h"
 #include "app/battle/Camera/BattleCameraRig.h"
-#include "app/battle/Camera/IngameCameraManager.h"
 #include "app/battle/Effects/BattleEffectEvents.h"
 #include "app/battle/Effects/IngameEffectController.h"
 #include "app/battle/GameFrontController.h"
@@ -29,14 +28,11 @@ void BuildBattle(Engine::World& world) {
   RegisterSkillViews();
   RegisterBattleEffectTemplates();
   world.CreateObject("IngameAudioManager").AddComponent<IngameAudioManager>();
-  Engine::GameObject& effects = world.CreateObject("IngameEffectController");
-  effects.AddComponent<IngameEffectController>();
-  effects.AddComponent<BattleEffectEvents>();
+  world.CreateObject("IngameEffectController").AddComponent<IngameEffectController>();
   CameraController& camera = CreateBattleCamera(world);
-  // Effects play only where this camera sees them.
-  world.CreateObject("IngameCameraManager").AddComponent<IngameCameraManager>().CameraMoveHandle = &camera;
   auto& views = world.CreateObject("EntityViews").AddComponent<Engine::EntityViews>();
   world.CreateObject("EventHandle").AddComponent<EventHandle>();
+  world.CreateObject("BattleEffectEvents").AddComponent<BattleEffectEvents>();
   world.CreateObject("TroopManager").AddComponent<TroopManager>();
   ConstructionViews::Clear();
   world.CreateObject("HealthBars").AddComponent<HeathBarPool>();
@@ -45,9 +41,6 @@ void BuildBattle(Engine::World& world) {
   auto& controller = world.CreateObject("GameFrontController").AddComponent<GameFrontController>();
   controller.CameraMoveHandle = &camera;
   controller.Views = &views;
-  world.CreateObject("HealthBars").AddComponent<HeathBarPool>();
-  world.CreateObject("MyPlayerControl").AddComponent<MyPlayerControl>();
-  controller.HealthBars = &world.CreateObject("HealthBars").AddComponent<HurtHealthBars>();
   CreateBattleHud(world, camera);
   CreateSites(world, camera, CreateBattleInput(world, camera));
   CreateBattlePopups(world, controller);
