@@ -1,0 +1,127 @@
+// The menu as a player goes through it: the main menu, the campaign map, a level chosen after
+// the stamina check, the battle, and home again.
+#include "app/framework/ForceUpdateCheck.h"
+#include "app/framework/Popup/PopupRows.h"
+#include "tests/app/menus/MenuFixture.h"
+
+namespace {
+
+std::string Shown(const Engine::Text* text) { return text ? text->text : "(none)"; }
+
+}  // namespace
+
+TEST_F(MenuTest, FromTheMainMenuThroughTheMapToTheBattleAndHome) {
+  StartAtTheMenu();
+  EXPECT_EQ(Shown(Top<MainMenuController>()->LevelTxt), "级别 1/40");
+  EXPECT_TRUE(Played("audio/music/home.wav"));
+  Tap("Play");
+  Until([] { return Top<MapModeManager>() != nullptr; });
+  EXPECT_TRUE(Played("audio/ui/close.wav") && Played("audio/ui/open.wav"));  // the popups' sound hook
+  MapModeManager& map = *Top<MapModeManager>();
+  EXPECT_EQ(Shown(map.LevelTxt), "级别 1");
+  EXPECT_EQ(Shown(map.StaminaTxt), "5");
+  Tap("Start");
+  Until([this] { return Loaded(ESceneType::SCENE_GAME); });
+  EXPECT_EQ(GameManager::Instance()->CurLevel, 0);
+  EXPECT_EQ(GameManager::Instance()->fxResource[0].ResourceWhenStartGame, 250);
+  Observer::CallSignalsWithoutParam(EventID::BACKHOME);
+  Until([this] { return Loaded(ESceneType::SCENE_MENU) && Top<MainMenuController>() != nullptr; });
+}
+
+TEST_F(MenuTest, TooLittleStaminaKeepsThePlayerOnTheMap) {
+  profile.Stamina = 4;
+  profile.TimeRestoreStamina = static_cast<float>(Now + 600);
+  StartAtTheMenu();
+  Tap("Play");
+  Until([] { return Top<MapModeManager>() != nullptr; });
+  Tap("Start");
+  for (int i = 0; i < 30; ++i) game->Frame();
+  EXPECT_EQ(Scene(), ESceneType::SCENE_MENU);
+  EXPECT_TRUE(Top<MapModeManager>()->ShortTxt->Object().ActiveSelf());
+  EXPECT_TRUE(Played("audio/ui/denied.wav"));
+  // Exactly enough: the battle loads.
+  Profile().Stamina = 5;
+  Tap("Start");
+  Until([this] { return Loaded(ESceneType::SCENE_GAME); });
+}
+
+TEST_F(MenuTest, TheFrontierIsChosenAndOnlyClearedLevelsOpen) {
+  campaign.CurLevel = 12;
+  for (int l = 0; l < 12; ++l) campaign.LevelDots[static_cast<std::size_t>(l)].IsFinished = true;
+  // Four troops of rising stars and two charged skills; slot 4 stays empty.
+  const uint8_t stars[] = {1, 2, 4, 5};
+  for (int k = 0; k < 4; ++k) {
+    profile.Deck[static_cast<std::size_t>(k)] = k;
+    profile.TroopStats[static_cast<std::size_t>(k)] = {static_cast<uint8_t>(stars[k] * 5), stars[k], true};
+  }
+  profile.UltiStat[0] = {3, true, true};
+  profile.UltiStat[3] = {2, true, true};
+  profile.SelectSkill = {3, 0};
+  StartAtTheMenu();
+  MainMenuController& menu = *Top<MainMenuController>();
+  EXPECT_EQ(Shown(menu.LevelTxt), "级别 13/40");
+  // Slots open at 0, 1, 3, 6 and 10: all five at level 13, the last one empty.
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(menu.TroopButtons[static_cast<std::size_t>(i)]->HaveArmy) << i;
+  EXPECT_TRUE(menu.TroopButtons[4]->IsUnlock);
+  EXPECT_EQ(menu.IconSkills[0]->SkillIndex, 3);
+  EXPECT_EQ(menu.IconSkills[1]->SkillIndex, 0);
+  for (int i = 0; i < 30; ++i) game->Frame();
+  Shot("main-menu-level13.png");
+  Tap("Play");
+  Until([] { return Top<MapModeManager>() != nullptr; });
+  for (int i = 0; i < 40; ++i) game->Frame();
+  Shot("map-frontier13.png");
+  MapModeManager& map = *Top<MapModeManager>();
+  for (int l = 0; l < 40; ++l) {
+    const LevelObject& node = *map.LevelObjects[static_cast<std::size_t>(l)];
+    EXPECT_EQ(node.isUnlock, l <= 12) << "level " << l + 1;
+    EXPECT_EQ(node.isChoose, l == 12) << "level " << l + 1;
+  }
+  EXPECT_EQ(GameManager::Instance()->CurLevel, 12);
+  // A locked node shows its number and cost and greys the start; the chosen one stays chosen.
+  map.LevelObjects[20]->Choose();
+  EXPECT_EQ(Shown(map.LevelTxt), "级别 21");
+  EXPECT_FALSE(map.StartBtn->IsInteractable());
+  EXPECT_TRUE(map.LevelObjects[12]->isChoose);
+  // The chosen node tapped again starts its level.
+  map.LevelObjects[12]->Choose();
+  EXPECT_TRUE(map.StartBtn->IsInteractable());
+  map.LevelObjects[12]->Choose();
+  Until([this] { return Loaded(ESceneType::SCENE_GAME); });
+  EXPECT_EQ(GameManager::Instance()->CurLevel, 12);
+}
+
+TEST_F(MenuTest, BackOnTheMapLeadsToTheMainMenu) {
+  StartAtTheMenu();
+  Engine::Input::Back();  // the main menu stays: it is home
+  game->Frame();
+  EXPECT_NE(Top<MainMenuController>(), nullptr);
+  Tap("Play");
+  Until([] { return Top<MapModeManager>() != nullptr; });
+  Engine::Input::Back();
+  Until([] { return Top<MainMenuController>() != nullptr; });
+}
+
+TEST_F(MenuTest, AfterTheOpeningTheForcedUpdateComesBeforeTheRecommendedScreen) {
+  // A forced-update screen of the test's own, in the menu's table.
+  Engine::Assets::RegisterTemplate("popups/TestForceUpdate", [](Engine::GameObject& root) {
+    root.AddComponent<Engine::RectTransform>().Stretch();
+    root.AddComponent<ScalePopup>().parentCanvasGroup = &root.AddComponent<Engine::CanvasGroup>();
+  });
+  AddPopupRows(PopupScene::Menu, {{PUType::FORCE_UPDATE, "popups/TestForceUpdate", 23}});
+  bool outdated = true;
+  SetForceUpdateCheck([&outdated] { return outdated; });
+  StartAtTheMenu();
+  GameManager::Instance()->IsAutoGoToTroop = true;
+  GameManager::Instance()->IsAutoGoToSkill = true;
+  MainTabManager::Instance()->ShowOffUIMainMenu();
+  Until(
+      [] { return PopupManager::Instance()->Top() && PopupManager::Instance()->Top()->type == PUType::FORCE_UPDATE; });
+  EXPECT_TRUE(GameManager::Instance()->IsAutoGoToTroop);
+  // Up to date: the troop screen asked for by the last battle comes, and the skill flag waits.
+  outdated = false;
+  MainTabManager::Instance()->ShowOffUIMainMenu();
+  Until([] { return !GameManager::Instance()->IsAutoGoToTroop; });
+  EXPECT_TRUE(GameManager::Instance()->IsAutoGoToSkill);
+  SetForceUpdateCheck({});
+}
