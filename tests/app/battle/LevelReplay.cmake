@@ -3,7 +3,7 @@
 # FORTLINE: the game; BATTLE: fortline-battle; WORK: a scratch folder; LEVEL: the level.
 # Optional: INPUT, an input file the player's hand plays; EXPECT, patterns (a list) the recorded
 # commands must each match in turn; DUMPS, "FRAME=PATTERN" items: the ui dump of that frame
-# must match the pattern.
+# must match the pattern; RESULT, the end the battle must come to on screen.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{XDG_DATA_HOME} ${WORK}/data)
@@ -49,6 +49,9 @@ foreach(pattern IN LISTS EXPECT)
 endforeach()
 if(screen STREQUAL "")
   message(FATAL_ERROR "level ${LEVEL} did not end on screen within 20000 frames:\n${err}")
+endif()
+if(DEFINED RESULT AND NOT result STREQUAL RESULT)
+  message(FATAL_ERROR "level ${LEVEL} ended on screen in ${result}, not ${RESULT}:\n${recorded}")
 endif()
 
 execute_process(COMMAND ${BATTLE} --level ${LEVEL} --script ${WORK}/commands.txt --quiet
