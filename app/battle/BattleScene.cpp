@@ -41,9 +41,10 @@ void BuildBattle(Engine::World& world) {
   controller.Views = &views;
   world.CreateObject("HealthBars").AddComponent<HeathBarPool>();
   world.CreateObject("MyPlayerControl").AddComponent<MyPlayerControl>();
-  CreateSites(world, camera, CreateBattleInput(world, camera));
+  InputGestureManager& input = CreateBattleInput(world, camera);
+  CreateSites(world, camera, input);
   CreateBattlePopups(world, controller);
-  CreateBattleNotices(world);
+  CreateBattleNotices(world, input);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "app/battle/Control/MyPlayerControl.h"
 #include "app/battle/GameFrontController.h"
 #include "app/battle/PlayerSkills/UltiGUIController.h"
-#include "app/battle/Toasts/NoticeSounds.h"
+#include "app/battle/Control/InterfaceSound.h"
 #include "app/battle/Toasts/ToastNoti.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
@@ -79,7 +79,7 @@ bool UtilButton::UsingSkill() {
   --Amount;
   if (txtAmount) txtAmount->text = std::to_string(std::max(Amount, 0));
   if (CoreGameDataManager::InstanceExists()) CoreGameDataManager::Instance()->ChangeAmountSkill(index, -1);
-  NoticeSounds::Play(castSound_);
+  InterfaceSound::Play(castSound_);
   const auto* skill = frame->FindAsset<Sim::SkillDataConfig>(Skill.Id);
   TimeCoolDown = skill ? Engine::ToFloat(skill->ActivationTime) : 0;
   WasUsed = true;

@@ -185,7 +185,8 @@ void ConstructorFomationFlag::DoUpdate() {
   }
   const Vector3 flag = CacheTransform->Position();
   Sim::Frame* frame = CurrentFrame();
-  Engine::EntityViews* views = GameFrontController::InstanceExists() ? GameFrontController::Instance()->Views.Get() : nullptr;
+  Engine::EntityViews* views =
+      GameFrontController::InstanceExists() ? GameFrontController::Instance()->Views.Get() : nullptr;
   if (frame && views)
     for (auto [e, health] : frame->Filter<Sim::HealthComp>()) {
       if (health->TeamID == Sim::TeamID::ALLY || health->clan == Sim::Clan::BUILDING || health->IsDead) continue;

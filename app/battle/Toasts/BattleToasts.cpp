@@ -1,7 +1,6 @@
 #include "app/battle/Toasts/BattleToasts.h"
 
 #include "app/battle/Toasts/FloatingTexts.h"
-#include "app/battle/Toasts/NoticeSounds.h"
 #include "app/battle/Toasts/NoticeStyle.h"
 #include "app/battle/Toasts/ToastManager.h"
 #include "app/battle/Toasts/ToastNoti.h"
@@ -85,7 +84,6 @@ void RegisterBattleToastTemplates() {
 
 void CreateBattleToasts(GameObject& canvas) {
   GameObject& layer = PassLayer(canvas, "Toasts");
-  layer.AddComponent<NoticeSounds>().Source = &layer.AddComponent<AudioSource>();
   CreateWarning(layer);
   CreateBanner(layer);
   auto& texts = layer.AddComponent<FloatingTexts>();
