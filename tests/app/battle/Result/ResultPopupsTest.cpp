@@ -1,7 +1,6 @@
 // The result popups over real stores: what they grant, and that a reward doubles once.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -10,34 +9,23 @@
 #include "app/battle/Result/ResultPopups.h"
 #include "app/battle/Result/VictoryPopup.h"
 #include "app/framework/Ads/AdFlows.h"
-#include "app/framework/DataStore/CoreGameDataManager.h"
-#include "app/framework/DataStore/MapModeDataManager.h"
-#include "app/framework/GameManager.h"
+#include "app/framework/Clock.h"
 #include "app/framework/Popup/PopupIngameManager.h"
-#include "platform/engine/Application.h"
+#include "app/progression/StaminaRules.h"
 #include "platform/engine/ui/Button.h"
-#include "tests/app/framework/FrameworkFixture.h"
 #include "tests/app/framework/PopupLayers.h"
-#include "tests/app/framework/TestContent.h"
+#include "tests/app/framework/StoresOnScreen.h"
 
 namespace {
 
-class ResultPopupsTest : public FrameworkTest {
+class ResultPopupsTest : public StoresOnScreen {
  protected:
+  static constexpr int64_t kNow = 1767000000;
+  static constexpr int64_t kPeriod = Progression::StaminaRefillRule::PeriodSeconds;
+
   void SetUp() override {
-    FrameworkTest::SetUp();
-    dir = std::filesystem::temp_directory_path() / ("fortline-results-" + std::to_string(::getpid()) + "-" +
-                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    Engine::Application::SetPersistentDataPath(dir.string());
-    tables = GameTables();
-    Engine::GameObject& managers = game->GetWorld().CreateObject("Managers");
-    state = &managers.AddComponent<GameManager>();
-    state->SetEnabled(false);  // the game state without the start decision of its first frame
-    state->SetTables(tables);
-    profile = &managers.AddComponent<CoreGameDataManager>();
-    progress = &managers.AddComponent<MapModeDataManager>();
+    StoresOnScreen::SetUp();
+    Clock::SetSource([] { return kNow; });
     RegisterResultPopups();
     manager = &game->GetWorld().CreateObject("Popups").AddComponent<PopupIngameManager>();
     Attach(*manager, BuildLayers(game->GetWorld()));
@@ -53,9 +41,8 @@ class ResultPopupsTest : public FrameworkTest {
   }
   void TearDown() override {
     InstallAdFlows({});
-    FrameworkTest::TearDown();
-    Engine::Application::SetPersistentDataPath("");
-    std::filesystem::remove_all(dir);
+    Clock::SetSource({});
+    StoresOnScreen::TearDown();
   }
 
   template <class P>
@@ -76,11 +63,6 @@ class ResultPopupsTest : public FrameworkTest {
   int Coins() const { return profile->DataModel().Coin; }
   int Gems() const { return profile->DataModel().Gem; }
 
-  std::filesystem::path dir;
-  MenuTables tables;
-  GameManager* state = nullptr;
-  CoreGameDataManager* profile = nullptr;
-  MapModeDataManager* progress = nullptr;
   PopupIngameManager* manager = nullptr;
   int forcedAds = 0;
   std::vector<std::function<void()>> rewards;
@@ -131,9 +113,24 @@ TEST_F(ResultPopupsTest, ADefeatDoublesItsConsolationOnce) {
 
 TEST_F(ResultPopupsTest, ADefeatWithoutTheStaminaForAnotherTryOffersOnlyHome) {
   state->CurLevel = 5;
-  profile->DataModel().Stamina = Row(5).Stamina - 1;
+  profile->SetStaminaAndRefill(Row(5).Stamina - 1, kNow + 60);  // the next step is a minute away
   DefeatPopup& defeat = Open<DefeatPopup>(PUType::DEFEAT);
   EXPECT_FALSE(defeat.BtnPlayAgain->interactable);
+}
+
+// The stamina the clock owes is paid as the result opens, by the menu's rule: whole periods,
+// each once, never past the refill threshold.
+TEST_F(ResultPopupsTest, TheResultCatchesTheStaminaUpByWholePeriods) {
+  profile->SetStaminaAndRefill(40, kNow - kPeriod - kPeriod / 2);  // one and a half periods owed
+  Open<VictoryPopup>(PUType::VICTORY);
+  EXPECT_EQ(profile->DataModel().Stamina, 60) << "two steps: the one due, the one passed; no half step";
+  EXPECT_EQ(profile->TimeRestoreSeconds(), kNow + kPeriod / 2);
+}
+
+TEST_F(ResultPopupsTest, TheCatchUpStopsAtTheThreshold) {
+  profile->SetStaminaAndRefill(95, kNow - 10 * kPeriod);
+  Open<DefeatPopup>(PUType::DEFEAT);
+  EXPECT_EQ(profile->DataModel().Stamina, Progression::StaminaRefillRule::Threshold);
 }
 
 TEST_F(ResultPopupsTest, TheRecommendationFollowsTheDefeatsAdAndGivesItsButtonsBack) {
