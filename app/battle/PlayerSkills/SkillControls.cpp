@@ -8,7 +8,7 @@
 using namespace Engine;
 
 void CreateSkillControls(GameObject& canvas, InputGestureManager& input) {
-  GameObject& root = CreateUi(canvas, "PlayerSkills", UiBox::At({1, 0.5f}, {110, 360}, {-76, 40}));
+  GameObject& root = CreateUi(canvas, "PlayerSkills", UiBox::At({1, 0}, {340, 110}, {-170, 70}));
   auto& controller = root.AddComponent<UltiGUIController>();
   controller.Buttons = &root;
   controller.UltiGUI = &CreateRangeMarker(World::Current());

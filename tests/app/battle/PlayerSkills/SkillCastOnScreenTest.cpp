@@ -17,9 +17,6 @@ namespace {
 
 constexpr int kThunderstorm = 3, kWarDrums = 0;
 
-// Where a slot's button is on the screen (pixels from the top-left) with two skills taken.
-constexpr int kButtonX = 1204, kFirstY = 262, kSecondY = 378;
-
 class SkillCastOnScreen : public BattleOnScreenTest {};
 
 // The mouse moved to a screen point (pixels, y up).
@@ -39,8 +36,8 @@ TEST_F(SkillCastOnScreen, ADragAndATapCastAndSpendOneChargeEach) {
   options.frames = 1100;
   options.input = Write("cast.txt",
                         "# the storm dragged from its button onto the road before the wall, the drums tapped\n"
-                        "420 drag 1204 262 700 170 40\n"
-                        "600 tap 1204 378\n"
+                        "420 drag 1052 650 700 170 40\n"
+                        "600 tap 1168 650\n"
                         "# the new enemy's popup, closed\n"
                         "950 tap-text \"Got it\"\n");
   options.events = (out / "cast-events.jsonl").string();
@@ -86,8 +83,8 @@ TEST_F(SkillCastOnScreen, ACastTheControlDropsSpendsNothing) {
   ASSERT_TRUE(UltiGUIController::InstanceExists());
   UtilButton* button = UltiGUIController::Instance()->UltiButtons.at(0);
   ASSERT_NE(button, nullptr);
-  Engine::World::Current().Destroy(MyPlayerControl::Instance()->Object());
-  game->Frame();
+  // The battle's runner has stopped (the scene is going): the player control drops the cast.
+  GameFrontController::Instance()->Runner()->Shutdown();
   EXPECT_FALSE(button->UsingSkill());
   game->RunFrames(5);
   EXPECT_EQ(Charges(kWarDrums), 2);
