@@ -42,9 +42,10 @@ void BuildBattle(Engine::World& world) {
   controller.CameraMoveHandle = &camera;
   controller.Views = &views;
   CreateBattleHud(world, camera);
-  CreateSites(world, camera, CreateBattleInput(world, camera));
+  InputGestureManager& input = CreateBattleInput(world, camera);
+  CreateSites(world, camera, input);
   CreateBattlePopups(world, controller);
-  CreateBattleNotices(world);
+  CreateBattleNotices(world, input);
 }
 
 }  // namespace
