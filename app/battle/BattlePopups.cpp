@@ -1,5 +1,6 @@
 #include "app/battle/BattlePopups.h"
 
+#include "app/battle/Audio/IngameAudioManager.h"
 #include "app/battle/GameFrontController.h"
 #include "app/battle/Result/ResultPopupOpener.h"
 #include "app/battle/Result/ResultPopups.h"
@@ -9,10 +10,8 @@
 #include "app/framework/Popup/PopupIngameManager.h"
 #include "app/framework/Popup/PopupRows.h"
 #include "app/framework/Popup/PopupSound.h"
-#include "app/framework/ResourceManagement/CatalogLoadManager.h"
-#include "platform/engine/Audio.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/UiBuilder.h"
 
 using namespace Engine;
@@ -21,31 +20,19 @@ namespace {
 
 constexpr int kSortingOrder = 500;  // over the HUD, under the loading screen
 
-// Plays interface clips for the popups while the battle scene lives.
-class PopupClips : public Component {
- public:
-  static inline PopupClips* current = nullptr;
-  AudioSource* source = nullptr;
-
-  void Play(const char* address) {
-    try {
-      if (auto clip = CatalogLoadManager::GetAssetSync<AudioClip>(address)) source->PlayOneShot(clip);
-    } catch (const std::exception& e) {
-      Log::Warning(std::string("popup sound missing: ") + e.what());
-    }
-  }
-
+// The popups' sounds and the buttons' clicks play through the battle's audio manager while
+// the battle scene lives.
+class PopupSounds : public Component {
  protected:
   void OnCreate() override {
-    current = this;
     SetPopupSoundPlayer([](PopupSound sound) {
-      if (current) current->Play(sound == PopupSound::OpenPopup ? "audio/ui/open.wav" : "audio/ui/close.wav");
+      PlayUiSound(sound == PopupSound::OpenPopup ? UIAudioType::OpenPopup : UIAudioType::ClosePopup);
     });
+    Selectable::onClickSound = [](Selectable&) { PlayUiSound(UIAudioType::ClickUI); };
   }
   void OnDestroy() override {
-    if (current != this) return;
-    current = nullptr;
-    SetPopupSoundPlayer(nullptr);
+    SetPopupSoundPlayer({});
+    Selectable::onClickSound = {};
   }
 };
 
@@ -97,8 +84,7 @@ Pool::ObjectPool& Layer(GameObject& canvas, const char* name) {
 void CreateBattlePopups(World& world, GameFrontController& controller) {
   GameObject& canvas = world.CreateObject("BattlePopups");
   CreateCanvas(canvas, {1280, 720}, 0.5f, kSortingOrder);
-  auto& clips = canvas.AddComponent<PopupClips>();
-  clips.source = &canvas.AddComponent<AudioSource>();
+  canvas.AddComponent<PopupSounds>();
 
   canvas.AddComponent<BackToSettings>().controller = &controller;
   canvas.AddComponent<DeveloperEnd>().controller = &controller;
@@ -126,6 +112,6 @@ void RegisterBattlePopups() {
   RegisterSettingPopup();
 }
 
-void PlayPopupClip(const char* address) {
-  if (PopupClips::current) PopupClips::current->Play(address);
+void PlayUiSound(UIAudioType type) {
+  if (IngameAudioManager::InstanceExists()) IngameAudioManager::Instance()->PlaySoundUIByType(type);
 }

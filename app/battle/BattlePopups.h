@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/battle/Audio/AudioTypes.h"
 #include "platform/engine/World.h"
 
 class GameFrontController;
@@ -12,6 +13,5 @@ void CreateBattlePopups(Engine::World& world, GameFrontController& controller);
 // The battle's popup templates (and the settings' row for the menu's table).
 void RegisterBattlePopups();
 
-// An interface clip on the sound bus, flat and centred ("audio/ui/open.wav"); nothing
-// without the battle's popups.
-void PlayPopupClip(const char* address);
+// An interface sound of the battle; nothing without the battle's audio manager.
+void PlayUiSound(UIAudioType type);

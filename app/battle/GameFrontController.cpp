@@ -7,6 +7,8 @@
 #include "app/battle/Bridge/EventHandle.h"
 #include "app/battle/Control/MyPlayerControl.h"
 #include "app/battle/Toasts/BattleNotices.h"
+#include "app/battle/Views/ConstructionViews.h"
+#include "app/battle/Views/TroopManager.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/GameManager.h"
 #include "app/framework/LoadingScene.h"
@@ -17,6 +19,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/headless/BattleRecord.h"
+#include "platform/engine/headless/Events.h"
 #include "platform/tasks/Scheduler.h"
 #include "simulation/schema/GameSchema.h"
 #include "simulation/schema/RecordPrinter.h"
@@ -95,7 +98,6 @@ void GameFrontController::OnUpdate() {
   if (!runner || !runner->IsRunning()) return;
   Step();
   if (Views) Views->Sync(runner->Latest());
-  if (Views && HealthBars) HealthBars->Sync(runner->Latest(), *Views);
   // The HUD's per-frame update in PLAY and the popups' belong here once the battle has them.
   if (GameState == Sim::GameState::PLAY) UpdateBattleNotices(runner->Latest());
   if (CameraMoveHandle) CameraMoveHandle->DoUpdate();
@@ -156,13 +158,30 @@ void GameFrontController::ReportBattle(const char* what) {
                     std::to_string(last.Number) + ", " + Sim::PrintEnum(GameResuilt) + ", checksum " + checksum);
 }
 
-void GameFrontController::BackHome() {
+void GameFrontController::LeaveBattle() {
+  // The views go before the rest of the scene, quietly, while the managers they touch still stand.
+  if (Engine::EntityViews* views = Views.Get()) views->TearDown();
   Observer::ClearObserverMenu();
+}
+
+void GameFrontController::ReportViewsLeft() const {
+  const std::size_t troops = TroopManager::InstanceExists() ? TroopManager::Instance()->DicTroop.size() : 0;
+  const std::size_t constructions =
+      ConstructionViews::DicAllyConstructor.size() + ConstructionViews::DicEnemyConstructor.size();
+  Engine::Events::Record(
+      "views_left",
+      {{"troops", troops}, {"constructions", constructions}, {"frame", Engine::EntityViews::Cur_F != nullptr}});
+  if (troops + constructions > 0 || Engine::EntityViews::Cur_F)
+    Engine::Log::Error("the battle scene left " + std::to_string(troops + constructions) + " views behind");
+}
+
+void GameFrontController::BackHome() {
+  LeaveBattle();
   if (LoadingScene::InstanceExists()) LoadingScene::Instance()->LoadSence(ESceneType::SCENE_MENU);
 }
 
 void GameFrontController::NextLevel() {
-  Observer::ClearObserverMenu();
+  LeaveBattle();
   if (LoadingScene::InstanceExists()) LoadingScene::Instance()->LoadSence(ESceneType::SCENE_GAME);
 }
 
@@ -172,5 +191,6 @@ void GameFrontController::OnDestroy() {
     if (EventHandle::InstanceExists()) EventHandle::Instance()->Unsubscribe();
     battle_.Runner->Shutdown();
   }
+  ReportViewsLeft();
   Singleton<GameFrontController>::OnDestroy();
 }

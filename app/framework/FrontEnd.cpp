@@ -1,5 +1,6 @@
 #include "app/framework/FrontEnd.h"
 
+#include "app/framework/Confirm/ConfirmPopups.h"
 #include "app/framework/GameScenes.h"
 #include "app/framework/LoadingScene.h"
 #include "app/framework/LoadingView.h"
@@ -19,6 +20,7 @@ void RegisterFrontEnd() {
   RegisterLoadingView();
   RegisterGameScenes();
   RegisterManagers();
+  RegisterConfirmPopups();
 }
 
 void StartFrontEnd() {

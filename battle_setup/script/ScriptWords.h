@@ -12,6 +12,12 @@
 //   demolish site=0
 //   cast skill=NAME pos=x,y,z                    a player skill
 //   pause on|off
+//   rally site=0 default=x,y,z | spawn=x,y,z    the screen wrote a rally position into the
+//                                                frame (no command): made before the next tick
+//   tutorial START_ATTACK                        the tutorial's script has reached a step (a name
+//                                                of Sim::TutorialStep, or its number)
+//   power 0.5                                    the tutorial's enemies grow weaker or stronger
+//   spawn template=NAME health=NAME troop=NAME pos=x,y,z   an ally the tutorial sends in
 //   base 2                                       at tick 0: the player's base level (no command)
 #include <array>
 #include <optional>
@@ -31,6 +37,10 @@ inline constexpr std::string_view Order = "order";
 inline constexpr std::string_view Demolish = "demolish";
 inline constexpr std::string_view Cast = "cast";
 inline constexpr std::string_view Pause = "pause";
+inline constexpr std::string_view Rally = "rally";
+inline constexpr std::string_view Tutorial = "tutorial";
+inline constexpr std::string_view Power = "power";
+inline constexpr std::string_view Spawn = "spawn";
 // Sets up the player record before the battle starts instead of sending a command.
 inline constexpr std::string_view Base = "base";
 
@@ -43,6 +53,10 @@ inline constexpr std::string_view FlagPos = "flag";
 inline constexpr std::string_view Star = "star";
 inline constexpr std::string_view Level = "level";
 inline constexpr std::string_view Skill = "skill";
+inline constexpr std::string_view DefaultSpawnPos = "default";
+inline constexpr std::string_view SpawnPos = "spawn";
+inline constexpr std::string_view Template = "template";
+inline constexpr std::string_view Health = "health";
 
 template <class Value>
 struct Named {

@@ -12,7 +12,7 @@
 #include "platform/engine/ui/Button.h"
 
 void DefeatPopup::ShowPopup() {
-  OpenWith("audio/announce/defeat.wav");
+  OpenWith(UIAudioType::DEFEAT);
   if (UIADs) UIADs->SetActive(true);
   if (UIHome) UIHome->SetActive(false);
   if (GameManager::InstanceExists()) {

@@ -1,6 +1,7 @@
 #include "app/battle/Result/ResultPopup.h"
 
 #include "app/battle/BattlePopups.h"
+#include "app/framework/DataStore/StaminaRefill.h"
 #include "app/framework/EventID.h"
 #include "app/framework/FrontUtils.h"
 #include "app/framework/Observer.h"
@@ -11,7 +12,7 @@
 
 using namespace Engine;
 
-void ResultPopup::OpenWith(const char* clip) {
+void ResultPopup::OpenWith(UIAudioType sound) {
   PopupBase::ShowPopup();
   if (anim) anim->SetActive(false);
   if (BtnContain) {
@@ -24,7 +25,7 @@ void ResultPopup::OpenWith(const char* clip) {
       DoScale(title, Vector3::One(), 0.45f).SetEase(Tween::Ease::OutBack).SetUnscaled().SetTarget(this);
     });
   }
-  PlayPopupClip(clip);
+  PlayUiSound(sound);
 }
 
 void ResultPopup::LayoutStripes(float extra) {
@@ -92,6 +93,4 @@ void ResultPopup::FadeButton() {
   });
 }
 
-void ResultPopup::InitStamina() {
-  // The stamina catch-up by the clock is the menus' refill rule; it is called here once it lands.
-}
+void ResultPopup::InitStamina() { StaminaRefill::CatchUp(); }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/battle/Audio/AudioTypes.h"
 #include "app/battle/Result/ResultRewards.h"
 #include "app/framework/Ads/AdFlows.h"
 #include "app/framework/Popup/PopupBase.h"
@@ -44,7 +45,7 @@ class ResultPopup : public PopupBase {
   virtual void Double() = 0;
 
   // The opening's first steps: the base opening, the buttons out, the title in, the clip.
-  void OpenWith(const char* clip);
+  void OpenWith(UIAudioType sound);
   // Each stripe starts at the centre and reaches `extra` beyond half the content's width.
   void LayoutStripes(float extra);
   // The doubling button looks grey while no video is ready; it stays enabled either way.
@@ -52,6 +53,7 @@ class ResultPopup : public PopupBase {
   void CountUp(Engine::Text* text, int from, int to);
   // The effects, the ad group gone and the way home shown.
   void ShowDoubled();
+  // Stamina refilled by the clock, by the menu's rule.
   void InitStamina();
 
  private:

@@ -141,7 +141,7 @@ void BuildDefeat(GameObject& root) {
 // One way to get stronger: its picture, what it gives and the button that leads there.
 void Way(GameObject& panel, float x, const char* picture, const std::string& text, const std::string& label,
          const char* look, std::function<void()> onClick) {
-  GameObject& card = CreateUi(panel, label, UiBox::At({0.5f, 0.5f}, {300, 250}, {x, -30}));
+  GameObject& card = CreateUi(panel, label, UiBox::At({0.5f, 0.5f}, {300, 250}, {x, -40}));
   AddImage(card, LayoutSprite("art/ui/frame-card.png")).type = Image::Type::Sliced;
   AddImage(CreateUi(card, "Picture", UiBox::At({0.5f, 1}, {112, 112}, {0, -70})), LayoutSprite(picture))
       .preserveAspect = true;
@@ -151,9 +151,9 @@ void Way(GameObject& panel, float x, const char* picture, const std::string& tex
 
 void BuildRecommend(GameObject& root) {
   auto& popup = Root<RecommendPopup>(root);
-  GameObject& panel = Panel(root, "Get Stronger", {780, 480});
+  GameObject& panel = Panel(root, "Get Stronger", {780, 430});
   Label(panel, "Hint", "Stronger troops and more skills win where you fell.",
-        UiBox::At({0.5f, 0.5f}, {680, 40}, {0, 150}), 26, kInk);
+        UiBox::At({0.5f, 0.5f}, {680, 40}, {0, 125}), 26, kInk);
   Way(panel, -170, "art/icons/troops/sword.png", "Upgrade your troops", "Troops", "art/ui/button-blue.png",
       [&popup] { popup.CloseToGoToTroop(); });
   Way(panel, 170, "art/skills/hell-flame.png", "Get skill packs", "Skills", "art/ui/button-green.png",

@@ -6,7 +6,7 @@
 #include "app/framework/GameManager.h"
 
 void VictoryPopup::ShowPopup() {
-  OpenWith("audio/announce/victory.wav");
+  OpenWith(UIAudioType::VICTORY);
   if (Curreny_1) Curreny_1->SetActive(false);
   if (Curreny_2) Curreny_2->SetActive(false);
   if (GameManager::InstanceExists()) {

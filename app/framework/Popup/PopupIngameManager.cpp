@@ -12,7 +12,11 @@ void PopupIngameManager::OnDestroy() {
 
 void PopupIngameManager::OnClosePopup(PopupBase& popup) {
   Remove(popup);
-  if (Empty()) CloseBlackPanel();
+  if (Empty()) {
+    CloseBlackPanel();
+  } else {
+    PopupStack::ShowBlackPanel();  // back under the popup now on top
+  }
 }
 
 void PopupIngameManager::ShowBlackPanel() {

@@ -26,7 +26,7 @@ class PopupIngameManager : public Singleton<PopupIngameManager>, public PopupSta
   template <class T>
   Tasks::Task<T*> ShowPopup(PUType type, ::ParentType parent, std::function<void()> onClose = nullptr);
 
-  // Takes a closed popup off the stack; the panel goes with the last one.
+  // Takes a closed popup off the stack; the panel moves under the new top, and goes with the last one.
   void OnClosePopup(PopupBase& popup);
   void ShowBlackPanel();
   void CloseBlackPanel();

@@ -1,7 +1,9 @@
 #include "tools/battle/script/ScriptCommands.h"
 
+#include "battle_setup/script/RallyWrite.h"
 #include "battle_setup/script/ScriptWords.h"
 #include "simulation/rules/commands/Commands.h"
+#include "simulation/rules/commands/TutorialCommands.h"
 
 namespace BattleScript {
 namespace {
@@ -30,6 +32,24 @@ int64_t WholeWord(const ScriptLine& line, int64_t max) {
 AssetId AssetArg(const ScriptLine& line, const ScriptWorld& world, std::string_view key) {
   try {
     return world.Asset(line.Text(key));
+  } catch (const ScriptError& e) {
+    line.Fail(e.what());
+  }
+}
+
+// A step by its name, or by its number for a value the script has no name for.
+TutorialStep StepWord(const ScriptLine& line) {
+  if (const std::optional<TutorialStep> step = EnumFromName<TutorialStep>(line.Word())) return *step;
+  try {
+    return static_cast<TutorialStep>(ParseInteger(line.Word(), INT32_MIN, INT32_MAX));
+  } catch (const ScriptError&) {
+    line.Fail("unknown tutorial step \"" + line.Word() + "\"");
+  }
+}
+
+Fixed FixedWord(const ScriptLine& line) {
+  try {
+    return ParseFixed(line.Word());
   } catch (const ScriptError& e) {
     line.Fail(e.what());
   }
@@ -97,7 +117,36 @@ std::unique_ptr<CommandBase> MakeCommand(const ScriptLine& line, const ScriptWor
     command->IsPause = Named(line, Words::PauseStates);
     return command;
   }
+  if (verb == Words::Tutorial) {
+    auto command = std::make_unique<TutorialCommand>();
+    command->Step = StepWord(line);
+    return command;
+  }
+  if (verb == Words::Power) {
+    auto command = std::make_unique<TutorialEnemySetPowerCommand>();
+    command->Power = FixedWord(line);
+    return command;
+  }
+  if (verb == Words::Spawn) {
+    auto command = std::make_unique<TutorialSpawnTroopCommand>();
+    command->TroopPrototype = AssetRefEntityPrototype{AssetArg(line, world, Words::Template)};
+    command->ConfigHeath = AssetRefHeathCompConfig{AssetArg(line, world, Words::Health)};
+    command->troopStatsConfig = AssetRefTroopStatsDataConfig{AssetArg(line, world, Words::Troop)};
+    command->Pos = line.Vector(Words::Pos);
+    return command;
+  }
   line.Fail("unknown command");
+}
+
+bool IsFrameWrite(const ScriptLine& line) { return line.Verb == Words::Rally; }
+
+void ApplyFrameWrite(const ScriptLine& line, const ScriptWorld& world, Frame& frame) {
+  const bool isDefault = line.Args.count(Words::DefaultSpawnPos) > 0;
+  if (isDefault == (line.Args.count(Words::SpawnPos) > 0))
+    line.Fail("a rally line names one of \"default\" and \"spawn\"");
+  const RallyField field = isDefault ? RallyField::Default : RallyField::Spawn;
+  const FixedVector3 pos = line.Vector(isDefault ? Words::DefaultSpawnPos : Words::SpawnPos);
+  if (!ApplyRally(frame, SiteArg(line, world), field, pos)) line.Fail("no construction stands on that site");
 }
 
 std::optional<int> TakeLevelBase(std::vector<ScriptLine>& lines) {
