@@ -12,7 +12,9 @@
 #include "app/battle/Sites/SitesLayout.h"
 #include "app/battle/SkillViews/SkillViewTemplates.h"
 #include "app/battle/Toasts/BattleNotices.h"
+#include "app/battle/Views/BattleViews.h"
 #include "app/battle/Views/ConstructionViews.h"
+#include "app/battle/Views/HeathBarGUI.h"
 #include "app/battle/Views/TroopManager.h"
 #include "app/framework/GameScenes.h"
 #include "platform/engine/Assets.h"
@@ -22,6 +24,7 @@ namespace {
 
 void BuildBattle(Engine::World& world) {
   Engine::RegisterDefaultViews();
+  RegisterBattleViews();
   RegisterSkillViews();
   RegisterBattleEffectTemplates();
   world.CreateObject("IngameAudioManager").AddComponent<IngameAudioManager>();
@@ -36,7 +39,7 @@ void BuildBattle(Engine::World& world) {
   auto& controller = world.CreateObject("GameFrontController").AddComponent<GameFrontController>();
   controller.CameraMoveHandle = &camera;
   controller.Views = &views;
-  controller.HealthBars = &world.CreateObject("HealthBars").AddComponent<HurtHealthBars>();
+  world.CreateObject("HealthBars").AddComponent<HeathBarPool>();
   world.CreateObject("MyPlayerControl").AddComponent<MyPlayerControl>();
   CreateSites(world, camera, CreateBattleInput(world, camera));
   CreateBattlePopups(world, controller);

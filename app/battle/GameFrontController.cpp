@@ -95,7 +95,6 @@ void GameFrontController::OnUpdate() {
   if (!runner || !runner->IsRunning()) return;
   Step();
   if (Views) Views->Sync(runner->Latest());
-  if (Views && HealthBars) HealthBars->Sync(runner->Latest(), *Views);
   // The HUD's per-frame update in PLAY and the popups' belong here once the battle has them.
   if (GameState == Sim::GameState::PLAY) UpdateBattleNotices(runner->Latest());
   if (CameraMoveHandle) CameraMoveHandle->DoUpdate();
@@ -156,13 +155,19 @@ void GameFrontController::ReportBattle(const char* what) {
                     std::to_string(last.Number) + ", " + Sim::PrintEnum(GameResuilt) + ", checksum " + checksum);
 }
 
-void GameFrontController::BackHome() {
+void GameFrontController::LeaveBattle() {
+  // The views go before the rest of the scene, quietly, while the managers they touch still stand.
+  if (Engine::EntityViews* views = Views.Get()) views->TearDown();
   Observer::ClearObserverMenu();
+}
+
+void GameFrontController::BackHome() {
+  LeaveBattle();
   if (LoadingScene::InstanceExists()) LoadingScene::Instance()->LoadSence(ESceneType::SCENE_MENU);
 }
 
 void GameFrontController::NextLevel() {
-  Observer::ClearObserverMenu();
+  LeaveBattle();
   if (LoadingScene::InstanceExists()) LoadingScene::Instance()->LoadSence(ESceneType::SCENE_GAME);
 }
 

@@ -8,7 +8,6 @@
 
 #include "app/battle/BattleContent.h"
 #include "app/battle/Camera/CameraController.h"
-#include "app/battle/HurtHealthBars.h"
 #include "app/framework/Singleton.h"
 #include "battle_setup/Battle.h"
 #include "platform/engine/views/EntityViews.h"
@@ -24,8 +23,7 @@ class GameFrontController : public Singleton<GameFrontController> {
   using Action = std::vector<std::function<void()>>;
 
   CameraController* CameraMoveHandle = nullptr;
-  Engine::EntityViews* Views = nullptr;
-  HurtHealthBars* HealthBars = nullptr;  // the HUD's own bars replace these
+  Engine::Ref<Engine::EntityViews> Views;
   // Levels (from 0) below this show a newly seen enemy kind with a camera flight and a popup.
   int LevelLockNewEnemy = 10;
 
@@ -52,6 +50,7 @@ class GameFrontController : public Singleton<GameFrontController> {
 
  private:
   Tasks::Task<> StartRunner();
+  void LeaveBattle();
   // The player control's PLAY once the simulation is ready for it.
   void SendPlayWhenReady();
   void Step();

@@ -1,7 +1,7 @@
 #include "app/menus/MenuScene.h"
 
 #include "app/framework/GameScenes.h"
-#include "app/framework/Popup/MenuPopupRows.h"
+#include "app/framework/Popup/PopupRows.h"
 #include "app/framework/ScreenAdaptation/SetScreenUI.h"
 #include "app/menus/MainTabManager.h"
 #include "app/menus/MenuAudio.h"
@@ -43,7 +43,7 @@ void BuildMenu(World& world) {
   popups.PuPool = &pu.AddComponent<Pool::ObjectPool>();
   popups.BlackPanel = &blackGroup;
   popups.BlockCanvas = &blocker;
-  popups.puConfigs.configs = MenuPopupRows();
+  popups.puConfigs.configs = PopupRowsOf(PopupScene::Menu);
 
   auto& tabs = world.CreateObject("MainTabManager").AddComponent<MainTabManager>();
   tabs.PopupManager = &popups;
@@ -56,7 +56,7 @@ void BuildMenu(World& world) {
 void RegisterMenuScene() {
   Assets::RegisterTemplate(kMainMenuPopupAddress, BuildMainMenuPopup);
   Assets::RegisterTemplate(kMapModePopupAddress, BuildMapModePopup);
-  AddMenuPopupRows({{PUType::MAINMENU, kMainMenuPopupAddress, 0}, {PUType::MAPMODE, kMapModePopupAddress, 2}});
+  AddPopupRows(PopupScene::Menu, {{PUType::MAINMENU, kMainMenuPopupAddress, 0}, {PUType::MAPMODE, kMapModePopupAddress, 2}});
   for (const SceneConfig& scene : GameSceneTable())
     if (scene.SceneType == ESceneType::SCENE_MENU) Assets::RegisterScene(scene.SceneRef.address, BuildMenu);
 }

@@ -12,6 +12,8 @@
 //   demolish site=0
 //   cast skill=NAME pos=x,y,z                    a player skill
 //   pause on|off
+//   rally site=0 default=x,y,z | spawn=x,y,z    the screen wrote a rally position into the
+//                                                frame (no command): made before the next tick
 //   base 2                                       at tick 0: the player's base level (no command)
 #include <array>
 #include <optional>
@@ -31,6 +33,7 @@ inline constexpr std::string_view Order = "order";
 inline constexpr std::string_view Demolish = "demolish";
 inline constexpr std::string_view Cast = "cast";
 inline constexpr std::string_view Pause = "pause";
+inline constexpr std::string_view Rally = "rally";
 // Sets up the player record before the battle starts instead of sending a command.
 inline constexpr std::string_view Base = "base";
 
@@ -43,6 +46,8 @@ inline constexpr std::string_view FlagPos = "flag";
 inline constexpr std::string_view Star = "star";
 inline constexpr std::string_view Level = "level";
 inline constexpr std::string_view Skill = "skill";
+inline constexpr std::string_view DefaultSpawnPos = "default";
+inline constexpr std::string_view SpawnPos = "spawn";
 
 template <class Value>
 struct Named {

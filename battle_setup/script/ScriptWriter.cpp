@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "battle_setup/script/RallyWrite.h"
 #include "battle_setup/script/ScriptWords.h"
 #include "simulation/rules/commands/Commands.h"
 #include "simulation/schema/ConstructionComponents.h"
@@ -74,6 +75,11 @@ std::string WriteLine(int64_t tick, const CommandBase& command, const ScriptName
   if (const auto* c = dynamic_cast<const TutorialPauseGameCommand*>(&command))
     return Line(tick, Words::Pause).Word(WordIn(Words::PauseStates, c->IsPause, Words::Pause)).Text();
   throw std::invalid_argument("a battle script has no verb for this command");
+}
+
+std::string WriteRallyLine(int64_t tick, const RallyWrite& write) {
+  const std::string_view field = write.Field == RallyField::Default ? Words::DefaultSpawnPos : Words::SpawnPos;
+  return Line(tick, Words::Rally).Arg(Words::Site, write.Site).Arg(field, write.Pos).Text();
 }
 
 std::string WriteBaseLine(int levelBase) { return Line(0, Words::Base).Word(std::to_string(levelBase)).Text(); }

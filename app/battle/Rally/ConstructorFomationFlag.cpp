@@ -77,11 +77,13 @@ ConstructorFomationFlag& ConstructorFomationFlag::Create(Engine::GameObject& par
   flag.flagImg = &picture.AddComponent<Engine::SpriteRenderer>();
   flag.flagImg->size = {FlagWidth, FlagHeight};
   flag.flagImg->pivot = {0.22f, 0};  // the pole stands on the rally point
+  // The icon stands where the flag stands, its pivot set so that it lands on the cloth's
+  // roundel (an upright picture's offsets, unlike world heights, are not foreshortened).
   Engine::GameObject& icon = Child(picture, "ClanIcon");
-  icon.GetTransform().localPosition = {0.55f, 1.62f, -0.05f};  // just before the cloth
+  icon.GetTransform().localPosition = {0, 0, -0.05f};  // just before the cloth
   flag.clanIcon = &icon.AddComponent<Engine::SpriteRenderer>();
-  flag.clanIcon->size = {0.8f, 0.8f};
-  flag.clanIcon->pivot = {0.5f, 0.5f};
+  flag.clanIcon->size = {IconSize, IconSize};
+  flag.clanIcon->pivot = {0.5f - IconAt.x / IconSize, 0.5f - IconAt.y / IconSize};
 
   flag.Attack = &ConstructorFomationFlagAttack::Create(root);
   flag.Init(construction);
@@ -183,7 +185,7 @@ void ConstructorFomationFlag::DoUpdate() {
   }
   const Vector3 flag = CacheTransform->Position();
   Sim::Frame* frame = CurrentFrame();
-  Engine::EntityViews* views = GameFrontController::InstanceExists() ? GameFrontController::Instance()->Views : nullptr;
+  Engine::EntityViews* views = GameFrontController::InstanceExists() ? GameFrontController::Instance()->Views.Get() : nullptr;
   if (frame && views)
     for (auto [e, health] : frame->Filter<Sim::HealthComp>()) {
       if (health->TeamID == Sim::TeamID::ALLY || health->clan == Sim::Clan::BUILDING || health->IsDead) continue;

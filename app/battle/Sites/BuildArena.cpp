@@ -39,9 +39,8 @@ void BuildArena::OnFirstFrame() {
   if (mesh && !defaultMat) defaultMat = mesh->sprite;
 }
 
-bool BuildArena::IsHighlighted() const { return mesh && highlightMat && mesh->sprite == highlightMat; }
-
 void BuildArena::OnHighlight() {
+  highlighted_ = true;
   if (!mesh) return;
   if (!defaultMat) defaultMat = mesh->sprite;
   mesh->sprite = highlightMat;
@@ -49,6 +48,7 @@ void BuildArena::OnHighlight() {
 }
 
 void BuildArena::OnRemoveHighlight() {
+  highlighted_ = false;
   if (!mesh || !defaultMat) return;
   mesh->sprite = defaultMat;
   mesh->color = Engine::Color::White();
@@ -56,7 +56,7 @@ void BuildArena::OnRemoveHighlight() {
 
 void BuildArena::OnUpdate() {
   // The lit marking breathes so the chosen site stands out on a busy field.
-  if (!IsHighlighted()) return;
+  if (!highlighted_ || !mesh) return;
   pulse_ += Engine::Time::UnscaledDeltaTime();
   const float glow = 0.82f + 0.18f * std::sin(pulse_ * 6.0f);
   mesh->color = {glow, glow, glow, 1};

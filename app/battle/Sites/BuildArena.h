@@ -39,7 +39,7 @@ class BuildArena : public Engine::Component {
   static BuildArena& Create(Engine::GameObject& parent, int index, Engine::Vector3 position,
                             Engine::Vector3 flagOffset);
 
-  bool IsHighlighted() const;
+  bool IsHighlighted() const { return highlighted_; }
   void OnHighlight();
   void OnRemoveHighlight();
   // A build has begun here: scaffolding, dust and the building loop.
@@ -52,4 +52,5 @@ class BuildArena : public Engine::Component {
 
  private:
   float pulse_ = 0;
+  bool highlighted_ = false;
 };

@@ -4,6 +4,6 @@
 
 Sim::Frame* CurrentFrame() {
   if (!GameFrontController::InstanceExists()) return nullptr;
-  Engine::EntityViews* views = GameFrontController::Instance()->Views;
+  Engine::EntityViews* views = GameFrontController::Instance()->Views.Get();
   return views ? views->Updater().Cur_F : nullptr;
 }

@@ -15,7 +15,7 @@ class ProgressBuildConstrucManager;
 class ProgressBuildConstructGui : public Engine::Component {
  public:
   static constexpr Engine::Vector2 Size{132, 34};
-  static constexpr float Lift = 64;  // canvas units above its world point
+  static constexpr float Lift = 140;  // canvas units above its world point: over the scaffolding
 
   Engine::Ref<Engine::RectTransform> cacheTransform;
   Engine::Ref<Engine::Image> ProgressFill;

@@ -93,7 +93,7 @@ void SiteControl::OnPlayGame() {
 void SiteControl::OnUpdate() {
   Sim::Frame* frame = CurrentFrame();
   if (frame && ConstructionManager::InstanceExists() && GameFrontController::Instance()->Views) {
-    Engine::EntityViews* views = GameFrontController::Instance()->Views;
+    Engine::EntityViews* views = GameFrontController::Instance()->Views.Get();
     ConstructionManager::Instance()->Track(*frame, [views](Sim::EntityHandle e) { return views->ViewOf(e); });
   }
   if (IsPlaying) DoUpdate(CurGold());

@@ -18,4 +18,5 @@ void ConstructionViews::Clear() {
   DicEnemyConstructor.clear();
   OnAddNewConstructor = {};
   OnRemoveConstructor = {};
+  OnConstructorDespawned = {};
 }

@@ -16,6 +16,8 @@ struct ConstructionViews {
   static inline Registry DicEnemyConstructor;
   static inline BridgeHook<EntityViewConstructor&> OnAddNewConstructor;
   static inline BridgeHook<Sim::EntityHandle> OnRemoveConstructor;
+  // Any construction's view, ours or the enemy's, has gone (the troop buttons re-pack).
+  static inline BridgeHook<EntityViewConstructor&> OnConstructorDespawned;
 
   static EntityViewConstructor* Ally(Sim::EntityHandle e);
   static EntityViewConstructor* Enemy(Sim::EntityHandle e);

@@ -17,4 +17,7 @@ class EntityViewBase : public Engine::BoundView {
   void OnDespawn() override;
 
   Engine::Vector3 MyPos() const { return GetTransform().Position(); }
+  // Whether the battle's views are being updated: effects, sounds and texts of a despawn play
+  // only then, never while the scene is torn down.
+  static bool InBattle();
 };

@@ -30,4 +30,10 @@ class EntityViewConstructor : public EntityViewBase {
   // The battle's end: puts out the fire.
   void OnGameOver();
   void OnStartDestroy() { IsDestroying = true; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void Unregister();
 };

@@ -6,6 +6,10 @@
 class TroopAnimationController;
 class ComponentWeaponFront;
 class TroopSoundController;
+namespace Engine {
+class Facing;
+class GroundRing;
+}  // namespace Engine
 
 // The view of a unit: an own troop, an enemy or the boss.
 class EntityViewTroop : public EntityViewBase {
@@ -13,6 +17,8 @@ class EntityViewTroop : public EntityViewBase {
   TroopAnimationController* animationController = nullptr;
   ComponentWeaponFront* WeaponComp = nullptr;
   TroopSoundController* SoundControler = nullptr;
+  Engine::Facing* facing = nullptr;
+  Engine::GroundRing* ring = nullptr;  // the team ring under the unit
   float RadiusShadow = 1;
   int dieGoldAdd = 0;
   Sim::TeamID type = Sim::TeamID::ALLY;
@@ -21,6 +27,7 @@ class EntityViewTroop : public EntityViewBase {
   void OnInstantiated(Sim::Frame& frame) override;
   void OnUpdateFromFrame(Sim::Frame& frame) override;
   void OnDespawn() override;
+  void SetupShadow();
 
   // The end of the battle: the victory or the defeat pose; afterwards nothing changes the clip.
   void OnVictory();

@@ -2,7 +2,9 @@
 
 #include <unordered_map>
 
+#include "app/battle/Bridge/BridgeHook.h"
 #include "app/framework/Singleton.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/views/EntityKey.h"
 
 class EntityViewTroop;
@@ -12,6 +14,8 @@ class EntityViewTroop;
 class TroopManager : public Singleton<TroopManager> {
  public:
   std::unordered_map<Sim::EntityHandle, EntityViewTroop*, Engine::EntityHash> DicTroop;
+  // An enemy died on screen worth this much gold: the floating gold text.
+  BridgeHook<Engine::Vector3, int> OnDieGoldText;
 
   // A second add for the same entity is ignored.
   void OnAddTroop(Sim::EntityHandle entity, EntityViewTroop& troop);

@@ -43,9 +43,12 @@ float EntityViews::Blend() const { return std::clamp(sinceTick_ / TickSeconds, 0
 
 void EntityViews::Clear() { updater_.Clear(); }
 
-void EntityViews::OnDestroy() {
+void EntityViews::TearDown() {
   if (Cur_F == updater_.Cur_F) Cur_F = nullptr;
+  updater_.Clear();
 }
+
+void EntityViews::OnDestroy() { TearDown(); }
 
 BoundView* EntityViews::ViewOf(Sim::EntityHandle entity) const {
   auto it = live_.find(EntityKey(entity));

@@ -32,6 +32,10 @@ class EntityViews : public Component {
   void Sync(Sim::Frame& latest);
   // Despawns every view (the battle's end).
   void Clear();
+  // The scene is going: Cur_F is cleared first, so that the views despawned after it know not
+  // to play anything, then every view is despawned. Also run when this object is destroyed.
+  void TearDown();
+  int LiveCount() const { return static_cast<int>(live_.size()); }
 
   Sim::ViewUpdater& Updater() { return updater_; }
   // The live view of an entity; null when it has none (or it is gone).

@@ -11,7 +11,7 @@
 
 namespace Engine {
 
-void UnitView::Build(GameObject& root, const std::string& sheetAddress, Color team) {
+UnitBody UnitBody::Build(GameObject& root, const std::string& sheetAddress, Color team) {
   ClipSheet sheet;
   std::shared_ptr<Sprite> sprite;
   try {
@@ -29,22 +29,27 @@ void UnitView::Build(GameObject& root, const std::string& sheetAddress, Color te
   // The marks follow the figure's width, which the foot pixel sits in the middle of.
   const float width = std::clamp(size.x * 0.55f, 0.7f, 4.0f);
   AddContactShadow(root, {width * 1.3f, width * 0.8f});
-  AddTeamRing(root, width * 0.85f, team);
+  UnitBody body;
+  body.ring = &AddTeamRing(root, width * 0.85f, team);
 
-  GameObject& body = root.GetWorld().CreateObject("Body", &root.GetTransform());
-  auto& renderer = body.AddComponent<ClipRenderer>();
+  GameObject& figure = root.GetWorld().CreateObject("Body", &root.GetTransform());
+  auto& renderer = figure.AddComponent<ClipRenderer>();
   renderer.sprite = std::move(sprite);
   renderer.size = size;
   renderer.pivot = sheet.FootPivot();
-  auto& animator = body.AddComponent<ClipAnimator>();
-  const float death = sheet.ClipCount() > kDie ? sheet.clips[kDie].Duration() : 0;
-  animator.SetSheet(std::move(sheet));
-  auto& facing = body.AddComponent<Facing>();
+  body.animator = &figure.AddComponent<ClipAnimator>();
+  body.deathSeconds = sheet.ClipCount() > UnitView::kDie ? sheet.clips[UnitView::kDie].Duration() : 0;
+  body.animator->SetSheet(std::move(sheet));
+  body.facing = &figure.AddComponent<Facing>();
+  return body;
+}
 
+void UnitView::Build(GameObject& root, const std::string& sheetAddress, Color team) {
+  const UnitBody body = UnitBody::Build(root, sheetAddress, team);
   auto& view = root.AddComponent<UnitView>();
-  view.animator_ = &animator;
-  view.facing_ = &facing;
-  view.delayToDespawn = death + 0.8f;  // the fall, then a moment lying there
+  view.animator_ = body.animator;
+  view.facing_ = body.facing;
+  view.delayToDespawn = body.deathSeconds + 0.8f;  // the fall, then a moment lying there
 }
 
 void UnitView::OnInstantiated(Sim::Frame&) {

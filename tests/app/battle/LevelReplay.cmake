@@ -1,12 +1,23 @@
 # A campaign battle watched on screen with no input is the battle fortline-battle plays from the
 # commands the screen recorded: the same end, tick for tick, and the same final checksum.
 # FORTLINE: the game; BATTLE: fortline-battle; WORK: a scratch folder; LEVEL: the level.
+# Optional: INPUT, an input file the player's hand plays; EXPECT, patterns (a list) the recorded
+# commands must each match in turn; DUMPS, "FRAME=PATTERN" items: the ui dump of that frame
+# must match the pattern.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{XDG_DATA_HOME} ${WORK}/data)
 
+set(extra "")
+if(DEFINED INPUT)
+  list(APPEND extra --input ${INPUT})
+endif()
+foreach(dump IN LISTS DUMPS)
+  string(REGEX REPLACE "=.*" "" frame "${dump}")
+  list(APPEND extra --ui-dump ${frame}:${WORK}/ui-${frame}.json)
+endforeach()
 execute_process(COMMAND ${FORTLINE} --headless --level ${LEVEL} --frames 20000 --events ${WORK}/events.jsonl
-                        --commands ${WORK}/commands.txt
+                        --commands ${WORK}/commands.txt ${extra}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "fortline --level ${LEVEL}: exit ${status}\n${out}\n${err}")
@@ -19,6 +30,22 @@ foreach(event IN LISTS events)
     string(JSON screen GET "${event}" checksum)
     string(JSON result GET "${event}" result)
   endif()
+endforeach()
+foreach(dump IN LISTS DUMPS)
+  string(REGEX REPLACE "=.*" "" frame "${dump}")
+  string(REGEX REPLACE "^[0-9]+=" "" pattern "${dump}")
+  file(READ ${WORK}/ui-${frame}.json shown)
+  if(NOT shown MATCHES "${pattern}")
+    message(FATAL_ERROR "the screen at frame ${frame} does not show ${pattern}:\n${shown}")
+  endif()
+endforeach()
+file(READ ${WORK}/commands.txt recorded)
+set(rest "${recorded}")
+foreach(pattern IN LISTS EXPECT)
+  if(NOT rest MATCHES "${pattern}[^\n]*(.*)")
+    message(FATAL_ERROR "no command ${pattern} (in this order) among the recorded:\n${recorded}")
+  endif()
+  set(rest "${CMAKE_MATCH_1}")
 endforeach()
 if(screen STREQUAL "")
   message(FATAL_ERROR "level ${LEVEL} did not end on screen within 20000 frames:\n${err}")

@@ -2,10 +2,13 @@
 // campaign battle replayed from its written script ends on the same frame.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <utility>
 
 #include "battle_setup/Battle.h"
 #include "battle_setup/LevelMatch.h"
+#include "battle_setup/script/RallyWrite.h"
 #include "battle_setup/script/ScriptWriter.h"
 #include "simulation/rules/commands/Commands.h"
 #include "simulation/rules/commands/TutorialCommands.h"
@@ -14,7 +17,9 @@
 #include "tools/battle/campaign/LevelRun.h"
 #include "tools/battle/players/Battlefield.h"
 #include "tools/battle/players/Loadout.h"
+#include "tools/battle/script/ScriptCommands.h"
 #include "tools/battle/script/ScriptPlayer.h"
+#include "tests/simulation/schema/SchemaTestSupport.h"
 
 namespace {
 
@@ -117,52 +122,97 @@ TEST(ScriptWriter, ACommandWithoutAVerbOrANameIsRefused) {
   EXPECT_THROW(BattleScript::WriteLine(0, buy, names), std::invalid_argument);
 }
 
-// A player's commands on the first campaign level, each written as it is sent: the written
-// script, played on the level by the script player, ends on the frame the battle ended on.
-TEST(ScriptWriter, ACampaignBattleReplaysFromItsScriptToTheSameChecksum) {
+// A player's play on the first campaign level: commands sent at their ticks, and the screen's
+// rally writes made straight into the frame, each written to the script as it goes.
+struct LevelOnePlay {
   const Campaign::Shipped shipped = Campaign::Shipped::Load(FORTLINE_SOURCE_DIR "/content");
-  const Players::Loadout loadout = Players::SteadyLoadout(shipped.Content, shipped.Tables, 0);
-  ASSERT_FALSE(loadout.Deck.empty());
-  ASSERT_FALSE(loadout.BuildSites.empty());
-  const FixedVector3 site = loadout.BuildSites.front();
-  const std::string troop = BattleScript::FrameNames::AddressOf(shipped.Content, loadout.Deck.front().Config);
-  const std::string played = "0: state PLAY\n30: pay 100\n40: build site=0 troop=" + troop +
-                             " pos=" + PrintFixed(site.X) + ",0," + PrintFixed(site.Z) +
-                             "\n700: buy site=0\n900: buy site=0\n1400: flag site=0 pos=2,0,3\n2000: order attack\n";
   const int levelBase = 1;
-  const auto battle = [&] {
+  std::string played;
+
+  LevelOnePlay() {
+    const Players::Loadout loadout = Players::SteadyLoadout(shipped.Content, shipped.Tables, 0);
+    EXPECT_FALSE(loadout.Deck.empty());
+    EXPECT_FALSE(loadout.BuildSites.empty());
+    const FixedVector3 site = loadout.BuildSites.front();
+    const std::string troop = BattleScript::FrameNames::AddressOf(shipped.Content, loadout.Deck.front().Config);
+    played = "0: state PLAY\n30: pay 100\n40: build site=0 troop=" + troop + " pos=" + PrintFixed(site.X) + ",0," +
+             PrintFixed(site.Z) +
+             "\n700: buy site=0\n900: buy site=0\n1400: flag site=0 pos=2,0,3\n2000: order attack\n";
+  }
+  BattleSetup::Battle Battle() const {
     BattleSetup::Battle b = BattleSetup::MakeLevelBattle(shipped.Content, shipped.Tables, 0, levelBase);
     b.Start();
     return b;
-  };
-  const auto lookup = [&](std::string_view address) { return shipped.Content.IdOf(address); };
-
-  // The front end's side: commands sent at their ticks, each written as it goes.
-  BattleSetup::Battle first = battle();
-  BattleScript::FrameWorld world(*first.Runner, lookup);
-  const BattleScript::FrameNames names(*first.Runner, shipped.Content);
-  std::string written = BattleScript::WriteBaseLine(levelBase) + "\n";
-  const std::vector<BattleScript::ScriptLine> lines = BattleScript::ParseScript(played);
-  size_t next = 0;
-  while (first.Runner->Latest().Number < 60 * 60) {
-    for (; next < lines.size() && lines[next].Tick <= first.Runner->Latest().Number; ++next) {
-      const std::unique_ptr<CommandBase> command = BattleScript::MakeCommand(lines[next], world);
-      written += BattleScript::WriteLine(first.Runner->Latest().Number, *command, names) + "\n";
-      first.Runner->SendCommand(0, *command);
-    }
-    first.Runner->Tick();
   }
-  const uint64_t checksum = first.Runner->Latest().CalculateChecksum();
-  EXPECT_FALSE(Players::Look(first.Runner->Latest()).Constructions.empty()) << "the build was refused";
-
+  std::function<AssetId(std::string_view)> Lookup() const {
+    return [this](std::string_view address) { return shipped.Content.IdOf(address); };
+  }
+  // Plays on screen for a minute; answers the final checksum and the script written.
+  std::pair<uint64_t, std::string> OnScreen(const std::vector<BattleScript::RallyWrite>& writesAt,
+                                            const std::vector<int64_t>& ticks) const {
+    BattleSetup::Battle b = Battle();
+    BattleScript::FrameWorld world(*b.Runner, Lookup());
+    const BattleScript::FrameNames names(*b.Runner, shipped.Content);
+    std::string written = BattleScript::WriteBaseLine(levelBase) + "\n";
+    const std::vector<BattleScript::ScriptLine> lines = BattleScript::ParseScript(played);
+    size_t next = 0, nextWrite = 0;
+    while (b.Runner->Latest().Number < 60 * 60) {
+      Frame& latest = b.Runner->Latest();
+      for (; next < lines.size() && lines[next].Tick <= latest.Number; ++next) {
+        const std::unique_ptr<CommandBase> command = BattleScript::MakeCommand(lines[next], world);
+        written += BattleScript::WriteLine(latest.Number, *command, names) + "\n";
+        b.Runner->SendCommand(0, *command);
+      }
+      for (; nextWrite < writesAt.size() && ticks[nextWrite] <= latest.Number; ++nextWrite) {
+        const BattleScript::RallyWrite& write = writesAt[nextWrite];
+        EXPECT_TRUE(BattleScript::ApplyRally(latest, world.Construction(write.Site), write.Field, write.Pos));
+        written += BattleScript::WriteRallyLine(latest.Number, write) + "\n";
+      }
+      b.Runner->Tick();
+    }
+    EXPECT_FALSE(Players::Look(b.Runner->Latest()).Constructions.empty()) << "the build was refused";
+    return {b.Runner->Latest().CalculateChecksum(), written};
+  }
   // fortline-battle's side: the written script on a fresh battle of the level.
-  std::vector<BattleScript::ScriptLine> replay = BattleScript::ParseScript(written);
-  ASSERT_EQ(BattleScript::TakeLevelBase(replay), levelBase);
-  BattleSetup::Battle second = battle();
-  BattleScript::FrameWorld again(*second.Runner, lookup);
-  const BattleScript::ScriptOutcome outcome = BattleScript::PlayScript(*second.Runner, replay, again, 60 * 60);
-  EXPECT_EQ(outcome.Ticks, 60 * 60);
-  EXPECT_EQ(outcome.Checksum, checksum) << written;
+  uint64_t Replayed(const std::string& written) const {
+    std::vector<BattleScript::ScriptLine> replay = BattleScript::ParseScript(written);
+    EXPECT_EQ(BattleScript::TakeLevelBase(replay), levelBase);
+    BattleSetup::Battle b = Battle();
+    BattleScript::FrameWorld again(*b.Runner, Lookup());
+    const BattleScript::ScriptOutcome outcome = BattleScript::PlayScript(*b.Runner, replay, again, 60 * 60);
+    EXPECT_EQ(outcome.Ticks, 60 * 60);
+    return outcome.Checksum;
+  }
+};
+
+TEST(ScriptWriter, ACampaignBattleReplaysFromItsScriptToTheSameChecksum) {
+  const LevelOnePlay play;
+  const auto [checksum, written] = play.OnScreen({}, {});
+  EXPECT_EQ(play.Replayed(written), checksum) << written;
+}
+
+// The rally positions the construction views write into the frame (at its creation, and on the
+// army's attack order) replay at the tick they were made, and they do change the battle.
+TEST(ScriptWriter, RallyWritesIntoTheFrameReplayAtTheirTick) {
+  const LevelOnePlay play;
+  const FixedVector3 flag{Fixed::FromInt(-3), Fixed::Zero(), Fixed::Parse("-6.5")};
+  const FixedVector3 attack{Fixed::FromInt(4), Fixed::Zero(), Fixed::FromInt(20)};
+  const auto [checksum, written] = play.OnScreen(
+      {{0, BattleScript::RallyField::Default, flag}, {0, BattleScript::RallyField::Spawn, attack}}, {300, 2001});
+  EXPECT_NE(written.find(": rally site=0 default="), std::string::npos) << written;
+  EXPECT_NE(written.find("2001: rally site=0 spawn=4,0,20"), std::string::npos) << written;
+  EXPECT_EQ(play.Replayed(written), checksum) << written;
+  EXPECT_NE(play.OnScreen({}, {}).first, checksum) << "the writes made no difference to the battle";
+}
+
+TEST(ScriptWriter, ARallyLineNamesOneFieldAndABuiltSite) {
+  const Names names;
+  for (const char* bad : {"5: rally site=3\n", "5: rally site=3 default=1,0,1 spawn=1,0,1\n",
+                          "5: rally site=4 spawn=1,0,1\n", "5: rally site=3 spawn=1,0\n"}) {
+    Frame frame(Testing::GameContext());
+    const auto lines = BattleScript::ParseScript(bad);
+    EXPECT_THROW(BattleScript::ApplyFrameWrite(lines.front(), names, frame), BattleScript::ScriptError) << bad;
+  }
 }
 
 }  // namespace

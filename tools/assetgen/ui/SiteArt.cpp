@@ -57,6 +57,23 @@ void SiteMark(const GenContext& c, const std::string& address, bool lit) {
   UiPaint::Save(c, address, k);
 }
 
+// A builder's sledgehammer in a 100x100 box, head up and to the right, over a few broken bricks.
+void Sledgehammer(cairo_t* cr) {
+  for (const auto& [x, y, w] : {std::tuple{20.0, 80.0, 20.0}, {44.0, 84.0, 16.0}, {64.0, 78.0, 18.0}}) {
+    Paint::RoundedRect(cr, x, y, w, 11, 2);
+    Paint::FillShadedPath(cr, Rgb::Hex("#B5573A"));
+  }
+  cairo_move_to(cr, 22, 74);
+  cairo_line_to(cr, 62, 34);
+  UiPaint::OutlinedStroke(cr, Rgb::Hex("#9A6A3A"), 9, 2.5);
+  cairo_save(cr);
+  cairo_translate(cr, 66, 30);
+  cairo_rotate(cr, -kPi / 4);
+  Paint::RoundedRect(cr, -24, -13, 48, 26, 4);
+  cairo_restore(cr);
+  Paint::FillShadedPath(cr, Rgb::Hex("#B8C2CC"));
+}
+
 // A symbol on a round medallion, 96 pixels (or `size`).
 void Badge(const GenContext& c, const std::string& address, Rgb inner, Rgb outer, void (*symbol)(cairo_t*),
            int size = 96) {
@@ -122,8 +139,8 @@ void SwordMark(const GenContext& c) {
 void GenerateSiteArt(const GenContext& context) {
   SiteMark(context, "art/sites/site-mark.png", false);
   SiteMark(context, "art/sites/site-mark-lit.png", true);
-  Badge(context, "art/sites/demolish.png", Rgb::Hex("#C8402E"), Rgb::Hex("#6A1A12"), Emblem::Pickaxe);
-  Badge(context, "art/sites/hammer.png", Rgb::Hex("#3A4556"), Rgb::Hex("#1C222C"), Emblem::Pickaxe, 64);
+  Badge(context, "art/sites/demolish.png", Rgb::Hex("#C8402E"), Rgb::Hex("#6A1A12"), Sledgehammer);
+  Badge(context, "art/sites/hammer.png", Rgb::Hex("#3A4556"), Rgb::Hex("#1C222C"), Sledgehammer, 64);
   for (int i = 0; i < static_cast<int>(std::size(kFlagColours)); ++i) Flag(context, i);
   SwordMark(context);
 }

@@ -1,5 +1,6 @@
 #include "tools/battle/script/ScriptCommands.h"
 
+#include "battle_setup/script/RallyWrite.h"
 #include "battle_setup/script/ScriptWords.h"
 #include "simulation/rules/commands/Commands.h"
 
@@ -98,6 +99,17 @@ std::unique_ptr<CommandBase> MakeCommand(const ScriptLine& line, const ScriptWor
     return command;
   }
   line.Fail("unknown command");
+}
+
+bool IsFrameWrite(const ScriptLine& line) { return line.Verb == Words::Rally; }
+
+void ApplyFrameWrite(const ScriptLine& line, const ScriptWorld& world, Frame& frame) {
+  const bool isDefault = line.Args.count(Words::DefaultSpawnPos) > 0;
+  if (isDefault == (line.Args.count(Words::SpawnPos) > 0))
+    line.Fail("a rally line names one of \"default\" and \"spawn\"");
+  const RallyField field = isDefault ? RallyField::Default : RallyField::Spawn;
+  const FixedVector3 pos = line.Vector(isDefault ? Words::DefaultSpawnPos : Words::SpawnPos);
+  if (!ApplyRally(frame, SiteArg(line, world), field, pos)) line.Fail("no construction stands on that site");
 }
 
 std::optional<int> TakeLevelBase(std::vector<ScriptLine>& lines) {

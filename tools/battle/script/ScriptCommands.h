@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sim/Commands.h"
+#include "platform/sim/Frame.h"
 #include "tools/battle/script/BattleScript.h"
 
 namespace BattleScript {
@@ -23,6 +24,12 @@ class ScriptWorld {
 
 // Throws ScriptError naming the line for an unknown verb or a bad argument.
 std::unique_ptr<Sim::CommandBase> MakeCommand(const ScriptLine& line, const ScriptWorld& world);
+
+// Whether the line is a write the screen made straight into the frame ("rally") rather than a command.
+bool IsFrameWrite(const ScriptLine& line);
+// Makes that write into `frame`; throws ScriptError naming the line for a bad argument or a site
+// with no construction.
+void ApplyFrameWrite(const ScriptLine& line, const ScriptWorld& world, Sim::Frame& frame);
 
 // Takes the "base" line (the player's base level, set before the battle) out of the lines and
 // answers its value; none when there is no such line. Throws ScriptError naming a misplaced one.

@@ -24,8 +24,12 @@ ScriptOutcome PlayScript(SimulationRunner& runner, const std::vector<ScriptLine>
   size_t next = 0;
   auto over = [&] { return GlobalGameController(runner.Latest()).GameState == GameState::GAME_OVER; };
   while (runner.Latest().Number < maxTicks && !over()) {
-    for (; next < lines.size() && lines[next].Tick <= runner.Latest().Number; ++next)
-      runner.SendCommand(0, *MakeCommand(lines[next], world));
+    for (; next < lines.size() && lines[next].Tick <= runner.Latest().Number; ++next) {
+      if (IsFrameWrite(lines[next]))
+        ApplyFrameWrite(lines[next], world, runner.Latest());
+      else
+        runner.SendCommand(0, *MakeCommand(lines[next], world));
+    }
     runner.Tick();
   }
   const Frame& last = runner.Latest();
