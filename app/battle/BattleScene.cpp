@@ -4,10 +4,10 @@
 #include "app/battle/BattlePopups.h"
 #include "app/battle/Bridge/EventHandle.h"
 #include "app/battle/Camera/BattleCameraRig.h"
-#include "app/battle/Control/MyPlayerControl.h"
 #include "app/battle/Effects/BattleEffectEvents.h"
 #include "app/battle/Effects/IngameEffectController.h"
 #include "app/battle/GameFrontController.h"
+#include "app/battle/Hud/BattleHudLayout.h"
 #include "app/battle/Input/BattleInput.h"
 #include "app/battle/Sites/SitesLayout.h"
 #include "app/battle/SkillViews/SkillViewTemplates.h"
@@ -36,11 +36,16 @@ void BuildBattle(Engine::World& world) {
   world.CreateObject("EventHandle").AddComponent<EventHandle>();
   world.CreateObject("TroopManager").AddComponent<TroopManager>();
   ConstructionViews::Clear();
+  world.CreateObject("HealthBars").AddComponent<HeathBarPool>();
+  // The controller comes last: when the scene goes it is the last to go, and it checks that
+  // the views went before it.
   auto& controller = world.CreateObject("GameFrontController").AddComponent<GameFrontController>();
   controller.CameraMoveHandle = &camera;
   controller.Views = &views;
   world.CreateObject("HealthBars").AddComponent<HeathBarPool>();
   world.CreateObject("MyPlayerControl").AddComponent<MyPlayerControl>();
+  controller.HealthBars = &world.CreateObject("HealthBars").AddComponent<HurtHealthBars>();
+  CreateBattleHud(world, camera);
   CreateSites(world, camera, CreateBattleInput(world, camera));
   CreateBattlePopups(world, controller);
   CreateBattleNotices(world);

@@ -7,6 +7,8 @@
 #include "app/battle/Bridge/EventHandle.h"
 #include "app/battle/Control/MyPlayerControl.h"
 #include "app/battle/Toasts/BattleNotices.h"
+#include "app/battle/Views/ConstructionViews.h"
+#include "app/battle/Views/TroopManager.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/GameManager.h"
 #include "app/framework/LoadingScene.h"
@@ -17,6 +19,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/headless/BattleRecord.h"
+#include "platform/engine/headless/Events.h"
 #include "platform/tasks/Scheduler.h"
 #include "simulation/schema/GameSchema.h"
 #include "simulation/schema/RecordPrinter.h"
@@ -161,6 +164,17 @@ void GameFrontController::LeaveBattle() {
   Observer::ClearObserverMenu();
 }
 
+void GameFrontController::ReportViewsLeft() const {
+  const std::size_t troops = TroopManager::InstanceExists() ? TroopManager::Instance()->DicTroop.size() : 0;
+  const std::size_t constructions =
+      ConstructionViews::DicAllyConstructor.size() + ConstructionViews::DicEnemyConstructor.size();
+  Engine::Events::Record(
+      "views_left",
+      {{"troops", troops}, {"constructions", constructions}, {"frame", Engine::EntityViews::Cur_F != nullptr}});
+  if (troops + constructions > 0 || Engine::EntityViews::Cur_F)
+    Engine::Log::Error("the battle scene left " + std::to_string(troops + constructions) + " views behind");
+}
+
 void GameFrontController::BackHome() {
   LeaveBattle();
   if (LoadingScene::InstanceExists()) LoadingScene::Instance()->LoadSence(ESceneType::SCENE_MENU);
@@ -177,5 +191,6 @@ void GameFrontController::OnDestroy() {
     if (EventHandle::InstanceExists()) EventHandle::Instance()->Unsubscribe();
     battle_.Runner->Shutdown();
   }
+  ReportViewsLeft();
   Singleton<GameFrontController>::OnDestroy();
 }

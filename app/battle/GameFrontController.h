@@ -51,6 +51,8 @@ class GameFrontController : public Singleton<GameFrontController> {
  private:
   Tasks::Task<> StartRunner();
   void LeaveBattle();
+  // Records how many views outlived the scene (none should).
+  void ReportViewsLeft() const;
   // The player control's PLAY once the simulation is ready for it.
   void SendPlayWhenReady();
   void Step();

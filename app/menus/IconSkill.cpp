@@ -7,7 +7,9 @@
 void IconSkill::Setup(int index, int slot, std::shared_ptr<Engine::Sprite> icon) {
   SkillIndex = index;
   Slot = slot;
-  if (Icon) Icon->sprite = index != -1 ? std::move(icon) : LayoutSprite(IconSlot);
+  if (!Icon) return;
+  Icon->sprite = index != -1 ? std::move(icon) : LayoutSprite(IconSlot);
+  Icon->color = index != -1 ? Engine::Color::White() : Engine::Color(1, 1, 1, 0.35f);  // an empty slot is faint
 }
 
 void IconSkill::SelectSkill() {

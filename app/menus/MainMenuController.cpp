@@ -2,6 +2,7 @@
 
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/DataStore/MapModeDataManager.h"
+#include "app/framework/ForceUpdateCheck.h"
 #include "app/framework/FrontUtils.h"
 #include "app/framework/GameManager.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
@@ -164,14 +165,25 @@ void MainMenuController::DeactiveFxSkill() {
   }
 }
 
-// The forced update's check and the free mystery spin belong to the services and the shop's
-// screens; what the last battle recommended comes first here.
+// After the opening, the first that applies: the forced update, the free mystery spin of a
+// new day, the screen the last battle recommended.
 void MainMenuController::ShowForcePopup() {
   if (!GameManager::InstanceExists()) return;
   GameManager& game = *GameManager::Instance();
-  if (game.IsAutoGoToTroop) {
+  MainTabManager* tabs = Tabs();
+  const auto hasRow = [tabs](PUType type) {
+    return tabs && tabs->PopupManager && tabs->PopupManager->puConfigs.GetPUByType(type);
+  };
+  const int matches =
+      CoreGameDataManager::InstanceExists() ? CoreGameDataManager::Instance()->DataModel().MatchNumber : 0;
+  if (MustForceUpdate()) {
+    Open(PUType::FORCE_UPDATE);
+  } else if (!game.IsOpenMystery && game.NewDay && matches >= MatchNumberToShowMystery && hasRow(PUType::MYSTERY)) {
+    OpenMysteryPopupFree();
+    game.IsOpenMystery = true;
+  } else if (game.IsAutoGoToTroop) {
     game.IsAutoGoToTroop = false;
-    if (MainTabManager* tabs = Tabs()) tabs->ShowOffUIShop(0);
+    if (tabs) tabs->ShowOffUIShop(0);
   } else if (game.IsAutoGoToSkill) {
     game.IsAutoGoToSkill = false;
     Open(PUType::SHOP);
@@ -199,6 +211,8 @@ void MainMenuController::OpenSkill() {
 
 void MainMenuController::OpenShop() { Open(PUType::SHOP); }
 void MainMenuController::OpenMysteryPopup() { Open(PUType::MYSTERY); }
+// The free spin: the mystery screen, which then shows its free content itself.
+void MainMenuController::OpenMysteryPopupFree() { Open(PUType::MYSTERY); }
 void MainMenuController::OpenSettingPopup() { Open(PUType::SETTING); }
 
 void MainMenuController::Open(PUType type) {

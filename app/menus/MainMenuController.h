@@ -23,6 +23,7 @@ class MainMenuController : public PopupBase {
   Engine::RectTransform* Buc = nullptr;
   float TimeMove = 0.6f;
   float timeScale = 0.35f;
+  int MatchNumberToShowMystery = 3;  // battles before the free daily spin is offered
 
   void DoBeforeShowPopup(std::function<void()> Callback) override;
   void ShowPopup() override;
@@ -34,6 +35,7 @@ class MainMenuController : public PopupBase {
   // The shop, the mystery spin and the settings open by kind through the menu's popup manager.
   void OpenShop();
   void OpenMysteryPopup();
+  void OpenMysteryPopupFree();
   void OpenSettingPopup();
   int GetNearestUnlockSlot() const;
   void FxSelectSkill();

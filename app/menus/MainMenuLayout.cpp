@@ -21,7 +21,7 @@ TroopModelButton& DeckSlot(GameObject& deck, int index) {
   // A pool of light the troop stands in, and the star glow behind it.
   Image& ground = Picture(slot, "Ground", UiBox::At({0.5f, 0}, {140, 40}, {0, 52}), "art/ui/circle.png");
   ground.color = Color(0.05f, 0.08f, 0.15f, 0.55f);
-  troop.StarFx = &Picture(slot, "StarFx", UiBox::At({0.5f, 0.5f}, {200, 200}, {0, 16}), "art/menu/node-glow.png");
+  troop.StarFx = &Picture(slot, "StarFx", UiBox::At({0.5f, 0.5f}, {200, 220}, {0, 10}), "art/menu/star-aura.png");
   GameObject& model = CreateUi(slot, "Model", UiBox::At({0.5f, 0}, {100, 150}, {0, 52}));
   Image& modelImage = AddImage(model, nullptr);
   modelImage.raycastTarget = false;
@@ -56,7 +56,7 @@ IconSkill& SkillSlot(GameObject& group, int index) {
       UiBox::At({0, 0.5f}, {84, 84}, {64 + static_cast<float>(index) * 96, -14}), "art/ui/frame-slot.png", "", nullptr);
   auto& skill = button.Object().AddComponent<IconSkill>();
   skill.Button = &button;
-  skill.IconSlot = "art/ui/frame-slot.png";
+  skill.IconSlot = "art/skills/type-support.png";
   GameObject& fx =
       Picture(button.Object(), "Fx", UiBox::At({0.5f, 0.5f}, {130, 130}), "art/menu/node-glow.png").Object();
   fx.SetActive(false);
@@ -92,8 +92,8 @@ void BuildMainMenuPopup(GameObject& root) {
   // The centre: the level reached on a ribbon over the deck.
   GameObject& centre = CreateUi(root, "Centre", UiBox::At({0.5f, 0.5f}, {1000, 400}, {0, 36}));
   menu.Buc = centre.GetComponent<RectTransform>();
-  Picture(centre, "Ribbon", UiBox::At({0.5f, 1}, {420, 84}, {0, -6}), "art/ui/ribbon.png");
-  menu.LevelTxt = &Label(centre, "Level", UiBox::At({0.5f, 1}, {320, 52}, {0, 0}), "", 34, kInk);
+  Picture(centre, "Ribbon", UiBox::At({0.5f, 1}, {420, 84}, {0, -22}), "art/ui/ribbon.png");
+  menu.LevelTxt = &Label(centre, "Level", UiBox::At({0.5f, 1}, {320, 52}, {0, -16}), "", 34, kInk);
   GameObject& deck = CreateUi(centre, "Deck", UiBox::At({0.5f, 0.5f}, {1000, kSlotHeight}, {0, -40}));
   for (int i = 0; i < 5; ++i) menu.TroopButtons[static_cast<std::size_t>(i)] = &DeckSlot(deck, i);
 

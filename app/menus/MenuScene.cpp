@@ -56,7 +56,8 @@ void BuildMenu(World& world) {
 void RegisterMenuScene() {
   Assets::RegisterTemplate(kMainMenuPopupAddress, BuildMainMenuPopup);
   Assets::RegisterTemplate(kMapModePopupAddress, BuildMapModePopup);
-  AddPopupRows(PopupScene::Menu, {{PUType::MAINMENU, kMainMenuPopupAddress, 0}, {PUType::MAPMODE, kMapModePopupAddress, 2}});
+  AddPopupRows(PopupScene::Menu,
+               {{PUType::MAINMENU, kMainMenuPopupAddress, 0}, {PUType::MAPMODE, kMapModePopupAddress, 2}});
   for (const SceneConfig& scene : GameSceneTable())
     if (scene.SceneType == ESceneType::SCENE_MENU) Assets::RegisterScene(scene.SceneRef.address, BuildMenu);
 }

@@ -37,13 +37,12 @@ void TroopModelButton::InitModel(int indexTroop, int star, int indexConstruct, b
   const GameManager* game = GameManager::InstanceExists() ? GameManager::Instance() : nullptr;
   const std::string* model = game ? game->TroopNameConfig.GetModel(indexTroop, star) : nullptr;
   if (Model && model) {
-    Model->Show(*model);
+    Model->Show(*model, Flip < 0);
     auto& rect = *Model->GetComponent<Engine::RectTransform>();
     const Engine::Vector2 frame = Model->FrameSize();
     const float scale = frame.y > 0 ? ModelHeight / frame.y : 1;
     rect.sizeDelta = frame * scale;
     rect.pivot = Model->FootPivot();
-    Model->GetTransform().localScale = {Flip, 1, 1};
     Model->Object().SetActive(true);
   }
   if (NameTxt && game) {

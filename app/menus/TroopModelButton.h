@@ -17,7 +17,7 @@ class TroopModelButton : public Engine::Component {
   Engine::Text* LevelUnlockTxt = nullptr;
   Engine::Text* NameTxt = nullptr;
   float Flip = 1;           // -1 mirrors the model
-  float ModelHeight = 190;  // a frame's height on screen (the unit stands in its lower part)
+  float ModelHeight = 220;  // a frame's height on screen (the unit stands in its lower part)
 
   int Index = 0;           // the troop kind in the slot, or the slot's own index when empty
   int IndexConstruct = 0;  // the slot

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -11,7 +13,17 @@ namespace {
 
 constexpr int kIdleClip = 0;
 
-std::shared_ptr<Engine::Sprite> Crop(SDL_Surface* sheet, const Engine::SpriteRenderer::PixelRect& cell) {
+// Turns a 32-bit picture about its vertical axis, in place.
+void Mirror(SDL_Surface* frame) {
+  SDL_LockSurface(frame);
+  for (int y = 0; y < frame->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) + y * frame->pitch);
+    std::reverse(row, row + frame->w);
+  }
+  SDL_UnlockSurface(frame);
+}
+
+std::shared_ptr<Engine::Sprite> Crop(SDL_Surface* sheet, const Engine::SpriteRenderer::PixelRect& cell, bool mirrored) {
   SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, cell.w, cell.h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!frame) return nullptr;
   SDL_BlendMode mode;
@@ -20,12 +32,13 @@ std::shared_ptr<Engine::Sprite> Crop(SDL_Surface* sheet, const Engine::SpriteRen
   SDL_Rect from{cell.x, cell.y, cell.w, cell.h};
   SDL_BlitSurface(sheet, &from, frame, nullptr);
   SDL_SetSurfaceBlendMode(sheet, mode);
+  if (mirrored) Mirror(frame);
   return std::make_shared<Engine::Sprite>(frame);
 }
 
 }  // namespace
 
-void UnitPortrait::Show(const std::string& viewAddress) {
+void UnitPortrait::Show(const std::string& viewAddress, bool mirrored) {
   frames_.clear();
   frameSize_ = {};
   const std::string prefix = "views/";
@@ -37,11 +50,13 @@ void UnitPortrait::Show(const std::string& viewAddress) {
     if (!picture || sheet.ClipCount() <= kIdleClip) return;
     const auto& idle = sheet.clips[kIdleClip];
     for (int f = 0; f < idle.frames; ++f) {
-      if (auto frame = Crop(picture->Surface(), sheet.Cell(kIdleClip, f))) frames_.push_back(std::move(frame));
+      if (auto frame = Crop(picture->Surface(), sheet.Cell(kIdleClip, f), mirrored))
+        frames_.push_back(std::move(frame));
     }
     fps_ = idle.fps > 0 ? idle.fps : 8;
     frameSize_ = {static_cast<float>(sheet.cellWidth), static_cast<float>(sheet.cellHeight)};
-    footPivot_ = {sheet.footX / sheet.cellWidth, 1 - sheet.footY / sheet.cellHeight};
+    const float foot = sheet.footX / static_cast<float>(sheet.cellWidth);
+    footPivot_ = {mirrored ? 1 - foot : foot, 1 - sheet.footY / static_cast<float>(sheet.cellHeight)};
   } catch (const std::exception& e) {
     Engine::Log::Warning(std::string("No portrait for ") + viewAddress + ": " + e.what());
   }

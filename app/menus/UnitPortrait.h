@@ -14,8 +14,9 @@ class UnitPortrait : public Engine::Component {
  public:
   Engine::Image* image = nullptr;
 
-  // Shows the view's idle clip ("views/troops/sword-3"); a view without a sheet shows nothing.
-  void Show(const std::string& viewAddress);
+  // Shows the view's idle clip ("views/troops/sword-3"), mirrored when asked (the interface
+  // draws no negative scale); a view without a sheet shows nothing.
+  void Show(const std::string& viewAddress, bool mirrored = false);
   // The idle frames' size in pixels (zero without a sheet).
   Engine::Vector2 FrameSize() const { return frameSize_; }
   // Where the unit's foot lies in a frame, as a fraction from its bottom-left.

@@ -1,5 +1,6 @@
 #include "app/services/Services.h"
 
+#include "app/framework/ForceUpdateCheck.h"
 #include "app/framework/Managers.h"
 #include "app/framework/Popup/PopupRows.h"
 #include "app/services/AdFlowsBridge.h"
@@ -10,6 +11,7 @@
 #include "app/services/RemoteConfigManager.h"
 #include "app/services/ServicePopups.h"
 #include "app/services/ServicePreviews.h"
+#include "platform/engine/Application.h"
 
 void RegisterServices() {
   static const bool registered = [] {
@@ -24,6 +26,10 @@ void RegisterServices() {
     AddPopupRows(PopupScene::Menu, ServicePopupRows());
     AddPopupRows(PopupScene::Battle, ServicePopupRows());
     InstallAdManagerFlows();
+    SetForceUpdateCheck([] {
+      return RemoteConfigManager::InstanceExists() &&
+             RemoteConfigManager::Instance()->listVersion.CheckForceUpdate(Engine::Application::Version());
+    });
     RegisterServicePreviews();
     return true;
   }();

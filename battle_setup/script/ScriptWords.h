@@ -14,6 +14,10 @@
 //   pause on|off
 //   rally site=0 default=x,y,z | spawn=x,y,z    the screen wrote a rally position into the
 //                                                frame (no command): made before the next tick
+//   tutorial START_ATTACK                        the tutorial's script has reached a step (a name
+//                                                of Sim::TutorialStep, or its number)
+//   power 0.5                                    the tutorial's enemies grow weaker or stronger
+//   spawn template=NAME health=NAME troop=NAME pos=x,y,z   an ally the tutorial sends in
 //   base 2                                       at tick 0: the player's base level (no command)
 #include <array>
 #include <optional>
@@ -34,6 +38,9 @@ inline constexpr std::string_view Demolish = "demolish";
 inline constexpr std::string_view Cast = "cast";
 inline constexpr std::string_view Pause = "pause";
 inline constexpr std::string_view Rally = "rally";
+inline constexpr std::string_view Tutorial = "tutorial";
+inline constexpr std::string_view Power = "power";
+inline constexpr std::string_view Spawn = "spawn";
 // Sets up the player record before the battle starts instead of sending a command.
 inline constexpr std::string_view Base = "base";
 
@@ -48,6 +55,8 @@ inline constexpr std::string_view Level = "level";
 inline constexpr std::string_view Skill = "skill";
 inline constexpr std::string_view DefaultSpawnPos = "default";
 inline constexpr std::string_view SpawnPos = "spawn";
+inline constexpr std::string_view Template = "template";
+inline constexpr std::string_view Health = "health";
 
 template <class Value>
 struct Named {

@@ -6,6 +6,7 @@
 #include "battle_setup/script/RallyWrite.h"
 #include "battle_setup/script/ScriptWords.h"
 #include "simulation/rules/commands/Commands.h"
+#include "simulation/rules/commands/TutorialCommands.h"
 #include "simulation/schema/ConstructionComponents.h"
 #include "simulation/schema/RecordPrinter.h"
 
@@ -74,6 +75,21 @@ std::string WriteLine(int64_t tick, const CommandBase& command, const ScriptName
     return Line(tick, Words::Cast).Arg(Words::Skill, names.AssetName(c->Util.Id)).Arg(Words::Pos, c->Pos).Text();
   if (const auto* c = dynamic_cast<const TutorialPauseGameCommand*>(&command))
     return Line(tick, Words::Pause).Word(WordIn(Words::PauseStates, c->IsPause, Words::Pause)).Text();
+  if (const auto* c = dynamic_cast<const TutorialCommand*>(&command)) {
+    const std::string_view name = EnumName(c->Step);
+    return Line(tick, Words::Tutorial)
+        .Word(name.empty() ? std::to_string(static_cast<i32>(c->Step)) : std::string(name))
+        .Text();
+  }
+  if (const auto* c = dynamic_cast<const TutorialEnemySetPowerCommand*>(&command))
+    return Line(tick, Words::Power).Word(PrintFixed(c->Power)).Text();
+  if (const auto* c = dynamic_cast<const TutorialSpawnTroopCommand*>(&command))
+    return Line(tick, Words::Spawn)
+        .Arg(Words::Template, names.AssetName(c->TroopPrototype.Id))
+        .Arg(Words::Health, names.AssetName(c->ConfigHeath.Id))
+        .Arg(Words::Troop, names.AssetName(c->troopStatsConfig.Id))
+        .Arg(Words::Pos, c->Pos)
+        .Text();
   throw std::invalid_argument("a battle script has no verb for this command");
 }
 

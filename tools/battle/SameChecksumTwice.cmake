@@ -1,6 +1,7 @@
-# Runs the default battle twice and compares the final checksums.
+# Runs a battle twice and compares the final checksums. ARGS: fortline-battle's arguments (a
+# list; default: the default battle); EXPECT: a text the output must hold (e.g. how it ended).
 foreach(run 1 2)
-  execute_process(COMMAND ${RUNNER} --quiet RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  execute_process(COMMAND ${RUNNER} --quiet ${ARGS} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "fortline-battle failed (${code}):\n${out}\n${err}")
   endif()
@@ -9,6 +10,9 @@ foreach(run 1 2)
     message(FATAL_ERROR "no checksum in the output:\n${out}")
   endif()
   set(checksum${run} ${CMAKE_MATCH_1})
+  if(EXPECT AND NOT out MATCHES "${EXPECT}")
+    message(FATAL_ERROR "\"${EXPECT}\" is not in the output:\n${out}")
+  endif()
 endforeach()
 if(NOT checksum1 STREQUAL checksum2)
   message(FATAL_ERROR "checksums differ: ${checksum1} then ${checksum2}")

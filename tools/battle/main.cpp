@@ -90,6 +90,7 @@ int Run(const Battle::Options& options) {
   std::printf("after %lld ticks (%s s): %s %s\n", static_cast<long long>(outcome.Ticks),
               Sim::PrintFixed(Sim::Fixed::FromRatio(outcome.Ticks, Sim::SimulationConfig::TicksPerSecond)).c_str(),
               Sim::PrintEnum(outcome.State).c_str(), Sim::PrintEnum(outcome.Result).c_str());
+  if (outcome.TutorialWon) std::printf("tutorial won: the boss is down\n");
   PrintState(last);
   if (options.Dump) std::fputs(Sim::PrintFrame(last).c_str(), stdout);
   std::printf("checksum %016llx\n", static_cast<unsigned long long>(outcome.Checksum));

@@ -10,6 +10,8 @@ using Engine::GameObject;
 
 namespace {
 
+constexpr const char* kPositionalSource = "audio/positional-source";
+
 AudioSource& AddSource(GameObject& parent, const char* name, AudioBus bus) {
   GameObject& object = parent.GetWorld().CreateObject(name, &parent.GetTransform());
   auto& source = object.AddComponent<AudioSource>();
@@ -27,10 +29,13 @@ void IngameAudioManager::OnCreate() {
   InterfaceSource = &AddSource(Object(), "Interface", AudioBus::Sound);
   GameObject& pool = Object().GetWorld().CreateObject("Audio3DPool", &GetTransform());
   pool3D = &pool.AddComponent<Audio3DPool>();
-  AudioSource& positional = AddSource(pool, "PositionalSource", AudioBus::Sound);
-  positional.spatialBlend = 1;
-  positional.Object().SetActive(false);
-  pool3D->Init(&positional, 0, 0);
+  if (!Engine::Assets::Knows(kPositionalSource)) {
+    Engine::Assets::RegisterTemplate(kPositionalSource, [](GameObject& root) {
+      root.AddComponent<AudioSource>().spatialBlend = 1;  // heard where it stands
+    });
+  }
+  auto source = CatalogLoadManager::GetAssetSync<Engine::Template>(kPositionalSource);
+  pool3D->Init(source->Prototype()->GetComponent<AudioSource>(), 0, 0);
 }
 
 Tasks::Task<std::shared_ptr<AudioClip>> IngameAudioManager::Load(AssetAddress address) {
@@ -97,7 +102,8 @@ Tasks::Task<> IngameAudioManager::PlayRead3DSound(const GameObject& holder, Engi
   auto clip = co_await Load(row->Audio);
   auto entry = Dic3DAudio.find(&holder);
   if (entry == Dic3DAudio.end() || entry->second.ticket != ticket) co_return;  // despawned while loading
-  if (!clip) {
+  const GameObject* still = entry->second.holder.Get();
+  if (!clip || !still || !still->ActiveInHierarchy()) {
     Release(entry);
     co_return;
   }

@@ -2,18 +2,17 @@
 
 #include <string>
 
-// The battle's interface sounds (clicks, purchases, refusals, announcer calls), heard flat on the
-// sound bus; the clip is loaded by address on first use.
+#include "app/battle/Audio/AudioTypes.h"
+
+// The battle's interface sounds and announcer calls, through the scene's audio manager; nothing
+// without one.
 namespace InterfaceSound {
 
-inline const std::string BuyTroop = "audio/ui/buy.wav";
-inline const std::string NotEnoughGold = "audio/ui/denied.wav";
-inline const std::string UpgradeGoldMine = "audio/ui/upgrade.wav";
-inline const std::string Click = "audio/ui/click.wav";
-inline const std::string AnnounceAttack = "audio/announce/attack.wav";
-inline const std::string AnnounceHold = "audio/announce/hold.wav";
-inline const std::string AnnounceDefend = "audio/announce/retreat.wav";
+inline const std::string NotEnoughGold = "audio/ui/denied.wav";  // NotEnoughtGoldGUI
 
+void Play(UIAudioType type);
+void Announce(WorldAnnouceAudioType type);
+// A generated clip by its address, flat on the sound bus.
 void Play(const std::string& address);
 
 }  // namespace InterfaceSound

@@ -1,10 +1,14 @@
 #include "app/battle/Control/MyPlayerControl.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/battle/Control/InterfaceSound.h"
 #include "app/battle/GameFrontController.h"
+#include "app/battle/Hud/HudArt.h"
+#include "app/battle/Toasts/ToastNoti.h"
 #include "app/framework/Observer.h"
+#include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "battle_setup/script/ScriptWriter.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/headless/BattleRecord.h"
@@ -15,6 +19,16 @@
 namespace {
 
 Sim::FixedVector3 OnGround(Engine::Vector3 point) { return Engine::ToFixedVector3({point.x, 0, point.z}); }
+
+// What an army order shows once given: the flags' signal, the toast's text and its icon.
+struct OrderShown {
+  EventID flags;
+  const char* toast;
+  const std::string& icon;
+};
+const OrderShown kAttack{EventID::FLAGATTACK, "进攻", HudArt::Attack.active};
+const OrderShown kBackToConstruct{EventID::RESETFLAGDEFAULT, "撤退", HudArt::BackToConstruct.active};
+const OrderShown kDefend{EventID::POSFRONTWALL, "保持位置", HudArt::Defend.active};
 
 }  // namespace
 
@@ -40,11 +54,24 @@ bool MyPlayerControl::Send(const Sim::CommandBase& command, int spends) {
   return true;
 }
 
+Sim::Frame* MyPlayerControl::CurrentFrame() {
+  Sim::SimulationRunner* runner = RunningBattle();
+  return runner ? &runner->Latest() : nullptr;
+}
+
 int MyPlayerControl::GoldLeft() const {
   Sim::SimulationRunner* runner = RunningBattle();
   if (!runner) return 0;
-  return Sim::GlobalGameController(runner->Latest()).CurrentGold - unpaid_.Total(runner->Queued(0));
+  return Sim::GlobalGameController(runner->Latest()).CurrentGold - unpaid_.Total(runner->Queued(0)) - reserved_;
 }
+
+bool MyPlayerControl::Reserve(int gold) {
+  if (gold > GoldLeft()) return false;
+  reserved_ += gold;
+  return true;
+}
+
+void MyPlayerControl::Release(int gold) { reserved_ = std::max(0, reserved_ - gold); }
 
 bool MyPlayerControl::OnUsingMoneyCommand(int cost) {
   if (cost > GoldLeft()) return false;
@@ -88,11 +115,11 @@ bool MyPlayerControl::OnConstructorFomationSet(Sim::EntityHandle construction, E
 void MyPlayerControl::Announce(Sim::SuperCommandType command) {
   using Type = Sim::SuperCommandType;
   if (command == Type::UpgradeGoldMine)
-    InterfaceSound::Play(InterfaceSound::UpgradeGoldMine);
+    InterfaceSound::Play(UIAudioType::UpGradeGoldMine);
   else if (command != CurCommand)
-    InterfaceSound::Play(command == Type::Attack   ? InterfaceSound::AnnounceAttack
-                         : command == Type::Defend ? InterfaceSound::AnnounceDefend
-                                                   : InterfaceSound::AnnounceHold);
+    InterfaceSound::Announce(command == Type::Attack   ? WorldAnnouceAudioType::Attack
+                             : command == Type::Defend ? WorldAnnouceAudioType::Def
+                                                       : WorldAnnouceAudioType::Hold);
   CurCommand = command;
 }
 
@@ -103,10 +130,9 @@ bool MyPlayerControl::OnSuperCommand(Sim::SuperCommandType command) {
   Sim::SupperCommand order;
   order.CommandType = static_cast<Sim::byte>(command);
   if (!Send(order)) return false;
-  Observer::CallSignalsWithoutParam(command == Type::Attack   ? EventID::FLAGATTACK
-                                    : command == Type::Defend ? EventID::POSFRONTWALL
-                                                              : EventID::RESETFLAGDEFAULT);
-  for (const auto& handler : OrderAction(OnOrderGiven)) handler(command);
+  const OrderShown& shown = command == Type::Attack ? kAttack : command == Type::Defend ? kDefend : kBackToConstruct;
+  Observer::CallSignalsWithoutParam(shown.flags);
+  if (ToastNoti::InstanceExists()) ToastNoti::Instance()->PushToastCommand(shown.toast, LayoutSprite(shown.icon));
   return true;
 }
 

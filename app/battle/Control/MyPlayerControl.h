@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "app/battle/Control/UnpaidGold.h"
 #include "app/framework/Singleton.h"
 #include "platform/engine/Math.h"
@@ -12,8 +9,9 @@
 #include "simulation/schema/Enums.h"
 
 namespace Sim {
+class Frame;
 class SimulationRunner;
-}
+}  // namespace Sim
 
 // The battle's player controller: the one road every player command takes to the simulation.
 // Reach it through MyPlayerControl::Instance(); without one (no battle scene) nothing is sent.
@@ -22,12 +20,11 @@ class SimulationRunner;
 // and start the bar only when it answers true), then OnSpawnConstructorCommand when the bar is full.
 class MyPlayerControl : public Singleton<MyPlayerControl> {
  public:
-  using OrderAction = std::vector<std::function<void(Sim::SuperCommandType)>>;
-
   // The army order last given (None until the first); a gold-mine upgrade replaces it too.
   Sim::SuperCommandType CurCommand = Sim::SuperCommandType::None;
-  // Raised once an army order (attack, back to the constructions, defend) has been sent.
-  OrderAction OnOrderGiven;
+
+  // The battle's latest frame while its runner runs; none otherwise. The HUD reads only this.
+  static Sim::Frame* CurrentFrame();
 
   // The guarded send. While the battle's runner runs, hands the command to it and writes it into
   // the battle's record (so the battle replays in fortline-battle); otherwise drops it without a
@@ -39,6 +36,10 @@ class MyPlayerControl : public Singleton<MyPlayerControl> {
   // Every price check reads this, so two purchases before the first payment runs cannot both
   // pass on the same gold. 0 without a running battle.
   int GoldLeft() const;
+  // Holds gold back for a purchase paid later (a troop batch is paid when it is delivered): answers
+  // false, holding nothing, when GoldLeft() does not cover it. Release gives back what was held.
+  bool Reserve(int gold);
+  void Release(int gold);
 
   // One operation per player command; each answers whether the command was sent.
   // Pays for a build or a troop batch (BeforeSpawnConstructorCommand), only when GoldLeft() covers it.
@@ -52,8 +53,8 @@ class MyPlayerControl : public Singleton<MyPlayerControl> {
   bool OnSpawnTroopCommand(Sim::EntityHandle construction, int star, int level);
   // A construction's rally flag dropped at a ground point (y = 0).
   bool OnConstructorFomationSet(Sim::EntityHandle construction, Engine::Vector3 position);
-  // An army-wide order: announced when it differs from the last one, then the flags follow it
-  // (the Observer signals FLAGATTACK, RESETFLAGDEFAULT, POSFRONTWALL) and OnOrderGiven is raised.
+  // An army-wide order: announced when it differs from the last one; once sent the flags follow
+  // it (the Observer signals FLAGATTACK, RESETFLAGDEFAULT, POSFRONTWALL) and its toast shows.
   bool OnSuperCommand(Sim::SuperCommandType command);
   // The gold-mine upgrade to the next level at `price`, only when GoldLeft() covers it.
   bool OnUpgradeGoldMine(int price);
@@ -68,4 +69,5 @@ class MyPlayerControl : public Singleton<MyPlayerControl> {
   void Announce(Sim::SuperCommandType command);
 
   UnpaidGold unpaid_;
+  int reserved_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "app/battle/Effects/EffectParts.h"
 
 #include "platform/engine/Assets.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/anim/ClipAnimator.h"
 #include "platform/engine/anim/ClipRenderer.h"
@@ -81,10 +82,18 @@ void AddFlash(GameObject& root, float size, float seconds, Color color, float he
 }
 
 void AddSheet(GameObject& root, const std::string& address, Color color) {
+  Engine::ClipSheet sheet;
+  std::shared_ptr<Engine::Sprite> sprite;
+  try {
+    sheet = Engine::ClipSheet::ForSprite(address);
+    sprite = Engine::LoadSpriteNow(address);
+  } catch (const std::exception& e) {
+    Engine::Log::Warning(e.what());  // the effect goes on with its other parts
+  }
+  if (!sprite) return;
   GameObject& object = Child(root, "Sheet");
   auto& renderer = object.AddComponent<Engine::ClipRenderer>();
-  Engine::ClipSheet sheet = Engine::ClipSheet::ForSprite(address);
-  renderer.sprite = Engine::LoadSpriteNow(address);
+  renderer.sprite = std::move(sprite);
   renderer.size = sheet.WorldSize();
   renderer.pivot = sheet.FootPivot();
   renderer.color = color;

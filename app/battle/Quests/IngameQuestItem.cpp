@@ -52,7 +52,7 @@ void RegisterQuestLineTemplate() {
     GameObject& tick = CreateUi(root, "Tick", UiBox::At({0, 1}, {26, 26}, {14, -14}));
     AddImage(tick, LayoutSprite("art/ui/checkmark.png")).raycastTarget = false;
     item.TickIcon = &tick;
-    item.txt = &NoticeStyle::OutlinedText(root, "Text", {{0, 0}, {1, 1}, {-36, 0}, {16, 0}, {0.5f, 0.5f}}, "", 22);
+    item.txt = &NoticeStyle::OutlinedText(root, "Text", {{0, 0}, {1, 1}, {-40, 0}, {18, 0}, {0.5f, 0.5f}}, "", 22);
     item.txt->wrap = true;
     item.txt->alignment = TextAnchor::UpperLeft;
   });

@@ -1,5 +1,6 @@
 #include "app/battle/Quests/IngameQuestmanager.h"
 
+#include "app/battle/GameFrontController.h"
 #include "app/battle/Quests/IngameQuestItem.h"
 #include "app/framework/GameManager.h"
 #include "app/framework/ResourceManagement/CatalogLoadManager.h"
@@ -7,6 +8,13 @@
 
 void IngameQuestmanager::OnFirstFrame() {
   if (GameManager::InstanceExists()) OnInitQuest(GameManager::Instance()->MapMode);
+  if (!GameFrontController::InstanceExists()) return;
+  Engine::Ref<IngameQuestmanager> self(this);
+  GameFrontController::Instance()->OnGameOver.push_back([self] {
+    if (self.Exists() && GameFrontController::InstanceExists() &&
+        GameFrontController::Instance()->GameResuilt == Sim::GameResuilt::VICTORY)
+      self->OnBattleWon();
+  });
 }
 
 void IngameQuestmanager::OnInitQuest(MapMode mode) {

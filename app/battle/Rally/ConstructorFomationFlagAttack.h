@@ -8,7 +8,9 @@
 // A rally flag turned on a target: a red ring round it and swords pointing in from around it.
 class ConstructorFomationFlagAttack : public Engine::Component {
  public:
+  static constexpr float SwordSize = 2, RingMargin = 0.6f;
   Engine::Ref<Engine::GroundRing> Disc;
+  Engine::Ref<Engine::GroundDisc> Fill;
   std::vector<Engine::Transform*> TransformSword;
 
   static ConstructorFomationFlagAttack& Create(Engine::GameObject& parent);

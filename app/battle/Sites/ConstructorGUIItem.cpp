@@ -18,11 +18,15 @@ ConstructorGUIItem& ConstructorGUIItem::Create(GameObject& parent, int index) {
   item.myButton->targetGraphic = &frame;
   item.myButton->onClick.push_back([&item] { item.OnButtonRelease(); });
 
-  GameObject& icon = CreateUi(card, "Icon", UiBox::At({0.5f, 1}, {92, 92}, {0, -58}));
+  GameObject& name = CreateUi(card, "Name", UiBox::At({0.5f, 1}, {Size.x - 16, 26}, {0, -22}));
+  item.title = &AddText(name, "", 19, Color(1, 0.93f, 0.72f));
+  item.title->bold = true;
+  item.title->SetOutline(Color(0.1f, 0.06f, 0.03f, 1), 2);
+  GameObject& icon = CreateUi(card, "Icon", UiBox::At({0.5f, 1}, {84, 84}, {0, -80}));
   item.troopIcon = &AddImage(icon, nullptr);
   item.troopIcon->preserveAspect = true;
   item.troopIcon->raycastTarget = false;
-  GameObject& clan = CreateUi(card, "Class", UiBox::At({0, 1}, {38, 38}, {22, -22}));
+  GameObject& clan = CreateUi(card, "Class", UiBox::At({0, 1}, {36, 36}, {24, -52}));
   item.classIcon = &AddImage(clan, nullptr);
   item.classIcon->raycastTarget = false;
 
@@ -52,7 +56,8 @@ bool ConstructorGUIItem::Init(const std::vector<Sim::ConstructStat>& stats, cons
   stat = stats[row];
   priceValue = stat.CostBuild;
   price->text = FrontUtils::IntToString(priceValue);
-  troopIcon->sprite = LayoutSprite("art/icons/troops/" + troop.Key + ".png");
+  title->text = troop.Name;
+  troopIcon->sprite = troop.Icon.empty() ? nullptr : LayoutSprite(troop.Icon);
   classIcon->sprite = LayoutSprite(ClassIcons::Of(Clan));
   Object().SetActive(true);
   return true;

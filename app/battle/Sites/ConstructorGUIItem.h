@@ -14,11 +14,11 @@
 // the press only says the gold is short.
 class ConstructorGUIItem : public Engine::Component {
  public:
-  static constexpr Engine::Vector2 Size{124, 168};
+  static constexpr Engine::Vector2 Size{132, 184};
   static inline const Engine::Color Affordable = Engine::Color(1, 0.96f, 0.85f);
   static inline const Engine::Color TooDear = Engine::Color(1, 0.3f, 0.25f);
 
-  Engine::Ref<Engine::Text> price;
+  Engine::Ref<Engine::Text> price, title;
   int priceValue = 0;
   Engine::Ref<Engine::Image> classIcon, troopIcon;
   Engine::Ref<Engine::Button> myButton;

@@ -4,6 +4,9 @@
 
 Sim::Frame* CurrentFrame() {
   if (!GameFrontController::InstanceExists()) return nullptr;
-  Engine::EntityViews* views = GameFrontController::Instance()->Views.Get();
-  return views ? views->Updater().Cur_F : nullptr;
+  GameFrontController& controller = *GameFrontController::Instance();
+  // A runner shut down (leaving the battle) has freed the frame the view updater still names.
+  const Sim::SimulationRunner* runner = controller.Runner();
+  if (!controller.Views || !runner || !runner->IsRunning()) return nullptr;
+  return controller.Views->Updater().Cur_F;
 }

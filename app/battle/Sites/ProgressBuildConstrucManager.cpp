@@ -32,11 +32,14 @@ void ProgressBuildConstructGui::DoFill(Vector3 ConstructPos, float duration, std
   isActive = true;
   ProgressFill->fillAmount = 0;
   DoLateUpdate();
-  Engine::DoFill(*ProgressFill, 1, duration).OnComplete([this, callback = std::move(callback)] {
-    isActive = false;
-    if (Manager) Manager->Finished(*this);
-    if (callback) callback();
-  });
+  // Linear: the bar reads as the time left.
+  Engine::DoFill(*ProgressFill, 1, duration)
+      .SetEase(Tween::Ease::Linear)
+      .OnComplete([this, callback = std::move(callback)] {
+        isActive = false;
+        if (Manager) Manager->Finished(*this);
+        if (callback) callback();
+      });
 }
 
 void ProgressBuildConstructGui::DoLateUpdate() {

@@ -14,8 +14,8 @@ using Engine::Vector3;
 
 namespace {
 
-// Below the HUD's bars and buttons, above the world.
-constexpr int kSortingOrder = 5;
+// The menus a tap opens stand over the HUD and its notices, under the popups.
+constexpr int kSortingOrder = 30;
 // A construction plants its flag at its front right corner, where its squad gathers in view.
 constexpr Vector3 kFlagOffset{3.4f, 0, -2.8f};
 
@@ -61,7 +61,8 @@ void CreateSites(Engine::World& world, CameraController& camera, InputGestureMan
   control.destroyGUI->camera = camera.GameCamera;
   ProgressBuildConstrucManager::Camera = camera.GameCamera;
   if (CoreGameDataManager::InstanceExists())
-    control.Deck = DeckTroops(CoreGameDataManager::Instance()->DataModel().Deck, BattleContent::Get().Tables);
+    control.Deck = DeckTroops(CoreGameDataManager::Instance()->DataModel().Deck,
+                              CoreGameDataManager::Instance()->DataModel().TroopStats, BattleContent::Get().Tables);
   world.EndBatch();
 
   input.closestBuildArena = [&registry](Vector3 ground) {

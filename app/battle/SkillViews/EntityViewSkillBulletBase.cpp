@@ -2,6 +2,7 @@
 
 #include "app/battle/Audio/IngameAudioManager.h"
 #include "app/framework/ResourceManagement/CatalogLoadManager.h"
+#include "platform/engine/Assets.h"
 
 void EntityViewSkillBulletBase::OnInstantiated(Sim::Frame&) {
   if (BulletComp) BulletComp->OnActive();
@@ -17,6 +18,7 @@ void EntityViewSkillBulletBase::OnDespawn() {
   if (BulletComp) BulletComp->OnDeActive();
   if (impactSounds.empty() || !IngameAudioManager::InstanceExists()) return;
   const std::string& take = impactSounds[nextTake_++ % impactSounds.size()];
+  if (!Engine::Assets::Knows(take)) return;
   IngameAudioManager::Instance()->PlaySoundAtPoint(GetTransform().Position(),
                                                    CatalogLoadManager::GetAssetSync<Engine::AudioClip>(take));
 }

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kPreload = 2;
 constexpr float kChest = 0.8f;  // a bolt strikes a unit about its chest, not its feet
+// Frame times summed to the interval fall short of it by rounding; that close counts as run out.
+constexpr float kRunOut = 1e-4f;
 
 }  // namespace
 
@@ -24,7 +26,7 @@ void EntityViewSkillLighningChain::OnUpdateFromFrame(Sim::Frame& frame) {
   const auto* record = frame.Get<Sim::SkillTrackingHitComp>(Entity());
   if (!record || curHit >= record->CurIndex || curHit >= static_cast<int>(record->EntityHit.size())) return;
   tempTime -= Engine::Time::DeltaTime();
-  if (tempTime > 0) return;
+  if (tempTime > kRunOut) return;
   tempTime = hitIntervalHit;
   // A target without a place in this frame is tried again after the interval; the chain waits on it.
   const auto* target = frame.Get<Sim::Transform3D>(record->EntityHit[static_cast<std::size_t>(curHit)]);

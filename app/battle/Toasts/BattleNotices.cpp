@@ -1,5 +1,6 @@
 #include "app/battle/Toasts/BattleNotices.h"
 
+#include "app/battle/PlayerSkills/SkillControls.h"
 #include "app/battle/Quests/QuestPanel.h"
 #include "app/battle/Toasts/BattleToasts.h"
 #include "app/battle/Toasts/FloatingTexts.h"
@@ -24,6 +25,7 @@ void CreateBattleNotices(Engine::World& world) {
       Engine::CreateCanvas(world.CreateObject("BattleNotices"), {1280, 720}, 0.5f, kSortingOrder);
   CreateQuestPanel(canvas);
   CreateWaveDisplay(canvas);
+  CreateSkillControls(canvas);
   CreateBattleToasts(canvas);
 }
 

@@ -21,7 +21,7 @@ GameObject& PassLayer(GameObject& parent, const char* name) {
 }
 
 void CreateBanner(GameObject& layer) {
-  GameObject& banner = CreateUi(layer, "SkillBanner", UiBox::At({0.5f, 1}, {560, 100}, {0, -178}));
+  GameObject& banner = CreateUi(layer, "SkillBanner", UiBox::At({0.5f, 1}, {500, 96}, {0, -190}));
   auto& noti = banner.AddComponent<ToastNoti>();
   noti.BGToast = &banner.AddComponent<CanvasGroup>();
   noti.BGToast->alpha = 0;
@@ -29,12 +29,12 @@ void CreateBanner(GameObject& layer) {
   noti.IconImgSkill = &NoticeStyle::Picture(banner, "SkillIcon", UiBox::At({0, 0.5f}, {84, 84}, {52, 0}), nullptr);
   noti.IconImgCommand = &NoticeStyle::Picture(banner, "CommandIcon", UiBox::At({0, 0.5f}, {84, 84}, {52, 0}), nullptr);
   noti.Skill = &CreateUi(banner, "Skill", UiBox::Fill());
-  noti.TitleTxt = &NoticeStyle::OutlinedText(*noti.Skill, "Title", UiBox::At({0.5f, 0.5f}, {420, 44}, {48, 18}), "", 32,
+  noti.TitleTxt = &NoticeStyle::OutlinedText(*noti.Skill, "Title", UiBox::At({0.5f, 0.5f}, {380, 44}, {44, 18}), "", 32,
                                              NoticeStyle::kGold);
   noti.ContentTxt =
-      &NoticeStyle::OutlinedText(*noti.Skill, "Content", UiBox::At({0.5f, 0.5f}, {420, 34}, {48, -22}), "", 23);
+      &NoticeStyle::OutlinedText(*noti.Skill, "Content", UiBox::At({0.5f, 0.5f}, {380, 34}, {44, -22}), "", 23);
   noti.Command = &CreateUi(banner, "Command", UiBox::Fill());
-  noti.CommandTxt = &NoticeStyle::OutlinedText(*noti.Command, "Order", UiBox::At({0.5f, 0.5f}, {420, 60}, {48, 0}), "",
+  noti.CommandTxt = &NoticeStyle::OutlinedText(*noti.Command, "Order", UiBox::At({0.5f, 0.5f}, {380, 60}, {44, 0}), "",
                                                38, NoticeStyle::kGold);
 }
 

@@ -1,6 +1,6 @@
 #include "app/battle/Toasts/TextFly.h"
 
-#include "app/battle/Camera/IngameCameraManager.h"
+#include "app/battle/Toasts/BattleCamera.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Canvas.h"
 
@@ -47,7 +47,7 @@ void TextEffectAddGold::Place(Engine::Vector2 anchored) {
 
 void TextEffectAddGold::DoUpdate() {
   if (isWorldPos) {
-    const Engine::Camera* camera = IngameCameraManager::CameraIngame.Get();
+    const Engine::Camera* camera = BattleCamera();
     auto* parent = ParentRect(*this);
     if (camera && parent) {
       const Engine::Vector3 screen = camera->WorldToScreenPoint(startPos);

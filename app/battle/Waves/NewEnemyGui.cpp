@@ -1,5 +1,6 @@
 #include "app/battle/Waves/NewEnemyGui.h"
 
+#include "app/battle/Bridge/EventHandle.h"
 #include "app/battle/Toasts/NoticeSounds.h"
 #include "app/battle/Waves/EnemyIcon.h"
 #include "app/battle/Waves/NewEnemyPopup.h"
@@ -7,16 +8,27 @@
 #include "platform/engine/Tweens.h"
 #include "simulation/schema/config/TroopStatsDataConfig.h"
 
+void NewEnemyGui::OnFirstFrame() {
+  if (!EventHandle::InstanceExists()) return;
+  Engine::Ref<NewEnemyGui> self(this);
+  EventHandle::Instance()->OnNewEnemy.Add([self](const NewEnemySighting& sighting) {
+    if (self.Exists() && sighting.Troop) self->OnNewEnemy(*sighting.Troop, sighting.Early);
+  });
+}
+
 void NewEnemyGui::Tweening(Engine::Vector3 position, std::shared_ptr<Engine::Sprite> sprite) {
   auto* rect = GetComponent<Engine::RectTransform>();
-  auto* parent =
-      GetTransform().Parent() ? GetTransform().Parent()->Object().GetComponent<Engine::RectTransform>() : nullptr;
-  if (!rect || !parent) return;
+  if (!rect) return;
   if (!placed_) StartPos = rect->AnchoredPosition();
   placed_ = true;
   Tween::KillTarget(this);
-  rect->SetAnchoredPosition(parent->ScreenToLocal({position.x, position.y}));
-  if (IconNewEnemy) Engine::DoFade(*IconNewEnemy, 1, timeFade).SetTarget(this);
+  // Where the screen point lies from the button's resting place.
+  rect->SetAnchoredPosition(StartPos);
+  rect->SetAnchoredPosition(StartPos + rect->ScreenToLocal({position.x, position.y}));
+  if (IconNewEnemy) {
+    IconNewEnemy->blocksRaycasts = true;  // a tap on it opens the popup again from now on
+    Engine::DoFade(*IconNewEnemy, 1, timeFade).SetTarget(this);
+  }
   if (Icon && sprite) Icon->sprite = std::move(sprite);
   Engine::Ref<NewEnemyGui> self(this);
   Engine::DoAnchorPos(*rect, StartPos, timeMove).SetEase(Tween::Ease::OutCubic).SetTarget(this).OnComplete([self] {

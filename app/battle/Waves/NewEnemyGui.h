@@ -33,6 +33,10 @@ class NewEnemyGui : public Singleton<NewEnemyGui> {
   // A first sighting: early levels open the popup, later ones fly the notice in.
   Tasks::Task<> OnNewEnemy(const Sim::TroopStatsDataConfig& troop, bool early);
 
+ protected:
+  // Hears the bridge's first sightings.
+  void OnFirstFrame() override;
+
  private:
   Tasks::Task<NewEnemyPopup*> Open();
   bool placed_ = false;

@@ -7,6 +7,11 @@
 #include "simulation/schema/config/PhaseDataConfig.h"
 #include "simulation/schema/config/TroopStatsDataConfig.h"
 
+std::string CountdownText(Sim::Fixed secondsLeft) {
+  if (secondsLeft <= Sim::Fixed::Zero()) return "下一波";
+  return "下一波在" + std::to_string(secondsLeft.FloorToInt()) + "s";
+}
+
 void NextWaveGUI::OnFirstFrame() {
   Phase = -1;
   entry_ = CatalogLoadManager::GetAssetSync<Engine::Template>(EnemyNextWaveContainGUI::kAddress);
@@ -39,15 +44,11 @@ void NextWaveGUI::DoUpdate(const Sim::GameController& g, Sim::Frame& f) {
     }
   }
   if (!TextContain) return;
-  if (g.CurTimeSpawn > Sim::Fixed::Zero()) {
-    const int seconds = static_cast<int>(g.CurTimeSpawn.FloorToInt());
-    TextContain->text = "下一波在" + std::to_string(seconds) + "s";
-    if (g.IsDoneSpawn && !IsShowUiAttack && TimeToActiveUIAttack >= static_cast<float>(seconds)) {
-      if (ActiveUIWaveAttack) ActiveUIWaveAttack(ListWave);
-      IsShowUiAttack = true;
-    }
-  } else {
-    TextContain->text = "下一波";
+  TextContain->text = CountdownText(g.CurTimeSpawn);
+  const auto seconds = static_cast<float>(g.CurTimeSpawn.FloorToInt());
+  if (g.CurTimeSpawn > Sim::Fixed::Zero() && g.IsDoneSpawn && !IsShowUiAttack && TimeToActiveUIAttack >= seconds) {
+    if (ActiveUIWaveAttack) ActiveUIWaveAttack(ListWave);
+    IsShowUiAttack = true;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/framework/Singleton.h"
@@ -13,6 +14,9 @@
 #include "simulation/schema/GameController.h"
 
 class EnemyNextWaveContainGUI;
+
+// "下一波在" + the whole seconds left + "s"; "下一波" when no countdown runs.
+std::string CountdownText(Sim::Fixed secondsLeft);
 
 // The coming wave: one entry per enemy kind with its count, the boss on the last phase, and the
 // countdown "下一波在12s" ("下一波" while no countdown runs). Shortly before the wave it asks

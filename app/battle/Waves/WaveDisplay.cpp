@@ -31,6 +31,7 @@ void CreateNewEnemyButton(GameObject& canvas) {
   auto& gui = root.AddComponent<NewEnemyGui>();
   gui.IconNewEnemy = &root.AddComponent<CanvasGroup>();
   gui.IconNewEnemy->alpha = 0;  // shown once a new kind has flown in
+  gui.IconNewEnemy->blocksRaycasts = false;
   auto& frame = AddImage(root, LayoutSprite("art/ui/frame-slot.png"));
   gui.Icon = &AddImage(CreateUi(root, "Icon", UiBox::At({0.5f, 0.5f}, {66, 66})), nullptr);
   gui.Icon->preserveAspect = true;

@@ -37,6 +37,7 @@ class BoundView : public Component {
   friend class ViewPool;
   Sim::EntityHandle entity_;
   float despawnLeft_ = 0;
+  bool returned_ = false;  // back in its pool (waiting or free): not to be returned again
   Vector3 from_, to_;
   Quaternion fromRotation_, toRotation_;
 };

@@ -23,6 +23,7 @@ BoundView& ViewPool::Spawn() {
     free_.pop_front();
     if (!reused) continue;  // destroyed behind the pool's back
     reused->despawnLeft_ = 0;
+    reused->returned_ = false;
     reused->Object().SetActive(true);
     return *reused;
   }
@@ -30,6 +31,8 @@ BoundView& ViewPool::Spawn() {
 }
 
 void ViewPool::Despawn(BoundView& view) {
+  if (view.returned_) return;  // a second return would hand the view out twice
+  view.returned_ = true;
   if (view.delayToDespawn > 0) {
     view.despawnLeft_ = view.delayToDespawn;
     waiting_.emplace_back(&view);
@@ -40,6 +43,7 @@ void ViewPool::Despawn(BoundView& view) {
 
 void ViewPool::Free(BoundView& view) {
   view.despawnLeft_ = 0;
+  view.returned_ = true;
   view.Object().SetActive(false);
   free_.emplace_back(&view);
 }

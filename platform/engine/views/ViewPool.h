@@ -17,6 +17,7 @@ class ViewPool {
   ViewPool(std::shared_ptr<const Template> source, Transform* parent);
 
   BoundView& Spawn();
+  // Takes a spawned view back; a view already back is left alone.
   void Despawn(BoundView& view);
   // Runs the delays of the despawned views by `seconds` of scaled time.
   void Tick(float seconds);

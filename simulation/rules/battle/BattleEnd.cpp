@@ -1,7 +1,7 @@
 #include "simulation/rules/battle/BattleEnd.h"
 
 #include "simulation/rules/common/Battle.h"
-#include "simulation/rules/common/GameSystemSwitch.h"
+#include "simulation/rules/common/BattlePause.h"
 
 namespace Sim {
 
@@ -10,7 +10,7 @@ void EndBattle(Frame& f, GameResuilt result) {
   if (game.GameState == GameState::GAME_OVER) return;
   game.GameState = GameState::GAME_OVER;
   game.Resuilt = result;
-  SetGameSystemEnabled(f, true);
+  LiftPause(f);
   GameSignals::GameStateChange(f, GameState::GAME_OVER);
 }
 

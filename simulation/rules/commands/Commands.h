@@ -106,7 +106,7 @@ class BeforeSpawnConstructorCommand : public BaseCommandIngame {
   void Execute(Frame& f) const override;
 };
 
-// Pauses (disables the game system) or resumes the battle.
+// Pauses the battle (nothing moves or fights, no timer, gold or waves) or resumes it.
 class TutorialPauseGameCommand : public BaseCommandIngame {
  public:
   bool IsPause = false;

@@ -1,7 +1,7 @@
 // Commands whose execution is one step.
 #include "simulation/rules/commands/Commands.h"
 #include "simulation/rules/common/Battle.h"
-#include "simulation/rules/common/GameSystemSwitch.h"
+#include "simulation/rules/common/BattlePause.h"
 #include "simulation/rules/gold/Gold.h"
 
 namespace Sim {
@@ -21,6 +21,11 @@ void UtilmateCommand::Execute(Frame& f) const {
 
 void BeforeSpawnConstructorCommand::Execute(Frame& f) const { PayGold(Game(f), Cost); }
 
-void TutorialPauseGameCommand::Execute(Frame& f) const { SetGameSystemEnabled(f, !IsPause); }
+void TutorialPauseGameCommand::Execute(Frame& f) const {
+  if (IsPause)
+    PauseBattle(f);
+  else
+    ResumeBattle(f);
+}
 
 }  // namespace Sim

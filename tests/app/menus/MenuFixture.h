@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -59,7 +60,7 @@ class MenuTest : public ::testing::Test {
     Observer::ClearObserverMenu();
     Engine::Audio::SetPlayObserver(nullptr);
     Clock::SetSource({});
-    Engine::Log::SetEcho(true);
+    Engine::Log::SetEcho(false);
     Engine::Application::SetPersistentDataPath("");
     Engine::Preferences::Reload();
     std::filesystem::remove_all(dir);
@@ -112,6 +113,13 @@ class MenuTest : public ::testing::Test {
     return LoadingScene::InstanceExists() ? LoadingScene::Instance()->CurentScene : ESceneType::NONE;
   }
   bool Loaded(ESceneType type) const { return Scene() == type && !LoadingScene::Instance()->IsLoading; }
+  // A look at the screen as a player sees it, when asked for (FORTLINE_SHOTS_DIR).
+  void Shot(const std::string& name) const {
+    const char* folder = std::getenv("FORTLINE_SHOTS_DIR");
+    if (folder) {
+      EXPECT_TRUE(game->SaveScreenshot(std::string(folder) + "/" + name));
+    }
+  }
   CoreGameData& Profile() { return CoreGameDataManager::Instance()->DataModel(); }
 
   void Put(const std::string& name, const std::vector<uint8_t>& bytes) const {

@@ -1,6 +1,8 @@
 // The menu as a player goes through it: the main menu, the campaign map, a level chosen after
 // the stamina check, the battle, and home again.
 #include "app/framework/Confirm/OutOfResourcePopup.h"
+#include "app/framework/ForceUpdateCheck.h"
+#include "app/framework/Popup/PopupRows.h"
 #include "tests/app/menus/MenuFixture.h"
 
 namespace {
@@ -48,13 +50,29 @@ TEST_F(MenuTest, TooLittleStaminaKeepsThePlayerOnTheMap) {
 TEST_F(MenuTest, TheFrontierIsChosenAndOnlyClearedLevelsOpen) {
   campaign.CurLevel = 12;
   for (int l = 0; l < 12; ++l) campaign.LevelDots[static_cast<std::size_t>(l)].IsFinished = true;
+  // Four troops of rising stars and two charged skills; slot 4 stays empty.
+  const uint8_t stars[] = {1, 2, 4, 5};
+  for (int k = 0; k < 4; ++k) {
+    profile.Deck[static_cast<std::size_t>(k)] = k;
+    profile.TroopStats[static_cast<std::size_t>(k)] = {static_cast<uint8_t>(stars[k] * 5), stars[k], true};
+  }
+  profile.UltiStat[0] = {3, true, true};
+  profile.UltiStat[3] = {2, true, true};
+  profile.SelectSkill = {3, 0};
   StartAtTheMenu();
   MainMenuController& menu = *Top<MainMenuController>();
   EXPECT_EQ(Shown(menu.LevelTxt), "级别 13/40");
-  // Slots open at 0, 1, 3, 6 and 10: all five at level 13.
-  for (TroopModelButton* slot : menu.TroopButtons) EXPECT_TRUE(slot->HaveArmy || slot->IsUnlock);
+  // Slots open at 0, 1, 3, 6 and 10: all five at level 13, the last one empty.
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(menu.TroopButtons[static_cast<std::size_t>(i)]->HaveArmy) << i;
+  EXPECT_TRUE(menu.TroopButtons[4]->IsUnlock);
+  EXPECT_EQ(menu.IconSkills[0]->SkillIndex, 3);
+  EXPECT_EQ(menu.IconSkills[1]->SkillIndex, 0);
+  for (int i = 0; i < 30; ++i) game->Frame();
+  Shot("main-menu-level13.png");
   Tap("Play");
   Until([] { return Top<MapModeManager>() != nullptr; });
+  for (int i = 0; i < 40; ++i) game->Frame();
+  Shot("map-frontier13.png");
   MapModeManager& map = *Top<MapModeManager>();
   for (int l = 0; l < 40; ++l) {
     const LevelObject& node = *map.LevelObjects[static_cast<std::size_t>(l)];
@@ -84,4 +102,28 @@ TEST_F(MenuTest, BackOnTheMapLeadsToTheMainMenu) {
   Until([] { return Top<MapModeManager>() != nullptr; });
   Engine::Input::Back();
   Until([] { return Top<MainMenuController>() != nullptr; });
+}
+
+TEST_F(MenuTest, AfterTheOpeningTheForcedUpdateComesBeforeTheRecommendedScreen) {
+  // A forced-update screen of the test's own, in the menu's table.
+  Engine::Assets::RegisterTemplate("popups/TestForceUpdate", [](Engine::GameObject& root) {
+    root.AddComponent<Engine::RectTransform>().Stretch();
+    root.AddComponent<ScalePopup>().parentCanvasGroup = &root.AddComponent<Engine::CanvasGroup>();
+  });
+  AddPopupRows(PopupScene::Menu, {{PUType::FORCE_UPDATE, "popups/TestForceUpdate", 23}});
+  bool outdated = true;
+  SetForceUpdateCheck([&outdated] { return outdated; });
+  StartAtTheMenu();
+  GameManager::Instance()->IsAutoGoToTroop = true;
+  GameManager::Instance()->IsAutoGoToSkill = true;
+  MainTabManager::Instance()->ShowOffUIMainMenu();
+  Until(
+      [] { return PopupManager::Instance()->Top() && PopupManager::Instance()->Top()->type == PUType::FORCE_UPDATE; });
+  EXPECT_TRUE(GameManager::Instance()->IsAutoGoToTroop);
+  // Up to date: the troop screen asked for by the last battle comes, and the skill flag waits.
+  outdated = false;
+  MainTabManager::Instance()->ShowOffUIMainMenu();
+  Until([] { return !GameManager::Instance()->IsAutoGoToTroop; });
+  EXPECT_TRUE(GameManager::Instance()->IsAutoGoToSkill);
+  SetForceUpdateCheck({});
 }

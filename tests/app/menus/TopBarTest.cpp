@@ -12,6 +12,7 @@ TEST_F(MenuTest, TheCountdownRunsOnTheClockAndPaysEachPeriodOnce) {
   EXPECT_EQ(tabs.NewEnergyTxt->text,
             "New Energy in: <color=#F3C900>" + FrontUtils::SetTimeTxt(static_cast<float>(refill - now)) + "</color>");
   EXPECT_EQ(tabs.EnergyTxt->text, "50");
+  Shot("main-menu-countdown.png");
   now = refill;
   game->Frame();
   EXPECT_EQ(Profile().Stamina, 60);
@@ -39,6 +40,8 @@ TEST_F(MenuTest, PendingRewardsFlyIntoTheCountersOnce) {
   EXPECT_EQ(tabs.CoinTxt->text, "250");
   EXPECT_EQ(tabs.GemTxt->text, "0");
   tabs.DoFxClaimDefault();
+  for (int i = 0; i < 66; ++i) game->Frame();
+  Shot("reward-flight.png");
   Until([&] { return gm.fxResource[0].ResourceReward == 0 && gm.fxResource[1].ResourceReward == 0; });
   EXPECT_EQ(tabs.CoinTxt->text, "350");
   EXPECT_EQ(tabs.GemTxt->text, "5");

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "TestBattle.h"
+#include "simulation/combat/effects/AttrSystem.h"
+#include "simulation/combat/skills/SkillSystem.h"
 #include "simulation/rules/systems/GameSystem.h"
 
 namespace RulesTest {
@@ -170,6 +172,44 @@ TEST(BattleFlow, APausedBattleStillEnds) {
   bool announced = false;
   for (const auto& r : battle.F().Events().Records()) announced |= r.Id == EventGameStateChange::Id;
   EXPECT_TRUE(announced);
+}
+
+TEST(BattleFlow, APauseHoldsEveryBodyWhereItIs) {
+  TestBattle battle;
+  battle.StartPlaying();
+  battle.Buy(battle.Build(0, *battle.Swordman, V(-8, 0, -10)));
+  const EntityHandle troop = battle.WithTeam(TeamID::ALLY).front();
+  battle.Pause(true);
+  battle.F().Get<PhysicsBody3D>(troop)->Velocity = V(2, 0, 0);
+  const FixedVector3 at = battle.F().Get<Transform3D>(troop)->Position;
+  battle.Tick(30);
+  EXPECT_EQ(battle.F().Get<Transform3D>(troop)->Position, at);
+  battle.Pause(false);
+  battle.Tick(30);
+  EXPECT_NE(battle.F().Get<Transform3D>(troop)->Position, at);
+}
+
+// A pause outside play would keep the battle from ever starting: it is not taken.
+TEST(BattleFlow, APauseBeforePlayDoesNotHoldTheBattleBack) {
+  TestBattle battle;
+  battle.Start();
+  battle.Pause(true);
+  battle.Send(StateCommand(GameState::PLAY));
+  EXPECT_EQ(battle.Game().GameState, GameState::PLAY);
+  EXPECT_TRUE(battle.F().SystemIsEnabled<GameSystem>());
+}
+
+TEST(BattleFlow, ResumingAfterTheEndLeavesTheFightersStopped) {
+  TestBattle battle(MapMode::Defense);
+  battle.StartPlaying();
+  battle.Pause(true);
+  battle.Kill(battle.FirstWith([](const WallBaseComp& w) { return bool(w.IsBase); }));
+  battle.Pause(false);
+  EXPECT_TRUE(battle.F().SystemIsEnabled<SkillSystem>());
+  EXPECT_TRUE(battle.F().SystemIsEnabled<AttrSystem>());
+  EXPECT_FALSE(battle.F().SystemIsEnabled<AttackSystem>());
+  EXPECT_FALSE(battle.F().SystemIsEnabled<HFSMSystem>());
+  EXPECT_FALSE(battle.F().SystemIsEnabled<FlowFieldSteeringSystem>());
 }
 
 TEST(BattleFlow, ResumingAfterAPauseRunsTheTimerAgain) {

@@ -70,6 +70,47 @@ TEST(CommandTable, EveryCommandWritesItsFieldsAtTheirWidthsWithNothingBetween) {
   EXPECT_EQ(FieldBits(buy), Handle + Byte + Byte);
   EXPECT_EQ(FieldBits(skill), Id + Vector);
   EXPECT_EQ(FieldBits(pay), I32);
+
+  TutorialCommand step;
+  TutorialEnemySetPowerCommand power;
+  TutorialPauseGameCommand pause;
+  TutorialSpawnTroopCommand spawn;
+  EXPECT_EQ(FieldBits(step), I32);
+  EXPECT_EQ(FieldBits(power), 64u);
+  EXPECT_EQ(FieldBits(pause), 1u);
+  EXPECT_EQ(FieldBits(spawn), Id + Id + Id + Vector);
+}
+
+TEST(CommandTable, TheTutorialsCommandsRoundTripThroughTheWireInFieldOrder) {
+  CommandTable table = CommandSetup::CreateCommands(WithMode(1));
+  TutorialSpawnTroopCommand spawn;
+  spawn.TroopPrototype.Id = AssetId{0x0102030405060708};
+  spawn.ConfigHeath.Id = AssetId{0x1112131415161718};
+  spawn.troopStatsConfig.Id = AssetId{0x2122232425262728};
+  spawn.Pos = V(-3, 1, 9);
+  auto decoded = table.Decode(table.Encode(spawn));
+  const auto* back = dynamic_cast<const TutorialSpawnTroopCommand*>(decoded.get());
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->TroopPrototype.Id.Value, 0x0102030405060708u);
+  EXPECT_EQ(back->ConfigHeath.Id.Value, 0x1112131415161718u);
+  EXPECT_EQ(back->troopStatsConfig.Id.Value, 0x2122232425262728u);
+  EXPECT_EQ(back->Pos, V(-3, 1, 9));
+
+  TutorialCommand step;
+  step.Step = TutorialStep::HALF_ENEMY_LEFT;
+  auto steps = table.Decode(table.Encode(step));
+  EXPECT_EQ(dynamic_cast<const TutorialCommand&>(*steps).Step, TutorialStep::HALF_ENEMY_LEFT);
+  TutorialEnemySetPowerCommand power;
+  power.Power = Fixed::FromRaw(-32769);
+  auto powers = table.Decode(table.Encode(power));
+  EXPECT_EQ(dynamic_cast<const TutorialEnemySetPowerCommand&>(*powers).Power, power.Power);
+  // The pause also travels in the default mode, at its own index there.
+  TutorialPauseGameCommand pause;
+  pause.IsPause = true;
+  for (byte mode : {byte{0}, byte{1}}) {
+    CommandTable modeTable = CommandSetup::CreateCommands(WithMode(mode));
+    EXPECT_TRUE(dynamic_cast<const TutorialPauseGameCommand&>(*modeTable.Decode(modeTable.Encode(pause))).IsPause);
+  }
 }
 
 TEST(CommandTable, ABuildCommandRoundTripsThroughTheWireInFieldOrder) {

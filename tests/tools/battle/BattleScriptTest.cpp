@@ -20,7 +20,9 @@ TEST(BattleScript, BadScriptsAreRejectedWithTheirLine) {
   EXPECT_THROW(BattleScript::ParseScript("10 pay 5\n"), BattleScript::ScriptError);
   const EmptyWorld world;
   auto lines = BattleScript::ParseScript(
-      "1: build site=0 troop=nothing pos=0,0,0\n2: fly away\n3: buy site=900\n4: order sideways\n5: pay lots\n");
+      "1: build site=0 troop=nothing pos=0,0,0\n2: fly away\n3: buy site=900\n4: order sideways\n5: pay lots\n"
+      "6: tutorial JUMP\n7: power strong\n8: spawn template=a health=b troop=c pos=0,0,0\n"
+      "9: tutorial 99999999999\n");
   for (const auto& line : lines) {
     try {
       BattleScript::MakeCommand(line, world);

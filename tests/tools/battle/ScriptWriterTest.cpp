@@ -31,7 +31,7 @@ std::vector<uint8_t> Bytes(CommandBase& command) {
   return stream.ToBytes();
 }
 
-// Two assets and a construction on site 3, named both ways.
+// Four assets and a construction on site 3, named both ways.
 class Names : public BattleScript::ScriptNames, public BattleScript::ScriptWorld {
  public:
   std::string AssetName(AssetId id) const override {
@@ -46,7 +46,10 @@ class Names : public BattleScript::ScriptNames, public BattleScript::ScriptWorld
   AssetId Asset(std::string_view name) const override { return assets.at(std::string(name)); }
   EntityHandle Construction(int64_t site) const override { return site == 3 ? onSite3 : EntityHandle::None(); }
 
-  std::map<std::string, AssetId> assets = {{"troops/sword", AssetId{71}}, {"skills/storm", AssetId{93}}};
+  std::map<std::string, AssetId> assets = {{"troops/sword", AssetId{71}},
+                                           {"skills/storm", AssetId{93}},
+                                           {"templates/sword", AssetId{72}},
+                                           {"health/tutorial", AssetId{73}}};
   EntityHandle onSite3{12, 4};
 };
 
@@ -97,6 +100,24 @@ TEST(ScriptWriter, EveryCommandReadsBackAsItWasSent) {
     command->IsPause = pause;
     sent.push_back(std::move(command));
   }
+  // Every step by name, and a value the script has no name for by its number.
+  for (TutorialStep step : {TutorialStep::NONE, TutorialStep::START_ATTACK, TutorialStep::HALF_ENEMY_LEFT,
+                            TutorialStep::SPAWN_TROOP_AT_POINT, static_cast<TutorialStep>(-7)}) {
+    auto command = std::make_unique<TutorialCommand>();
+    command->Step = step;
+    sent.push_back(std::move(command));
+  }
+  for (Fixed power : {Fixed::Parse("0.5"), Fixed::FromRaw(-3)}) {
+    auto command = std::make_unique<TutorialEnemySetPowerCommand>();
+    command->Power = power;
+    sent.push_back(std::move(command));
+  }
+  auto spawn = std::make_unique<TutorialSpawnTroopCommand>();
+  spawn->TroopPrototype.Id = AssetId{72};
+  spawn->ConfigHeath.Id = AssetId{73};
+  spawn->troopStatsConfig.Id = AssetId{71};
+  spawn->Pos = where;
+  sent.push_back(std::move(spawn));
 
   std::string script = BattleScript::WriteBaseLine(4) + "\n";
   for (size_t i = 0; i < sent.size(); ++i)
@@ -113,10 +134,18 @@ TEST(ScriptWriter, EveryCommandReadsBackAsItWasSent) {
   }
 }
 
+// A command of no table, so of no verb.
+class UnscriptedCommand : public CommandBase {
+ public:
+  void Serialize(BitStream&) override {}
+};
+
 TEST(ScriptWriter, ACommandWithoutAVerbOrANameIsRefused) {
   const Names names;
-  TutorialCommand tutorial;
-  EXPECT_THROW(BattleScript::WriteLine(0, tutorial, names), std::invalid_argument);
+  UnscriptedCommand unscripted;
+  EXPECT_THROW(BattleScript::WriteLine(0, unscripted, names), std::invalid_argument);
+  TutorialSpawnTroopCommand spawn;  // its template has no name
+  EXPECT_THROW(BattleScript::WriteLine(0, spawn, names), std::invalid_argument);
   SpawnTroopCommand buy;
   buy.ConstructorEntityref = EntityHandle{99, 1};
   EXPECT_THROW(BattleScript::WriteLine(0, buy, names), std::invalid_argument);

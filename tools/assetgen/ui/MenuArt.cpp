@@ -205,6 +205,11 @@ void NodeArt(const GenContext& c) {
     cairo_stroke(k.cr);
     Save(c, "art/menu/node-glow.png", k);
   }
+  {  // The aura behind a troop of a high star (tinted per tier).
+    Paint::Canvas k(200, 200);
+    Paint::Glow(k.cr, 100, 110, 96, Rgb::Hex("#FFFFFF").WithAlpha(0.85));
+    Save(c, "art/menu/star-aura.png", k);
+  }
   {  // The flag planted over the chosen node.
     Paint::Canvas k(64, 80);
     cairo_move_to(k.cr, 14, 76);

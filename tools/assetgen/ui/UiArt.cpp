@@ -1,5 +1,6 @@
 #include "ui/UiArt.h"
 
+#include "ui/HudArt.h"
 #include "ui/MenuArt.h"
 #include "ui/PopupArt.h"
 #include "ui/SiteArt.h"
@@ -11,6 +12,7 @@ void GenerateUiArt(const GenContext& context) {
   GenerateUiFrames(context);
   GenerateUiIcons(context);
   GenerateUiLogo(context);
+  GenerateHudArt(context);
   GeneratePopupArt(context);
   GenerateSiteArt(context);
   GenerateMenuArt(context);

@@ -36,6 +36,8 @@ struct UnitKind {
 
 std::vector<UnitKind> TroopKinds();
 std::vector<UnitKind> EnemyKinds();
+// The kinds met only in the scripted first battle.
+std::vector<UnitKind> TutorialEnemyKinds();
 
 // Views that show the same sheet as another: {view, drawn view}.
 struct SameSheet {

@@ -73,7 +73,8 @@ void DrawFrame(const UnitKind& kind, cairo_t* cr, Clip clip, double t) {
 void GenerateUnitArt(const GenContext& context) {
   using namespace Units;
   std::vector<UnitKind> kinds = TroopKinds();
-  for (UnitKind& k : EnemyKinds()) kinds.push_back(std::move(k));
+  for (auto more : {EnemyKinds, TutorialEnemyKinds})
+    for (UnitKind& k : more()) kinds.push_back(std::move(k));
   auto draw = [](const UnitKind& kind) {
     const double pixelScale = std::min(kind.scale, kMostPixelScale);
     const SheetPlan plan{pixelScale, kPixelsPerUnit * pixelScale / kind.scale, Stride(kind), Reach(kind.rig)};

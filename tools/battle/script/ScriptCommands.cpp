@@ -3,6 +3,7 @@
 #include "battle_setup/script/RallyWrite.h"
 #include "battle_setup/script/ScriptWords.h"
 #include "simulation/rules/commands/Commands.h"
+#include "simulation/rules/commands/TutorialCommands.h"
 
 namespace BattleScript {
 namespace {
@@ -31,6 +32,24 @@ int64_t WholeWord(const ScriptLine& line, int64_t max) {
 AssetId AssetArg(const ScriptLine& line, const ScriptWorld& world, std::string_view key) {
   try {
     return world.Asset(line.Text(key));
+  } catch (const ScriptError& e) {
+    line.Fail(e.what());
+  }
+}
+
+// A step by its name, or by its number for a value the script has no name for.
+TutorialStep StepWord(const ScriptLine& line) {
+  if (const std::optional<TutorialStep> step = EnumFromName<TutorialStep>(line.Word())) return *step;
+  try {
+    return static_cast<TutorialStep>(ParseInteger(line.Word(), INT32_MIN, INT32_MAX));
+  } catch (const ScriptError&) {
+    line.Fail("unknown tutorial step \"" + line.Word() + "\"");
+  }
+}
+
+Fixed FixedWord(const ScriptLine& line) {
+  try {
+    return ParseFixed(line.Word());
   } catch (const ScriptError& e) {
     line.Fail(e.what());
   }
@@ -96,6 +115,24 @@ std::unique_ptr<CommandBase> MakeCommand(const ScriptLine& line, const ScriptWor
   if (verb == Words::Pause) {
     auto command = std::make_unique<TutorialPauseGameCommand>();
     command->IsPause = Named(line, Words::PauseStates);
+    return command;
+  }
+  if (verb == Words::Tutorial) {
+    auto command = std::make_unique<TutorialCommand>();
+    command->Step = StepWord(line);
+    return command;
+  }
+  if (verb == Words::Power) {
+    auto command = std::make_unique<TutorialEnemySetPowerCommand>();
+    command->Power = FixedWord(line);
+    return command;
+  }
+  if (verb == Words::Spawn) {
+    auto command = std::make_unique<TutorialSpawnTroopCommand>();
+    command->TroopPrototype = AssetRefEntityPrototype{AssetArg(line, world, Words::Template)};
+    command->ConfigHeath = AssetRefHeathCompConfig{AssetArg(line, world, Words::Health)};
+    command->troopStatsConfig = AssetRefTroopStatsDataConfig{AssetArg(line, world, Words::Troop)};
+    command->Pos = line.Vector(Words::Pos);
     return command;
   }
   line.Fail("unknown command");

@@ -2,6 +2,7 @@
 
 #include "simulation/schema/ConstructionComponents.h"
 #include "simulation/schema/GameSchema.h"
+#include "simulation/tutorial/TutorialOutcome.h"
 
 namespace BattleScript {
 
@@ -22,7 +23,9 @@ EntityHandle FrameWorld::Construction(int64_t site) const {
 ScriptOutcome PlayScript(SimulationRunner& runner, const std::vector<ScriptLine>& lines, const ScriptWorld& world,
                          int64_t maxTicks) {
   size_t next = 0;
-  auto over = [&] { return GlobalGameController(runner.Latest()).GameState == GameState::GAME_OVER; };
+  auto over = [&] {
+    return GlobalGameController(runner.Latest()).GameState == GameState::GAME_OVER || TutorialWon(runner.Latest());
+  };
   while (runner.Latest().Number < maxTicks && !over()) {
     for (; next < lines.size() && lines[next].Tick <= runner.Latest().Number; ++next) {
       if (IsFrameWrite(lines[next]))
@@ -34,7 +37,7 @@ ScriptOutcome PlayScript(SimulationRunner& runner, const std::vector<ScriptLine>
   }
   const Frame& last = runner.Latest();
   const GameController& game = GlobalGameController(runner.Latest());
-  return {last.Number, game.GameState, game.Resuilt, last.CalculateChecksum()};
+  return {last.Number, game.GameState, game.Resuilt, last.CalculateChecksum(), TutorialWon(runner.Latest())};
 }
 
 }  // namespace BattleScript

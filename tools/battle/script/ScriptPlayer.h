@@ -28,11 +28,12 @@ struct ScriptOutcome {
   int64_t Ticks = 0;  // the number of the last tick computed
   Sim::GameState State = Sim::GameState::NONE;
   Sim::GameResuilt Result = Sim::GameResuilt::NONE;
-  uint64_t Checksum = 0;  // of the last frame
+  uint64_t Checksum = 0;     // of the last frame
+  bool TutorialWon = false;  // the tutorial's boss is down (its battle ends there)
 };
 
-// Sends the script's lines at their ticks and runs the battle until it is over or `maxTicks`
-// have been computed.
+// Sends the script's lines at their ticks and runs the battle until it is over (a tutorial:
+// until it is won) or `maxTicks` have been computed.
 ScriptOutcome PlayScript(Sim::SimulationRunner& runner, const std::vector<ScriptLine>& lines, const ScriptWorld& world,
                          int64_t maxTicks);
 

@@ -22,7 +22,7 @@ struct Entry {
     stat.CostBuild = 80;
     Sim::TroopStatsDataConfig troops;
     troops.clan = Sim::Clan::INFANTRY;
-    EXPECT_TRUE(item->Init({stat}, {{}, "sword"}, troops));
+    EXPECT_TRUE(item->Init({stat}, {{}, "Recruit", "art/troops/sword-1-icon.png"}, troops));
     item->CurGold = [this] { return gold; };
     item->OnBuild = [this](const DeckTroop&, const Sim::ConstructStat& s) { builds += s.CostBuild == 80; };
     item->OnNotEnoughGold = [this] { ++refusals; };
@@ -34,6 +34,7 @@ struct Entry {
 TEST(ConstructorGUIItem, AnEntryTooDearStaysPressableAndOnlyRefuses) {
   Entry entry;
   EXPECT_EQ(entry.item->price->text, "80");
+  EXPECT_EQ(entry.item->title->text, "Recruit");
   entry.item->DoUpdate(79);
   EXPECT_EQ(entry.item->price->color, ConstructorGUIItem::TooDear);
   EXPECT_TRUE(entry.item->myButton->IsInteractable());
@@ -54,7 +55,7 @@ TEST(ConstructorGUIItem, AKindWithoutAStatsRowIsLeftOut) {
   Entry entry;
   Sim::TroopStatsDataConfig siege;
   siege.clan = Sim::Clan::SIEGE;
-  EXPECT_FALSE(entry.item->Init({Sim::ConstructStat{}}, {{}, "catapult"}, siege));
+  EXPECT_FALSE(entry.item->Init({Sim::ConstructStat{}}, {{}, "Catapult", "art/troops/catapult-1-icon.png"}, siege));
   EXPECT_FALSE(entry.item->Object().ActiveSelf());
 }
 

@@ -10,6 +10,7 @@
 #include "app/battle/Sites/SiteSounds.h"
 #include "app/battle/Views/ConstructionViews.h"
 #include "platform/engine/Audio.h"
+#include "platform/engine/StandardLoaders.h"
 #include "platform/engine/ui/UiBuilder.h"
 #include "tests/app/battle/BattleCameraFixture.h"
 
@@ -18,6 +19,7 @@ namespace {
 // A build dropped at the payment (no battle takes commands) leaves its site as it was: not
 // building, no scaffolding, no building loop, no bar.
 TEST_F(BattleCameraTest, ADroppedPaymentLeavesTheSiteFree) {
+  Engine::LoadGameManifest();  // the building loop would be heard
   std::vector<std::string> sounds;
   Engine::Audio::SetPlayObserver([&sounds](const Engine::PlayedSound& s) { sounds.push_back(s.address); });
   Engine::World& world = game->GetWorld();

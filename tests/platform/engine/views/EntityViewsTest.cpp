@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "platform/engine/Assets.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -25,7 +28,7 @@ struct Battle {
   Sim::Frame frame{[] {
     auto context = std::make_shared<Sim::FrameContext>();
     context->Assets = std::make_shared<Sim::AssetDatabase>();
-    context->EntityCapacity = 16;
+    context->EntityCapacity = 64;
     return context;
   }()};
   Battle() {
@@ -97,6 +100,40 @@ TEST(EntityViews, ARemovedViewStaysForItsDelayThenServesTheNextEntityOfItsTempla
   EXPECT_EQ(view->instantiated, 2);
   EXPECT_EQ(view->GetTransform().Position(), Vector3(4, 0, 2));
   EXPECT_EQ(view->Entity(), next);
+}
+
+}  // namespace
+
+namespace {
+
+// Entities come and go every frame, some in the slot another has just left: every live entity
+// has a view of its own, active and bound to it, and no view is at once live and back in its pool.
+TEST(EntityViews, ChurnNeverHandsOneViewToTwoEntities) {
+  Time::Reset();
+  Battle b;
+  std::vector<Sim::EntityHandle> alive;
+  unsigned seed = 7;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) % 100; };
+  for (int frame = 0; frame < 240; ++frame) {
+    if (!alive.empty() && next() < 45) {
+      const std::size_t gone = next() % alive.size();
+      b.frame.Destroy(alive[gone]);
+      alive.erase(alive.begin() + static_cast<std::ptrdiff_t>(gone));
+    }
+    if (next() < 50) alive.push_back(b.Spawn(static_cast<int>(next() % 9)));
+    b.Show(1.0f / 60, true);
+    std::set<const Marker*> shown;
+    for (Sim::EntityHandle e : alive) {
+      const Marker* view = b.MarkerOf(e);
+      ASSERT_NE(view, nullptr) << "frame " << frame;
+      EXPECT_TRUE(shown.insert(view).second) << "frame " << frame << ": one view for two entities";
+      EXPECT_EQ(view->Entity(), e);
+      EXPECT_TRUE(view->Object().ActiveSelf());
+      EXPECT_EQ(view->DespawnTimeLeft(), 0) << "a live view is counting down its despawn";
+    }
+  }
+  EXPECT_GT(b.views.PoolOf("views/test/marker")->FreeCount() + b.views.PoolOf("views/test/marker")->WaitingCount(), 0)
+      << "views were returned and reused";
 }
 
 }  // namespace

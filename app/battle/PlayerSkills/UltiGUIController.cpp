@@ -1,0 +1,27 @@
+#include "app/battle/PlayerSkills/UltiGUIController.h"
+
+#include "app/battle/PlayerSkills/SkillButtonLook.h"
+#include "app/battle/PlayerSkills/UtilButton.h"
+#include "app/framework/DataStore/CoreGameDataManager.h"
+#include "app/framework/GameManager.h"
+#include "app/progression/SkillDraw.h"
+
+void UltiGUIController::OnFirstFrame() {
+  if (!GameManager::InstanceExists() || !CoreGameDataManager::InstanceExists() || !Buttons) return;
+  const GameManager& game = *GameManager::Instance();
+  const auto& records = CoreGameDataManager::Instance()->DataModel().UltiStat;
+  UltiButtons.assign(game.Skills.size(), nullptr);
+  // The buttons stand in a column, the first slot on top.
+  const float top = kButtonSpacing * static_cast<float>(game.Skills.size() - 1) / 2;
+  for (std::size_t i = 0; i < game.Skills.size(); ++i) {
+    const SkillContain& skill = game.Skills[i];
+    const int indexSkill = Progression::GetIndexBySkill(game.SkillConfig, skill);
+    if (indexSkill < 0 || static_cast<std::size_t>(indexSkill) >= records.size() ||
+        records[static_cast<std::size_t>(indexSkill)].Amount <= 0)
+      continue;
+    UtilButton& button = BuildSkillButton(*Buttons, skill.TypeUsing == TypeUsingSkill::DRAG,
+                                          {0, top - kButtonSpacing * static_cast<float>(i)});
+    button.Init(*this, skill, indexSkill);
+    UltiButtons[i] = &button;
+  }
+}

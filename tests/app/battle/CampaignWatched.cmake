@@ -1,0 +1,42 @@
+# Campaign levels watched on screen with no input, headless: each ends (its battle_end event),
+# logs no error (the scene logs one for every view it leaves behind when it goes), and ends on
+# the checksum fortline-battle reaches from the commands the screen recorded.
+# FORTLINE, BATTLE: the programs; WORK: a scratch folder; LEVELS: the levels, "1;2;3".
+foreach(level IN LISTS LEVELS)
+  set(work ${WORK}/level-${level})
+  file(REMOVE_RECURSE ${work})
+  file(MAKE_DIRECTORY ${work}/data/fortline)
+  file(WRITE ${work}/data/fortline/remote_config.json "{}")
+  set(ENV{XDG_DATA_HOME} ${work}/data)
+  # The screen's battle starts after its intro: give it the headless battle's length and a margin.
+  execute_process(COMMAND ${BATTLE} --level ${level} --quiet OUTPUT_VARIABLE headless)
+  string(REGEX MATCH "after ([0-9]+) ticks" found "${headless}")
+  math(EXPR frames "${CMAKE_MATCH_1} + 900")
+  execute_process(COMMAND ${FORTLINE} --headless --level ${level} --frames ${frames} --events ${work}/events.jsonl
+                          --commands ${work}/commands.txt
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "level ${level}: exit ${status}\n${out}\n${err}")
+  endif()
+  string(REGEX MATCH "\\[error\\][^\n]*" error "${err}")
+  if(error)
+    message(FATAL_ERROR "level ${level} logged an error: ${error}")
+  endif()
+  file(STRINGS ${work}/events.jsonl events)
+  set(checksum "")
+  foreach(event IN LISTS events)
+    string(JSON type GET "${event}" type)
+    if(type STREQUAL "battle_end")
+      string(JSON checksum GET "${event}" checksum)
+    endif()
+  endforeach()
+  if(checksum STREQUAL "")
+    message(FATAL_ERROR "level ${level} did not end within ${frames} frames")
+  endif()
+  execute_process(COMMAND ${BATTLE} --level ${level} --script ${work}/commands.txt --quiet
+                  RESULT_VARIABLE status OUTPUT_VARIABLE replay ERROR_VARIABLE err)
+  string(REGEX MATCH "checksum ([0-9a-f]+)" found "${replay}")
+  if(NOT status EQUAL 0 OR NOT CMAKE_MATCH_1 STREQUAL checksum)
+    message(FATAL_ERROR "level ${level}: on screen checksum ${checksum}; replayed:\n${replay}\n${err}")
+  endif()
+endforeach()

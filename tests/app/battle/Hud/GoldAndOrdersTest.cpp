@@ -1,0 +1,87 @@
+#include "app/battle/Hud/CommandButton.h"
+#include "app/battle/Hud/GlobalInfoGUI.h"
+#include "app/battle/Hud/HudArt.h"
+#include "app/framework/ResourceManagement/LayoutAssets.h"
+#include "platform/engine/Time.h"
+#include "tests/app/battle/Hud/BattleHudFixture.h"
+
+namespace {
+
+using Sim::SuperCommandType;
+
+// A payment runs a tick or more after it is sent; until then the gold it takes is held back, so
+// a second purchase on the same gold is refused, and the gold mine with it.
+TEST_F(BattleHudTest, TwoPurchasesBeforeThePaymentRunsCannotShareTheGold) {
+  const int gold = Control().GoldLeft();
+  ASSERT_GT(gold, 100);
+  const int cost = gold * 2 / 3;
+  EXPECT_TRUE(Control().OnUsingMoneyCommand(cost));
+  EXPECT_EQ(Control().GoldLeft(), gold - cost) << "held back before it runs";
+  EXPECT_FALSE(Control().OnUsingMoneyCommand(cost)) << "the same gold twice";
+  EXPECT_FALSE(Control().OnUpgradeGoldMine(gold - cost + 1));
+  Frames(3);
+  EXPECT_LT(Game().CurrentGold, gold - cost + 30) << "the simulation took the payment once";
+  EXPECT_EQ(Control().GoldLeft(), Game().CurrentGold) << "nothing held once it ran";
+}
+
+// The gold counter shows what is left to spend and the mine's cap; the gold-mine button shows the
+// next level's price, raises the level when tapped and follows it once the simulation has.
+TEST_F(BattleHudTest, GoldMineLevelsAndMax) {
+  JoyGoldUpGradeGUI& mine = *Hud().JoyGold;
+  GlobalInfoGUI& info = *Hud().GlobalUI;
+  EXPECT_EQ(info.currentGold->text, std::to_string(Control().GoldLeft()));
+  EXPECT_EQ(info.maxGoldTxt->text, std::string("/").append(std::to_string(Game().MaxGold)));
+  EXPECT_EQ(mine.levelText->text, "Lv 1");
+  EXPECT_EQ(mine.priceText->text, "150");
+  for (int f = 0; f < 1200 && Control().GoldLeft() < 150; ++f) Frames(1);
+  Tap(mine.myButton->Object());
+  Tap(mine.myButton->Object());  // a second tap before the level shows pays nothing more
+  Frames(4);
+  EXPECT_EQ(Game().LevelGoldMine, 1);
+  EXPECT_EQ(mine.levelText->text, "Lv 2");
+  EXPECT_EQ(mine.priceText->text, "300");
+  EXPECT_EQ(Control().CurCommand, SuperCommandType::UpgradeGoldMine);
+
+  // At the top level the button says so and ignores taps.
+  Sim::GlobalGameController(*MyPlayerControl::CurrentFrame()).LevelGoldMine = 4;
+  Frames(1);
+  EXPECT_TRUE(mine.IsMax);
+  EXPECT_EQ(mine.priceText->text, JoyGoldUpGradeGUI::MaxText);
+  EXPECT_FALSE(mine.IconMoney->ActiveSelf());
+  const int held = Control().GoldLeft();
+  Tap(mine.myButton->Object());
+  EXPECT_EQ(Control().GoldLeft(), held) << "nothing bought at the top";
+}
+
+// An order button gives its order and alone shows its highlight for five seconds of battle time;
+// a pause holds the highlight.
+TEST_F(BattleHudTest, OrderButtonsHighlightTheOrderJustGiven) {
+  const std::vector<CommandButton*>& orders = Hud().Commands;
+  ASSERT_EQ(orders.size(), 3u);
+  CommandButton& attack = *orders[0];
+  CommandButton& hold = *orders[2];
+  Tap(attack.myButton->Object());
+  EXPECT_EQ(Control().CurCommand, SuperCommandType::Attack);
+  EXPECT_TRUE(attack.IsHighlighted());
+  EXPECT_EQ(attack.ImageIcon->sprite, LayoutSprite(HudArt::Attack.active));
+  Tap(hold.myButton->Object());
+  EXPECT_EQ(Control().CurCommand, SuperCommandType::Defend);
+  EXPECT_FALSE(attack.IsHighlighted());
+  EXPECT_EQ(attack.ImageIcon->sprite, LayoutSprite(HudArt::Attack.normal));
+  EXPECT_TRUE(hold.IsHighlighted());
+  Engine::Time::SetTimeScale(0);
+  Frames(400);
+  EXPECT_TRUE(hold.IsHighlighted()) << "a pause holds it";
+  Engine::Time::SetTimeScale(1);
+  Frames(310);
+  EXPECT_FALSE(hold.IsHighlighted());
+  EXPECT_EQ(hold.ImageIcon->sprite, LayoutSprite(HudArt::Defend.normal));
+}
+
+TEST(GamePlayGui, TheTimerShowsMinutesAndSecondsWithoutHours) {
+  const std::pair<float, const char*> cases[] = {{0, "00:00"},   {9.99f, "00:09"},   {65.4f, "01:05"},
+                                                 {599, "09:59"}, {3599.5f, "59:59"}, {3725, "02:05"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(GamePlayGui::SetTimeTxt(seconds), text) << seconds;
+}
+
+}  // namespace
