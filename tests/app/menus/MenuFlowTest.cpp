@@ -1,5 +1,6 @@
 // The menu as a player goes through it: the main menu, the campaign map, a level chosen after
 // the stamina check, the battle, and home again.
+#include "app/framework/Confirm/OutOfResourcePopup.h"
 #include "app/framework/ForceUpdateCheck.h"
 #include "app/framework/Popup/PopupRows.h"
 #include "tests/app/menus/MenuFixture.h"
@@ -35,10 +36,11 @@ TEST_F(MenuTest, TooLittleStaminaKeepsThePlayerOnTheMap) {
   Tap("Play");
   Until([] { return Top<MapModeManager>() != nullptr; });
   Tap("Start");
-  for (int i = 0; i < 30; ++i) game->Frame();
+  // The shortage popup says so and leads to the shop; closed, the map is back.
+  Until([] { return Top<OutOfResourcePopup>() != nullptr; });
   EXPECT_EQ(Scene(), ESceneType::SCENE_MENU);
-  EXPECT_TRUE(Top<MapModeManager>()->ShortTxt->Object().ActiveSelf());
-  EXPECT_TRUE(Played("audio/ui/denied.wav"));
+  Top<OutOfResourcePopup>()->ClosePopup();
+  Until([] { return Top<MapModeManager>() != nullptr; });
   // Exactly enough: the battle loads.
   Profile().Stamina = 5;
   Tap("Start");
