@@ -2,7 +2,11 @@
 // campaign battle replayed from its written script ends on the same frame.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
+#include <sstream>
 
 #include "battle_setup/Battle.h"
 #include "battle_setup/LevelMatch.h"
@@ -11,6 +15,7 @@
 #include "simulation/rules/commands/TutorialCommands.h"
 #include "simulation/schema/GameSchema.h"
 #include "simulation/schema/RecordPrinter.h"
+#include "simulation/tutorial/TutorialOutcome.h"
 #include "tools/battle/campaign/LevelRun.h"
 #include "tools/battle/players/Battlefield.h"
 #include "tools/battle/players/Loadout.h"
@@ -146,8 +151,50 @@ TEST(ScriptWriter, ACommandWithoutAVerbOrANameIsRefused) {
   EXPECT_THROW(BattleScript::WriteLine(0, buy, names), std::invalid_argument);
 }
 
-// A player's commands on the first campaign level, each written as it is sent: the written
-// script, played on the level by the script player, ends on the frame the battle ended on.
+// The front end's side: the script's commands sent at their ticks, each written as it goes,
+// until `ticks` have run or the tutorial is won; then fortline-battle's side: the written script
+// on a fresh battle.
+struct Replay {
+  std::string Written;
+  std::optional<int> LevelBase;  // the written script's base line
+  int64_t Ticks = 0;
+  uint64_t Checksum = 0;
+  size_t Constructions = 0;  // standing when the front end's side ended
+  BattleScript::ScriptOutcome Replayed;
+};
+
+Replay PlayAndReplay(const std::function<BattleSetup::Battle()>& battle, const Content::LoadedContent& content,
+                     const std::string& played, std::string written, int64_t ticks) {
+  const auto lookup = [&](std::string_view address) { return content.IdOf(address); };
+  BattleSetup::Battle first = battle();
+  BattleScript::FrameWorld world(*first.Runner, lookup);
+  const BattleScript::FrameNames names(*first.Runner, content);
+  const std::vector<BattleScript::ScriptLine> lines = BattleScript::ParseScript(played);
+  size_t next = 0;
+  while (first.Runner->Latest().Number < ticks && !TutorialWon(first.Runner->Latest())) {
+    for (; next < lines.size() && lines[next].Tick <= first.Runner->Latest().Number; ++next) {
+      const std::unique_ptr<CommandBase> command = BattleScript::MakeCommand(lines[next], world);
+      written += BattleScript::WriteLine(first.Runner->Latest().Number, *command, names) + "\n";
+      first.Runner->SendCommand(0, *command);
+    }
+    first.Runner->Tick();
+  }
+  Replay replay{written,
+                std::nullopt,
+                first.Runner->Latest().Number,
+                first.Runner->Latest().CalculateChecksum(),
+                Players::Look(first.Runner->Latest()).Constructions.size(),
+                {}};
+  std::vector<BattleScript::ScriptLine> again = BattleScript::ParseScript(written);
+  replay.LevelBase = BattleScript::TakeLevelBase(again);
+  BattleSetup::Battle second = battle();
+  BattleScript::FrameWorld secondWorld(*second.Runner, lookup);
+  replay.Replayed = BattleScript::PlayScript(*second.Runner, again, secondWorld, ticks);
+  return replay;
+}
+
+// A player's commands on the first campaign level: the written script, played on the level by
+// the script player, ends on the frame the battle ended on.
 TEST(ScriptWriter, ACampaignBattleReplaysFromItsScriptToTheSameChecksum) {
   const Campaign::Shipped shipped = Campaign::Shipped::Load(FORTLINE_SOURCE_DIR "/content");
   const Players::Loadout loadout = Players::SteadyLoadout(shipped.Content, shipped.Tables, 0);
@@ -164,34 +211,31 @@ TEST(ScriptWriter, ACampaignBattleReplaysFromItsScriptToTheSameChecksum) {
     b.Start();
     return b;
   };
-  const auto lookup = [&](std::string_view address) { return shipped.Content.IdOf(address); };
+  const Replay replay =
+      PlayAndReplay(battle, shipped.Content, played, BattleScript::WriteBaseLine(levelBase) + "\n", 60 * 60);
+  EXPECT_NE(replay.Constructions, 0u) << "the build was refused";
+  EXPECT_EQ(replay.LevelBase, levelBase);
+  EXPECT_EQ(replay.Replayed.Ticks, 60 * 60);
+  EXPECT_EQ(replay.Replayed.Checksum, replay.Checksum) << replay.Written;
+}
 
-  // The front end's side: commands sent at their ticks, each written as it goes.
-  BattleSetup::Battle first = battle();
-  BattleScript::FrameWorld world(*first.Runner, lookup);
-  const BattleScript::FrameNames names(*first.Runner, shipped.Content);
-  std::string written = BattleScript::WriteBaseLine(levelBase) + "\n";
-  const std::vector<BattleScript::ScriptLine> lines = BattleScript::ParseScript(played);
-  size_t next = 0;
-  while (first.Runner->Latest().Number < 60 * 60) {
-    for (; next < lines.size() && lines[next].Tick <= first.Runner->Latest().Number; ++next) {
-      const std::unique_ptr<CommandBase> command = BattleScript::MakeCommand(lines[next], world);
-      written += BattleScript::WriteLine(first.Runner->Latest().Number, *command, names) + "\n";
-      first.Runner->SendCommand(0, *command);
-    }
-    first.Runner->Tick();
-  }
-  const uint64_t checksum = first.Runner->Latest().CalculateChecksum();
-  EXPECT_FALSE(Players::Look(first.Runner->Latest()).Constructions.empty()) << "the build was refused";
-
-  // fortline-battle's side: the written script on a fresh battle of the level.
-  std::vector<BattleScript::ScriptLine> replay = BattleScript::ParseScript(written);
-  ASSERT_EQ(BattleScript::TakeLevelBase(replay), levelBase);
-  BattleSetup::Battle second = battle();
-  BattleScript::FrameWorld again(*second.Runner, lookup);
-  const BattleScript::ScriptOutcome outcome = BattleScript::PlayScript(*second.Runner, replay, again, 60 * 60);
-  EXPECT_EQ(outcome.Ticks, 60 * 60);
-  EXPECT_EQ(outcome.Checksum, checksum) << written;
+// The tutorial's first battle, its own commands included (steps, enemy power, reinforcements by
+// name), replays from what the front end writes to the frame in which it was won.
+TEST(ScriptWriter, TheTutorialsBattleReplaysFromItsScriptToTheFrameItWasWon) {
+  const Content::LoadedContent content = Content::LoadContent(FORTLINE_SOURCE_DIR "/content", Content::BattleContent);
+  std::ifstream file(FORTLINE_SOURCE_DIR "/content/battle/tutorial/Tutorial.script");
+  std::stringstream played;
+  played << file.rdbuf();
+  const auto battle = [&] {
+    BattleSetup::Battle b =
+        BattleSetup::MakeBattle(content, *content.Find<Content::MatchSetup>("battle/tutorial/Match"));
+    b.Start();
+    return b;
+  };
+  const Replay replay = PlayAndReplay(battle, content, played.str(), "", 60 * 60 * 5);
+  EXPECT_TRUE(replay.Replayed.TutorialWon);
+  EXPECT_EQ(replay.Replayed.Ticks, replay.Ticks);
+  EXPECT_EQ(replay.Replayed.Checksum, replay.Checksum) << replay.Written;
 }
 
 }  // namespace
