@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/Camera.h"
+#include "app/battle/Camera/IngameCameraManager.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/fx/EffectPool.h"
 #include "platform/tasks/Runtime.h"
@@ -28,6 +29,7 @@ class IngameEffectControllerTest : public ::testing::Test {
     view.GetTransform().SetPosition({0, 20, -20});
     view.GetTransform().SetRotation(Quaternion::LookRotation({0, -1, 1}));
     view.AddComponent<Camera>();
+    view.AddComponent<IngameCameraManager>();  // publishes the battle camera
     RegisterBattleEffectTemplates();
     effects = &game->GetWorld().CreateObject("Effects").AddComponent<IngameEffectController>();
     for (int i = 0; i < 120 && !effects->IsPrepared(); ++i) game->RunFrames(1);
