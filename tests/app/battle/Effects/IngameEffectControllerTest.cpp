@@ -1,5 +1,7 @@
 #include "app/battle/Effects/IngameEffectController.h"
 
+#include "app/battle/Effects/BattleEffectEvents.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -105,6 +107,18 @@ TEST_F(IngameEffectControllerTest, ATroopShowsOneEffectOfAKindUntilItIsTakenOffO
   game->RunFrames(2);
   EXPECT_EQ(effects->ActiveCount(), 0);
   EXPECT_EQ(EffectPool::Current().ActiveCount(), 0) << "every attached effect went back";
+}
+
+TEST_F(IngameEffectControllerTest, TheViewsFallsPlayTheBattlesEffectsWhileItsEffectsStand) {
+  GameObject& hooks = game->GetWorld().CreateObject("Hooks");
+  hooks.AddComponent<BattleEffectEvents>();
+  game->RunFrames(1);
+  ViewEffects::Play(ViewEffect::ENEMY_DIE, {});
+  ViewEffects::Play(ViewEffect::WALL_DESTROY, {2, 0, 0});
+  EXPECT_EQ(effects->ActiveCount(), 2);
+  game->GetWorld().Destroy(hooks);
+  game->RunFrames(1);
+  EXPECT_FALSE(ViewEffects::Player) << "once the scene's effects go, the views fall back on their own";
 }
 
 }  // namespace
