@@ -3,9 +3,6 @@
 #include "app/battle/Views/SoundTables.h"
 
 void EntityViewBaseWall::OnDespawn() {
-  if (InBattle()) {
-    if (SoundController) SoundController->PlaySoundAtPos(BaseWallSoundType::DESTROY, MyPos());
-    ViewEffects::Play(Efxtype, MyPos());
-  }
+  if (InBattle() && SoundController) SoundController->PlaySoundAtPos(BaseWallSoundType::DESTROY, MyPos());
   EntityViewBase::OnDespawn();
 }

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "app/battle/Views/EntityViewBase.h"
-#include "app/battle/Views/ViewEffects.h"
 
 class BaseWallSoundController;
 
-// The view of a wall, a gate or a base: it collapses with a sound and an effect.
+// The view of a wall, a gate or a base: it collapses with a sound (the battle's effects show
+// the collapse itself, from the frames).
 class EntityViewBaseWall : public EntityViewBase {
  public:
   BaseWallSoundController* SoundController = nullptr;
-  ViewEffect Efxtype = ViewEffect::WALL_DESTROY;
 
   void OnDespawn() override;
 };

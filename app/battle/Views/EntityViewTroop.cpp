@@ -5,7 +5,6 @@
 #include "app/battle/Views/SoundTables.h"
 #include "app/battle/Views/TroopAnimationController.h"
 #include "app/battle/Views/TroopManager.h"
-#include "app/battle/Views/ViewEffects.h"
 #include "platform/engine/anim/Facing.h"
 #include "platform/engine/views/EntityViews.h"
 #include "platform/engine/views/GroundMarks.h"
@@ -41,7 +40,6 @@ void EntityViewTroop::OnInstantiated(Sim::Frame& frame) {
     SetupShadow();
   }
   if (TroopManager::InstanceExists()) TroopManager::Instance()->OnAddTroop(Entity(), *this);
-  ViewEffects::Play(type == Sim::TeamID::ENEMY ? ViewEffect::ENEMY_SPAWN : ViewEffect::ALLY_SPAWN, MyPos());
   if (SoundControler) SoundControler->PlaySoundAtPos(TroopSoundType::SPAWN, MyPos());
 }
 
@@ -70,12 +68,6 @@ void EntityViewTroop::OnDespawn() {
     if (reacting && type != Sim::TeamID::ALLY && FrontConstains::CheckPosInScreen(MyPos()))
       troops.OnDieGoldText.Raise(MyPos(), dieGoldAdd);
     troops.OnRemoveTroop(Entity());
-  }
-  if (reacting) {
-    const ViewEffect die = type == Sim::TeamID::BOSS    ? ViewEffect::BOSS_DIE
-                           : type == Sim::TeamID::ENEMY ? ViewEffect::ENEMY_DIE
-                                                        : ViewEffect::ALLY_DIE;
-    ViewEffects::Play(die, MyPos());
   }
   if (animationController) animationController->OnDie();
 }
