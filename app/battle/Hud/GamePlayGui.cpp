@@ -99,7 +99,7 @@ void GamePlayGui::OnDestroy() {
 
 void GamePlayGui::OnUpdate() {
   Sim::Frame* frame = MyPlayerControl::CurrentFrame();
-  if (!frame) return;
+  if (!frame || !MyPlayerControl::InstanceExists()) return;
   if (Sim::GlobalGameController(*frame).GameState == Sim::GameState::PLAY) DoUpdate(*frame);
 }
 
@@ -127,7 +127,7 @@ void GamePlayGui::DoUpdate(Sim::Frame& frame) {
 
 void GamePlayGui::OnLateUpdate() {
   Sim::Frame* frame = MyPlayerControl::CurrentFrame();
-  if (!isGamePlay || !frame) return;
+  if (!isGamePlay || !frame || !MyPlayerControl::InstanceExists()) return;
   if (JoyGold) JoyGold->DoLateUpdate(*frame, MyPlayerControl::Instance()->GoldLeft());
 }
 
