@@ -165,8 +165,8 @@ void GamePlayGui::ShowEnemyNoti(Sim::Frame& frame) {
 }
 
 void GamePlayGui::ShowHomeNoti() {
-  if (!HomeNoti) return;
-  const float z = RigPosition(camera).z;
+  if (!HomeNoti || !camera) return;
+  const float z = RigPosition(camera).z - camera->Home.z;
   if (HomeNoti->alpha != 1 && z > HomePosZ) Show(*HomeNoti, true);
   if (HomeNoti->alpha == 1 && z < HomePosZ) Show(*HomeNoti, false);
 }
