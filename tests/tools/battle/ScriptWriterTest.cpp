@@ -17,6 +17,7 @@
 #include "simulation/rules/commands/TutorialCommands.h"
 #include "simulation/schema/GameSchema.h"
 #include "simulation/schema/RecordPrinter.h"
+#include "simulation/tutorial/TutorialOutcome.h"
 #include "tools/battle/campaign/LevelRun.h"
 #include "tools/battle/players/Battlefield.h"
 #include "tools/battle/players/Loadout.h"
