@@ -42,9 +42,6 @@ void BuildBattle(Engine::World& world) {
   auto& controller = world.CreateObject("GameFrontController").AddComponent<GameFrontController>();
   controller.CameraMoveHandle = &camera;
   controller.Views = &views;
-  world.CreateObject("HealthBars").AddComponent<HeathBarPool>();
-  world.CreateObject("MyPlayerControl").AddComponent<MyPlayerControl>();
-  controller.HealthBars = &world.CreateObject("HealthBars").AddComponent<HurtHealthBars>();
   CreateBattleHud(world, camera);
   CreateSites(world, camera, CreateBattleInput(world, camera));
   CreateBattlePopups(world, controller);
