@@ -1,5 +1,6 @@
 // The menu as a player goes through it: the main menu, the campaign map, a level chosen after
 // the stamina check, the battle, and home again.
+#include "app/framework/Confirm/OutOfResourcePopup.h"
 #include "app/framework/ForceUpdateCheck.h"
 #include "app/framework/Popup/PopupRows.h"
 #include "tests/app/menus/MenuFixture.h"
@@ -35,10 +36,11 @@ TEST_F(MenuTest, TooLittleStaminaKeepsThePlayerOnTheMap) {
   Tap("Play");
   Until([] { return Top<MapModeManager>() != nullptr; });
   Tap("Start");
-  for (int i = 0; i < 30; ++i) game->Frame();
+  // The shortage popup says so and leads to the shop; closed, the map is back.
+  Until([] { return Top<OutOfResourcePopup>() != nullptr; });
   EXPECT_EQ(Scene(), ESceneType::SCENE_MENU);
-  EXPECT_TRUE(Top<MapModeManager>()->ShortTxt->Object().ActiveSelf());
-  EXPECT_TRUE(Played("audio/ui/denied.wav"));
+  Top<OutOfResourcePopup>()->ClosePopup();
+  Until([] { return Top<MapModeManager>() != nullptr; });
   // Exactly enough: the battle loads.
   Profile().Stamina = 5;
   Tap("Start");
@@ -124,4 +126,28 @@ TEST_F(MenuTest, AfterTheOpeningTheForcedUpdateComesBeforeTheRecommendedScreen) 
   Until([] { return !GameManager::Instance()->IsAutoGoToTroop; });
   EXPECT_TRUE(GameManager::Instance()->IsAutoGoToSkill);
   SetForceUpdateCheck({});
+}
+
+TEST_F(MenuTest, TheMapScrollsByTheMouseWheelAndByDragging) {
+  StartAtTheMenu();
+  Tap("Play");
+  Until([] { return Top<MapModeManager>() != nullptr; });
+  for (int i = 0; i < 60; ++i) game->Frame();  // the scroll to the chosen level has ended
+  EmberholdScrollRect& map = *Top<MapModeManager>()->ScrollBar;
+  const float start = map.NormalizedPosition().y;
+  const Engine::Vector2 middle{640, 360};  // pixels, y up
+  Engine::Input::QueueWheel(3, middle);    // away from the player: up the map
+  for (int i = 0; i < 5; ++i) game->Frame();
+  const float wheeled = map.NormalizedPosition().y;
+  EXPECT_GT(wheeled, start);
+  // A drag downwards pulls the map down: further up the campaign.
+  Engine::Input::QueueDown(0, middle);
+  game->Frame();
+  for (int i = 1; i <= 10; ++i) {
+    Engine::Input::QueueMove(0, middle - Engine::Vector2{0, 30.f * static_cast<float>(i)});
+    game->Frame();
+  }
+  Engine::Input::QueueUp(0, middle - Engine::Vector2{0, 300});
+  for (int i = 0; i < 30; ++i) game->Frame();
+  EXPECT_GT(map.NormalizedPosition().y, wheeled);
 }
