@@ -35,11 +35,13 @@ TEST_F(MenuTest, TooLittleStaminaKeepsThePlayerOnTheMap) {
   Tap("Play");
   Until([] { return Top<MapModeManager>() != nullptr; });
   Tap("Start");
+  Until([] { return PopupManager::Instance()->Top()->type == PUType::OUT_OF_STAMINA; });
   for (int i = 0; i < 30; ++i) game->Frame();
   EXPECT_EQ(Scene(), ESceneType::SCENE_MENU);
-  EXPECT_TRUE(Top<MapModeManager>()->ShortTxt->Object().ActiveSelf());
-  EXPECT_TRUE(Played("audio/ui/denied.wav"));
-  // Exactly enough: the battle loads.
+  Shot("map-out-of-stamina.png");
+  // Closed again, the map is there; with exactly enough the battle loads.
+  Engine::Input::Back();
+  Until([] { return Top<MapModeManager>() != nullptr; });
   Profile().Stamina = 5;
   Tap("Start");
   Until([this] { return Loaded(ESceneType::SCENE_GAME); });
