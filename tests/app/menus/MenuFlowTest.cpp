@@ -39,9 +39,16 @@ TEST_F(MenuTest, TooLittleStaminaKeepsThePlayerOnTheMap) {
   for (int i = 0; i < 30; ++i) game->Frame();
   EXPECT_EQ(Scene(), ESceneType::SCENE_MENU);
   Shot("map-out-of-stamina.png");
-  // Closed again, the map is there; with exactly enough the battle loads.
+  // The top bar lies under the popup's dimming panel, not over the popup's title.
+  Engine::Transform& bar = MainTabManager::Instance()->Top->GetTransform();
+  const Engine::Transform& panel = PopupManager::Instance()->BlackPanel->GetTransform();
+  EXPECT_EQ(bar.Parent(), panel.Parent());
+  EXPECT_EQ(bar.SiblingIndex() + 1, panel.SiblingIndex());
+  // Closed again, the map is there under the bar; with exactly enough the battle loads.
   Engine::Input::Back();
   Until([] { return Top<MapModeManager>() != nullptr; });
+  game->Frame();
+  EXPECT_NE(bar.Parent(), panel.Parent());
   Profile().Stamina = 5;
   Tap("Start");
   Until([this] { return Loaded(ESceneType::SCENE_GAME); });
