@@ -25,15 +25,22 @@ constexpr int kSortingOrder = 500;  // over the HUD, under the loading screen
 class PopupSounds : public Component {
  protected:
   void OnCreate() override {
+    owner_ = this;
     SetPopupSoundPlayer([](PopupSound sound) {
       PlayUiSound(sound == PopupSound::OpenPopup ? UIAudioType::OpenPopup : UIAudioType::ClosePopup);
     });
     Selectable::onClickSound = [](Selectable&) { PlayUiSound(UIAudioType::ClickUI); };
   }
+  // A scene torn down after the next one stood up leaves the next one's sounds alone.
   void OnDestroy() override {
+    if (owner_ != this) return;
+    owner_ = nullptr;
     SetPopupSoundPlayer({});
     Selectable::onClickSound = {};
   }
+
+ private:
+  static inline PopupSounds* owner_ = nullptr;
 };
 
 // Esc in a battle under way, with nothing else to close, opens the settings (and so pauses).
@@ -66,13 +73,21 @@ class DeveloperEnd : public Component {
 
  protected:
   void OnFirstFrame() override {
+    owner_ = this;
     DeveloperBattleEnd::End = [self = Ref<DeveloperEnd>(this)](bool won) {
       if (!self.Exists() || !self->controller.Exists() || self->controller->GameState != Sim::GameState::PLAY) return;
       self->controller->OnGameChangeState(Sim::GameState::GAME_OVER,
                                           won ? Sim::GameResuilt::VICTORY : Sim::GameResuilt::DEFEAT);
     };
   }
-  void OnDestroy() override { DeveloperBattleEnd::End = nullptr; }
+  void OnDestroy() override {
+    if (owner_ != this) return;  // the next battle's is in place already
+    owner_ = nullptr;
+    DeveloperBattleEnd::End = nullptr;
+  }
+
+ private:
+  static inline DeveloperEnd* owner_ = nullptr;
 };
 
 Pool::ObjectPool& Layer(GameObject& canvas, const char* name) {

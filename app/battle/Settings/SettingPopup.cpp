@@ -38,6 +38,7 @@ void SettingPopup::ShowPopup() {
   if (!GameFrontController::InstanceExists()) {
     if (InGame) InGame->SetActive(false);
     if (TopContain) TopContain->SetAnchoredPosition(TopContain->AnchoredPosition() - Vector2{0, kMenuShift});
+    if (Frame) Frame->sizeDelta.y -= 2 * kMenuShift;
   }
   PausingPopups::Hold(*this);
 }
@@ -63,8 +64,10 @@ void SettingPopup::ClosePopup() {
   if (!IsOpen()) return;
   ScalePopup::ClosePopup();
   if (InGame) InGame->SetActive(true);
-  if (!GameFrontController::InstanceExists() && TopContain)
-    TopContain->SetAnchoredPosition(TopContain->AnchoredPosition() + Vector2{0, kMenuShift});
+  if (!GameFrontController::InstanceExists()) {
+    if (TopContain) TopContain->SetAnchoredPosition(TopContain->AnchoredPosition() + Vector2{0, kMenuShift});
+    if (Frame) Frame->sizeDelta.y += 2 * kMenuShift;
+  }
   Resume();
 }
 

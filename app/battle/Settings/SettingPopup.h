@@ -20,6 +20,7 @@ class SettingPopup : public ScalePopup {
   Engine::Text* SoundValueTxt = nullptr;
   Engine::GameObject* InGame = nullptr;
   Engine::RectTransform* TopContain = nullptr;
+  Engine::RectTransform* Frame = nullptr;  // the panel: shorter where the battle's buttons are hidden
   Engine::Text* VersionTxt = nullptr;
   float CurValueMusic = 1;
   float CurValueSound = 1;

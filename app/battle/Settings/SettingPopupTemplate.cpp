@@ -28,6 +28,7 @@ Slider& VolumeRow(GameObject& parent, const char* name, const char* icon, float 
 void BuildSetting(GameObject& root) {
   auto& popup = Root<SettingPopup>(root);
   GameObject& panel = Panel(root, "Settings", {660, 560});
+  popup.Frame = panel.GetComponent<RectTransform>();
   GameObject& top = CreateUi(panel, "TopContain", UiBox::At({0.5f, 0.5f}, {620, 300}, {0, 70}));
   popup.TopContain = top.GetComponent<RectTransform>();
   popup.MusicFill = &VolumeRow(top, "Music", "art/icons/music.png", 80, popup.MusicValueTxt);

@@ -1,5 +1,6 @@
 // The menu as a player goes through it: the main menu, the campaign map, a level chosen after
 // the stamina check, the battle, and home again.
+#include "app/framework/Confirm/OutOfResourcePopup.h"
 #include "app/framework/ForceUpdateCheck.h"
 #include "app/framework/Popup/PopupRows.h"
 #include "tests/app/menus/MenuFixture.h"
@@ -35,17 +36,18 @@ TEST_F(MenuTest, TooLittleStaminaKeepsThePlayerOnTheMap) {
   Tap("Play");
   Until([] { return Top<MapModeManager>() != nullptr; });
   Tap("Start");
-  Until([] { return PopupManager::Instance()->Top()->type == PUType::OUT_OF_STAMINA; });
+  // The shortage popup says so and leads to the shop; the top bar lies under its dimming
+  // panel, not over its title.
+  Until([] { return Top<OutOfResourcePopup>() != nullptr; });
   for (int i = 0; i < 30; ++i) game->Frame();
   EXPECT_EQ(Scene(), ESceneType::SCENE_MENU);
   Shot("map-out-of-stamina.png");
-  // The top bar lies under the popup's dimming panel, not over the popup's title.
   Engine::Transform& bar = MainTabManager::Instance()->Top->GetTransform();
   const Engine::Transform& panel = PopupManager::Instance()->BlackPanel->GetTransform();
   EXPECT_EQ(bar.Parent(), panel.Parent());
   EXPECT_EQ(bar.SiblingIndex() + 1, panel.SiblingIndex());
-  // Closed again, the map is there under the bar; with exactly enough the battle loads.
-  Engine::Input::Back();
+  // Closed, the map is back under the bar; with exactly enough the battle loads.
+  Top<OutOfResourcePopup>()->ClosePopup();
   Until([] { return Top<MapModeManager>() != nullptr; });
   game->Frame();
   EXPECT_NE(bar.Parent(), panel.Parent());

@@ -5,23 +5,9 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{XDG_DATA_HOME} ${WORK}/data)
+include(${CMAKE_CURRENT_LIST_DIR}/../../GameRuns.cmake)
 
-function(run_game name script)
-  file(WRITE ${WORK}/${name}.txt "${script}")
-  execute_process(COMMAND ${FORTLINE} --headless ${ARGN} --input ${WORK}/${name}.txt --events ${WORK}/${name}.jsonl
-                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "fortline (${name}): exit ${status}\n${out}\n${err}")
-  endif()
-  set(run_err "${err}" PARENT_SCOPE)
-endfunction()
 
-function(expect_in text pattern what)
-  string(REGEX MATCH "${pattern}" found "${text}")
-  if(NOT found)
-    message(FATAL_ERROR "${what}: no match for ${pattern} in:\n${text}")
-  endif()
-endfunction()
 
 # Without --dev the key does nothing: the panel's surface never shows.
 run_game(player "100 key F9\n+10 end\n" --ui-dump 110:${WORK}/player.json)
@@ -37,16 +23,15 @@ file(REMOVE_RECURSE ${WORK}/data)
 run_game(developer
   "200 key F9\n+5 tap 266 229\n+150 key F9\n+5 tap 105 113\n+2 key 5\n+1 key 0\n+1 key 0\n+2 tap 105 292\n+2 key 3\n+2 tap 105 541\n+2 key 0\n+2 tap 106 587\n+10 end\n"
   --dev)
-expect_in("${run_err}" "Time scale: '0' refused" "the refusal")
+expect_match("${run_err}" "Time scale: '0' refused" "the refusal")
 execute_process(COMMAND ${SAVEDUMP} ${WORK}/data/fortline/NewCoreGame.dat OUTPUT_VARIABLE profile)
-expect_in("${profile}" "Coin: Int32 0\n" "nothing applied with the refused time scale")
+expect_match("${profile}" "Coin: Int32 0\n" "nothing applied with the refused time scale")
 
 # Again with a good time scale: the coins, the troop, then a jump to level 3.
 run_game(applied
   "200 key F9\n+5 tap 105 113\n+2 key 5\n+1 key 0\n+1 key 0\n+2 tap 105 292\n+2 key 3\n+2 tap 105 541\n+2 key 2\n+2 tap 106 587\n+5 key F9\n+5 tap 105 471\n+2 key 3\n+2 tap 106 587\n+60 end\n"
   --dev)
 execute_process(COMMAND ${SAVEDUMP} ${WORK}/data/fortline/NewCoreGame.dat OUTPUT_VARIABLE profile)
-expect_in("${profile}" "Coin: Int32 500\n" "the coins added")
-expect_in("${profile}" "\\[1\\] TroopStat[^\n]*\n *Level: Byte 3" "the second troop's level")
-file(READ ${WORK}/applied.jsonl events)
-expect_in("${events}" "\"battle_start\",\"battle\":1,\"level\":3" "the jump to level 3")
+expect_match("${profile}" "Coin: Int32 500\n" "the coins added")
+expect_match("${profile}" "\\[1\\] TroopStat[^\n]*\n *Level: Byte 3" "the second troop's level")
+expect_match("${events}" "\"battle_start\",\"battle\":1,\"level\":3" "the jump to level 3")
