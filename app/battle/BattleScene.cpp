@@ -28,12 +28,11 @@ void BuildBattle(Engine::World& world) {
   RegisterSkillViews();
   RegisterBattleEffectTemplates();
   world.CreateObject("IngameAudioManager").AddComponent<IngameAudioManager>();
-  Engine::GameObject& effects = world.CreateObject("IngameEffectController");
-  effects.AddComponent<IngameEffectController>();
-  effects.AddComponent<BattleEffectEvents>();
+  world.CreateObject("IngameEffectController").AddComponent<IngameEffectController>();
   CameraController& camera = CreateBattleCamera(world);
   auto& views = world.CreateObject("EntityViews").AddComponent<Engine::EntityViews>();
   world.CreateObject("EventHandle").AddComponent<EventHandle>();
+  world.CreateObject("BattleEffectEvents").AddComponent<BattleEffectEvents>();
   world.CreateObject("TroopManager").AddComponent<TroopManager>();
   ConstructionViews::Clear();
   world.CreateObject("HealthBars").AddComponent<HeathBarPool>();
@@ -43,9 +42,10 @@ void BuildBattle(Engine::World& world) {
   controller.CameraMoveHandle = &camera;
   controller.Views = &views;
   CreateBattleHud(world, camera);
-  CreateSites(world, camera, CreateBattleInput(world, camera));
+  InputGestureManager& input = CreateBattleInput(world, camera);
+  CreateSites(world, camera, input);
   CreateBattlePopups(world, controller);
-  CreateBattleNotices(world);
+  CreateBattleNotices(world, input);
 }
 
 }  // namespace

@@ -23,9 +23,7 @@ std::optional<Vector3> FrontConstains::GetWorldPosFromScreenPos(Vector3 ScreenPo
 }
 
 bool FrontConstains::CheckPosInScreen(Vector3 pos) {
-  // The battle camera once its manager has published it; the scene's main camera until then.
   const Engine::Camera* camera = IngameCameraManager::CameraIngame.Get();
-  if (!camera) camera = Engine::Camera::Main();
   if (!camera) return false;
   const Vector3 v = camera->WorldToViewportPoint(pos);
   return v.z > camera->nearClip && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1;

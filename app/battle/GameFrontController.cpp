@@ -9,6 +9,7 @@
 #include "app/battle/Toasts/BattleNotices.h"
 #include "app/battle/Views/ConstructionViews.h"
 #include "app/battle/Views/TroopManager.h"
+#include "app/battle/Views/ViewPreload.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/GameManager.h"
 #include "app/framework/LoadingScene.h"
@@ -36,6 +37,20 @@ void Raise(const GameFrontController::Action& action) {
 
 int CurrentLevel() { return GameManager::InstanceExists() ? GameManager::Instance()->CurLevel : 0; }
 
+// The profile's deck as troop configs at the stars the player has them, empty slots left out.
+std::vector<PreloadTroop> DeckTroops(const BattleContent& content) {
+  std::vector<PreloadTroop> deck;
+  if (!CoreGameDataManager::InstanceExists()) return deck;
+  const CoreGameData& profile = CoreGameDataManager::Instance()->DataModel();
+  const std::vector<std::string>& configs = content.Tables.TroopIngameConfig.TroopConfigs;
+  for (int32_t kind : profile.Deck) {
+    if (kind < 0 || static_cast<std::size_t>(kind) >= configs.size()) continue;
+    const std::size_t k = static_cast<std::size_t>(kind);
+    deck.push_back({configs[k], k < profile.TroopStats.size() ? profile.TroopStats[k].Star : 0});
+  }
+  return deck;
+}
+
 int ProfileBaseLevel() {
   return CoreGameDataManager::InstanceExists() ? CoreGameDataManager::Instance()->DataModel().LevelBase : 0;
 }
@@ -57,7 +72,7 @@ void GameFrontController::OnFirstFrame() {
       static_cast<std::size_t>(row.Map) < content_->Tables.MapConfig.Maps.size())
     IngameAudioManager::Instance()->PlayMusicBackGroundByType(
         MusicBGTypeOf(content_->Tables.MapConfig.Maps[static_cast<std::size_t>(row.Map)].MusicBG));
-  // The match-start report belongs to the analytics manager, which the battle scene does not hold yet.
+  if (ReportMatchStart) ReportMatchStart(level_, row.Stamina);
   TimeToWriteAnalytic = Engine::Time::Elapsed();
   LoadingScene::AddTask(StartRunner());
 }
@@ -69,7 +84,12 @@ Tasks::Task<> GameFrontController::InitTask() {
     battle_ = BattleSetup::MakeLevelBattle(content.Content, content.Tables, level_, ProfileBaseLevel());
     content_ = &content;
     if (CameraMoveHandle) PlaceBattleGround(Object().GetWorld(), content.Tables, level_, *CameraMoveHandle);
-    if (Views) Views->addressOf = [&content](Sim::AssetId id) { return content.ViewAddressOf(id); };
+    if (Views) {
+      Views->addressOf = [&content](Sim::AssetId id) { return content.ViewAddressOf(id); };
+      // The first spawn of each kind must not stall the battle.
+      for (const std::string& address : BattleViewAddresses(content, *battle_.Config, level_, DeckTroops(content)))
+        Views->Preload(address);
+    }
     if (GameManager::InstanceExists())
       GameManager::Instance()->MapMode = static_cast<::MapMode>(battle_.Player->MapMode);
     Engine::BattleRecord::Start(level_ + 1, BattleScript::WriteBaseLine(battle_.Player->LevelBase));
@@ -139,8 +159,9 @@ void GameFrontController::OnGameChangeState(Sim::GameState state, Sim::GameResui
       Raise(OnGameStart);
       break;
     case Sim::GameState::GAME_OVER:
-      // The HUD's camera blocker, the match-end report and the result popups come with the HUD.
+      // The HUD's camera blocker and its result sequence hook OnGameOver.
       ended_ = true;
+      EventMatchEnd();
       ReportBattle("battle end");
       Engine::BattleRecord::End(Sim::PrintEnum(result), battle_.Runner->Latest().CalculateChecksum());
       Raise(OnGameOver);
@@ -162,6 +183,20 @@ void GameFrontController::LeaveBattle() {
   // The views go before the rest of the scene, quietly, while the managers they touch still stand.
   if (Engine::EntityViews* views = Views.Get()) views->TearDown();
   Observer::ClearObserverMenu();
+}
+
+void GameFrontController::EventMatchEnd() {
+  if (!ReportMatchEnd || !content_) return;
+  const MapModeEntity& row = content_->Tables.MapModeDriven.MapModes[static_cast<std::size_t>(level_)];
+  MatchEndReport report{level_,
+                        row.Stamina,
+                        static_cast<float>(Engine::Time::Elapsed() - TimeToWriteAnalytic),
+                        Sim::PrintEnum(GameResuilt),
+                        0,
+                        Golddigamount};
+  if (GameResuilt == Sim::GameResuilt::VICTORY) report.CoinReward = row.Win;
+  if (GameResuilt == Sim::GameResuilt::DEFEAT) report.CoinReward = row.Lose;
+  ReportMatchEnd(report);
 }
 
 void GameFrontController::ReportViewsLeft() const {

@@ -161,15 +161,18 @@ int MainTabManager::GetIndexByTypeResource(Resource resource) const {
   return -1;
 }
 
-void MainTabManager::DoFxClaimDefault() {
-  for (int i = 0; i < 3; ++i) ClaimReward(i);
+void MainTabManager::DoFxClaimDefault() { DoFxClaimReward(StartPosFlyFxReward, PosFlyFxReward); }
+void MainTabManager::DoFxClaimMiddle() { DoFxClaimReward(StartPosFlyFxRewardMiddle, PosFlyFxRewardMiddle); }
+
+void MainTabManager::DoFxClaimReward(Vector2 start, const std::array<Vector2, 3>& waypoints) {
+  for (int i = 0; i < 3; ++i) ClaimReward(i, start, waypoints[static_cast<std::size_t>(i)]);
 }
 
 Vector2 MainTabManager::FlyPointOf(const RectTransform& target) const {
   return target.CanvasRect().Center() - FlyLayer->CanvasRect().Center();
 }
 
-Tasks::Task<> MainTabManager::ClaimReward(int index) {
+Tasks::Task<> MainTabManager::ClaimReward(int index, Vector2 start, Vector2 waypoint) {
   if (!GameManager::InstanceExists() || !FlyLayer || !PosIcon[static_cast<std::size_t>(index)]) co_return;
   const Resource resource = GameManager::Instance()->fxResource[static_cast<std::size_t>(index)].Resoure;
   const int k = GetIndexByTypeResource(resource);
@@ -182,7 +185,7 @@ Tasks::Task<> MainTabManager::ClaimReward(int index) {
   if (resource == Resource::STAMINA) InitStamina();
   auto first = std::make_shared<bool>(true);
   for (int i = 0; i < icons; ++i) {
-    Fly(k, i, [this, k, icons, first] {
+    Fly(k, i, start, waypoint, [this, k, icons, first] {
       MenuAudio::Play(k == 1 ? MenuSound::GEM : MenuSound::SHORT_COIN);
       RectTransform* icon = PosIcon[static_cast<std::size_t>(k)];
       icon->GetTransform().localScale = Vector3::One() * 1.25f;
@@ -210,21 +213,20 @@ Tasks::Task<> MainTabManager::ClaimReward(int index) {
   }
 }
 
-void MainTabManager::Fly(int index, int icon, std::function<void()> arrived) {
+void MainTabManager::Fly(int index, int icon, Vector2 start, Vector2 waypoint, std::function<void()> arrived) {
   const RewardFlightConfig& c = ClaimRewardConfig;
-  GameObject& object = CreateUi(FlyLayer->Object(), "Reward", UiBox::At({0.5f, 0.5f}, {56, 56}, StartPosFlyFxReward));
+  GameObject& object = CreateUi(FlyLayer->Object(), "Reward", UiBox::At({0.5f, 0.5f}, {56, 56}, start));
   Image& image = AddImage(object, LayoutSprite(c.FxFly[static_cast<std::size_t>(index)]));
   image.raycastTarget = false;
   image.color = Color(1, 1, 1, 0);
   std::uniform_real_distribution<float> scatter(-c.Range, c.Range);
-  const Vector2 waypoint =
-      PosFlyFxReward[static_cast<std::size_t>(index)] + Vector2{scatter(scatter_), scatter(scatter_)};
+  const Vector2 scattered = waypoint + Vector2{scatter(scatter_), scatter(scatter_)};
   const Vector2 target = FlyPointOf(*PosIcon[static_cast<std::size_t>(index)]);
   const float delay = c.TimeDelay * static_cast<float>(icon);
   auto& rect = *object.GetComponent<RectTransform>();
   DoColor(image, Color::White(), c.TimeFade).SetDelay(delay);
   Ref<GameObject> self(&object);
-  DoAnchorPos(rect, waypoint, c.TimeFlyToPos1)
+  DoAnchorPos(rect, scattered, c.TimeFlyToPos1)
       .SetDelay(delay)
       .SetEase(Tween::Ease::OutCubic)
       .OnComplete([&rect, target, c, self, arrived = std::move(arrived)] {

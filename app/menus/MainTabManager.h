@@ -44,6 +44,9 @@ class MainTabManager : public Singleton<MainTabManager> {
   RewardFlightConfig ClaimRewardConfig;
   Engine::Vector2 StartPosFlyFxReward{0, -60};  // where the flight starts, from the screen's centre
   std::array<Engine::Vector2, 3> PosFlyFxReward{{{-260, 40}, {0, 80}, {260, 40}}};
+  // The same over a popup (a shop confirmation, the mystery claim): from the popup's middle.
+  Engine::Vector2 StartPosFlyFxRewardMiddle{0, 0};
+  std::array<Engine::Vector2, 3> PosFlyFxRewardMiddle{{{-160, 120}, {0, 150}, {160, 120}}};
 
   MainMenuController* MainMenu = nullptr;
   int TroopIndexChooses = 0;
@@ -63,7 +66,9 @@ class MainTabManager : public Singleton<MainTabManager> {
   void InitResourceStart();
   // The counters as they stand (the resources signal, a resume).
   void ResourceWithTempText();
+  // The pending rewards fly into the counters: on entering the menu, and over a popup.
   void DoFxClaimDefault();
+  void DoFxClaimMiddle();
   int GetIndexByTypeResource(Resource resource) const;
 
   // The full screens: each closes the screen on top and opens its own.
@@ -87,8 +92,9 @@ class MainTabManager : public Singleton<MainTabManager> {
  private:
   template <class T>
   Tasks::Task<> SwitchTo(PUType type);
-  Tasks::Task<> ClaimReward(int index);
-  void Fly(int index, int icon, std::function<void()> arrived);
+  void DoFxClaimReward(Engine::Vector2 start, const std::array<Engine::Vector2, 3>& waypoints);
+  Tasks::Task<> ClaimReward(int index, Engine::Vector2 start, Engine::Vector2 waypoint);
+  void Fly(int index, int icon, Engine::Vector2 start, Engine::Vector2 waypoint, std::function<void()> arrived);
   Engine::Text* CounterOf(int index) const;
   int ProfileAmount(int index) const;
   Engine::Vector2 FlyPointOf(const Engine::RectTransform& target) const;

@@ -37,6 +37,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Draws nothing by itself: the bench draws the frames it times or shoots.
+class DrawOnRequest : public Engine::FrameDirector {
+ public:
+  void BeforeInput(long long) override {}
+  bool WantsDrawing(long long) override { return false; }
+  void AfterDrawing(long long) override {}
+  bool Finished() const override { return false; }
+};
+
 struct Options {
   int level = 40;
   std::string player = "bot";
@@ -143,6 +152,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_battlescene: %s\n", error.c_str());
     return 1;
   }
+  DrawOnRequest director;
+  game.SetDirector(&director);
   GameManager::StartLevel = options.level - 1;
   RegisterServices();
   StartFrontEnd();
@@ -215,7 +226,8 @@ int main(int argc, char** argv) {
   const double tick = TickMilliseconds(options.player, options.level - 1, busiestTick, 60);
   std::printf("level %d, busiest frame %lld (tick %d, %d entities shown): drawn in %.2f ms (median of %d)\n",
               options.level, busiestFrame, busiestTick, busiest, busiestDraw, options.samples);
-  std::printf("the frame's update (tick, views, effects, sounds): %.2f ms median over the battle\n", Median(updates));
+  std::printf("the frame's update without drawing (tick, views, effects, sounds): %.2f ms median over the battle\n",
+              Median(updates));
   std::printf("the simulation's tick at that moment, without a screen: %.3f ms (median of 60)\n", tick);
   return 0;
 }

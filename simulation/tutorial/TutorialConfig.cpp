@@ -23,7 +23,8 @@ void TutorialConfig::Init(Frame& f) const {
   PreloadHFSMRoot(f, Match(f).HFSMRootBoss);
 }
 
-// Transitions are not followed: every state is listed by the root itself.
+// Every asset a machine started later will need is looked up once at the start, so that none
+// is first met in the middle of play. Transitions are not followed: the root lists every state.
 void TutorialConfig::PreloadHFSMRoot(Frame& f, AssetRefHFSMRoot rootRef) const {
   const HFSMRoot* root = f.FindAsset(rootRef);
   if (!root) return;

@@ -27,11 +27,14 @@ void MarchTo(MoveComp& move, FixedVector3 at) {
   move.IsStartMoving = true;
 }
 
+// The driven units, copied: what is done to them may grow or shrink their list on the frame heap.
+std::vector<EntityHandle> Driven(Frame& f, const TutorialComp& tutorial) {
+  const ListView<EntityHandle> list = f.ResolveList(tutorial.DestroyEntity);
+  return {list.begin(), list.end()};
+}
+
 void StartAttack(Frame& f, const TutorialComp& tutorial) {
-  const RuntimeConfig& match = Match(f);
-  std::vector<EntityHandle> driven;
-  for (EntityHandle e : f.ResolveList(tutorial.DestroyEntity)) driven.push_back(e);
-  for (EntityHandle e : driven) HFSMHelper::SetupHFSM(f, e, match.HFSMRoot);
+  for (EntityHandle e : Driven(f, tutorial)) HFSMHelper::SetupHFSM(f, e, Match(f).HFSMRoot);
 }
 
 void ScoutTurnBack(Frame& f, const TutorialComp& tutorial) {
@@ -45,9 +48,7 @@ void ScoutTurnBack(Frame& f, const TutorialComp& tutorial) {
 // The opening skirmish leaves the field: the units go without dying (no rewards, no deaths
 // to show) and give back the ground they held.
 void DestroyTroopMiddle(Frame& f, const TutorialComp& tutorial) {
-  std::vector<EntityHandle> driven;
-  for (EntityHandle e : f.ResolveList(tutorial.DestroyEntity)) driven.push_back(e);
-  for (EntityHandle e : driven) {
+  for (EntityHandle e : Driven(f, tutorial)) {
     if (!f.Exists(e)) continue;
     FlowFieldsHelper::ReleaseHeldCell(f, e);
     FreeEffectList(f, e);

@@ -9,7 +9,10 @@ void EffectByTime::Active() {
   IsActive = true;
   curTime = DurationTime;
   for (auto* particles : Object().GetComponentsInChildren<Engine::Effect>()) particles->Play();
-  for (auto* sheet : Object().GetComponentsInChildren<Engine::ClipAnimator>()) sheet->Restart();
+  for (auto* sheet : Object().GetComponentsInChildren<Engine::ClipAnimator>()) {
+    sheet->Play(0);  // an effect's sheet has one clip
+    sheet->Restart();
+  }
   for (auto* part : Object().GetComponentsInChildren<TimedPart>()) part->Restart();
 }
 

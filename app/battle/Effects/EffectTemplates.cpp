@@ -42,18 +42,21 @@ std::vector<Recipe> Recipes() {
        [](GameObject& r) {
          AddParticles(r, "impact", {0, 0.7f, 0});
          AddParticles(r, "sparks", {0, 0.7f, 0});
+         AddParticles(r, "hit-flash", {0, 0.7f, 0});
        }},
       {"enemy-die", EffectType::ENEMY_DIE, 1.2f,
        [](GameObject& r) {
+         AddFlash(r, 1.8f, 0.25f, kEnemy, 0.6f);
          AddParticles(r, "dust");
          AddParticles(r, "soul-enemy", {0, 0.4f, 0});
-         AddWave(r, "art/fx/ring.png", 0.6f, 2, 0.5f, kEnemy);
+         AddWave(r, "art/fx/ring.png", 0.6f, 3, 0.6f, kEnemy);
        }},
       {"ally-die", EffectType::ALLY_DIE, 1.2f,
        [](GameObject& r) {
+         AddFlash(r, 1.8f, 0.25f, kAlly, 0.6f);
          AddParticles(r, "dust");
          AddParticles(r, "soul-ally", {0, 0.4f, 0});
-         AddWave(r, "art/fx/ring.png", 0.6f, 2, 0.5f, kAlly);
+         AddWave(r, "art/fx/ring.png", 0.6f, 3, 0.6f, kAlly);
        }},
       {"boss-die", EffectType::BOSS_DIE, 2.5f,
        [](GameObject& r) {
@@ -67,13 +70,13 @@ std::vector<Recipe> Recipes() {
        [](GameObject& r) {
          AddParticles(r, "spawn-enemy");
          AddParticles(r, "dust");
-         AddWave(r, "art/fx/ring.png", 0.4f, 2.4f, 0.6f, kEnemy);
+         AddWave(r, "art/fx/ring.png", 0.5f, 3.4f, 0.7f, kEnemy);
        }},
       {"ally-spawn", EffectType::ALLY_SPAWN, 0.8f,
        [](GameObject& r) {
          AddParticles(r, "spawn-ally");
          AddParticles(r, "dust");
-         AddWave(r, "art/fx/ring.png", 0.4f, 2.4f, 0.6f, kAlly);
+         AddWave(r, "art/fx/ring.png", 0.5f, 3.4f, 0.7f, kAlly);
        }},
       {"construction-built", EffectType::CONSTRUCTOR_DONE_BUILD, 1.2f,
        [](GameObject& r) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/battle/Bridge/EventHandle.h"
 #include "app/battle/Camera/CameraController.h"
 #include "app/battle/Control/MyPlayerControl.h"
 #include "app/battle/Hud/CommandButton.h"
@@ -104,9 +103,9 @@ GlobalInfoGUI& MakeCounters(GameObject& main) {
   info.UpKeepBanner = &banner.GetTransform();
   banner.GetTransform().localScale = {0, 0, 1};
   info.UpKeeps = {
-      {Sim::ColorGoldTrigger::GREEN, "Upkeep: none, full gold", Color(0.6f, 1, 0.5f)},
-      {Sim::ColorGoldTrigger::YELLOW, "Upkeep: a large army, less gold", Color(1, 0.88f, 0.35f)},
-      {Sim::ColorGoldTrigger::RED, "Upkeep: a huge army, much less gold", Color(1, 0.45f, 0.38f)},
+      {Sim::ColorGoldTrigger::GREEN, "No upkeep: full gold", Color(0.6f, 1, 0.5f)},
+      {Sim::ColorGoldTrigger::YELLOW, "Upkeep: less gold", Color(1, 0.88f, 0.35f)},
+      {Sim::ColorGoldTrigger::RED, "Heavy upkeep: little gold", Color(1, 0.45f, 0.38f)},
   };
   return info;
 }
@@ -131,7 +130,7 @@ JoyTroopButtonManager& MakeTroopButton(GameObject& row, int index, GlobalInfoGUI
   Picture(card, "Coin", UiBox::At({0.5f, 0}, {28, 28}, {-26, 20}), HudArt::GoldIcon);
   button.priceText = &Label(card, "Price", {{0.5f, 0}, {0.5f, 0}, {70, 30}, {-10, 20}, {0, 0.5f}}, "------", 24,
                             Color::White(), TextAnchor::MiddleLeft);
-  GameObject& stack = CreateUi(card, "Stack", UiBox::At({1, 1}, {44, 44}, {-8, -30}));
+  GameObject& stack = CreateUi(card, "Stack", UiBox::At({1, 1}, {44, 44}, {-10, -48}));
   AddImage(stack, LayoutSprite(HudArt::StackBadge)).raycastTarget = false;
   button.StackTxt = &Label(stack, "Text", UiBox::Fill(), "x0", 18, Color::White());
   button.StackContain = &stack;
@@ -279,14 +278,5 @@ GamePlayGui& CreateBattleHud(World& world, CameraController& camera) {
   MakeHomeButton(main, hud);
   hud.Mine = &root.AddComponent<GoldMine>();
   hud.Mine->globalInfo = &info;
-  if (EventHandle* bridge = EventHandle::Instance()) {
-    Ref<GamePlayGui> self(&hud);
-    bridge->OnTriggerGold.Add([self](const Sim::EventOnTriggerGold& e) {
-      if (self) self->Mine->ConsumeEvent(e);
-    });
-    bridge->OnConstructWasAttack.Add([self](Vector3 at) {
-      if (self) self->OnConstructWasAttack(at);
-    });
-  }
   return hud;
 }

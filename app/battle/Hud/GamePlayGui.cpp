@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "app/battle/Bridge/EventHandle.h"
 #include "app/battle/Camera/CameraController.h"
 #include "app/battle/Camera/IngameCameraManager.h"
 #include "app/battle/Control/MyPlayerControl.h"
@@ -66,13 +67,23 @@ std::string GamePlayGui::SetTimeTxt(float seconds) {
 
 void GamePlayGui::OnCreate() {
   Singleton<GamePlayGui>::OnCreate();
-  // The battle may reach its first state before the HUD's first frame.
+  // The battle may reach its first state before the HUD's first frame; the scene's managers
+  // made before the HUD are registered by now.
   if (GameFrontController* scene = GameFrontController::Instance()) {
     scene->OnGameStart.push_back([this] { OnGameStart(); });
     scene->OnReadyToPlay.push_back([this] { OnReadyToPlay(); });
     scene->OnGameOver.push_back([this] { OnGameOver(); });
   }
   Observer::RegisterSignalsWithoutParam(EventID::_INGAME_START_GAME, [this] { OnDoneCameraMove(); });
+  if (EventHandle* bridge = EventHandle::Instance()) {
+    Engine::Ref<GamePlayGui> self(this);
+    bridge->OnTriggerGold.Add([self](const Sim::EventOnTriggerGold& e) {
+      if (self && self->Mine) self->Mine->ConsumeEvent(e);
+    });
+    bridge->OnConstructWasAttack.Add([self](Vector3 at) {
+      if (self) self->OnConstructWasAttack(at);
+    });
+  }
 }
 
 void GamePlayGui::OnFirstFrame() {

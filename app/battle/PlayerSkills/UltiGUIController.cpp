@@ -11,8 +11,8 @@ void UltiGUIController::OnFirstFrame() {
   const GameManager& game = *GameManager::Instance();
   const auto& records = CoreGameDataManager::Instance()->DataModel().UltiStat;
   UltiButtons.assign(game.Skills.size(), nullptr);
-  // The buttons stand in a column, the first slot on top.
-  const float top = kButtonSpacing * static_cast<float>(game.Skills.size() - 1) / 2;
+  // The buttons stand in a row, the first slot on the left.
+  const float left = -kButtonSpacing * static_cast<float>(game.Skills.size() - 1) / 2;
   for (std::size_t i = 0; i < game.Skills.size(); ++i) {
     const SkillContain& skill = game.Skills[i];
     const int indexSkill = Progression::GetIndexBySkill(game.SkillConfig, skill);
@@ -20,7 +20,7 @@ void UltiGUIController::OnFirstFrame() {
         records[static_cast<std::size_t>(indexSkill)].Amount <= 0)
       continue;
     UtilButton& button = BuildSkillButton(*Buttons, skill.TypeUsing == TypeUsingSkill::DRAG,
-                                          {0, top - kButtonSpacing * static_cast<float>(i)});
+                                          {left + kButtonSpacing * static_cast<float>(i), 0});
     button.Init(*this, skill, indexSkill);
     UltiButtons[i] = &button;
   }

@@ -4,9 +4,9 @@
 
 #include "app/battle/BattleContent.h"
 #include "app/battle/Control/MyPlayerControl.h"
-#include "app/battle/GameFrontController.h"
+#include "platform/sim/Frame.h"
 #include "app/battle/PlayerSkills/UltiGUIController.h"
-#include "app/battle/Toasts/NoticeSounds.h"
+#include "app/battle/Control/InterfaceSound.h"
 #include "app/battle/Toasts/ToastNoti.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
@@ -16,13 +16,6 @@
 #include "simulation/combat/skills/SkillDataConfig.h"
 
 namespace {
-
-// The battle's latest frame; none before the runner starts or after the scene goes.
-Sim::Frame* CurrentFrame() {
-  if (!GameFrontController::InstanceExists()) return nullptr;
-  Sim::SimulationRunner* runner = GameFrontController::Instance()->Runner();
-  return runner && runner->IsRunning() ? &runner->Latest() : nullptr;
-}
 
 // Seconds as the cool-down shows them: the nearest whole number, halves to the even one.
 int Shown(float seconds) { return static_cast<int>(std::nearbyint(seconds)); }
@@ -67,10 +60,9 @@ void UtilButton::OnButtonRelease() {
 }
 
 bool UtilButton::UsingSkill() {
-  Sim::Frame* frame = CurrentFrame();
-  if (!frame || !MyPlayerControl::InstanceExists()) return false;
-  // The charge goes only with a cast that left: a dropped command spends nothing.
-  if (!MyPlayerControl::Instance()->OnUtilCommand(Skill, FirePos)) return false;
+  // The charge goes only with a cast that left: a command dropped (no battle running) spends nothing.
+  if (!MyPlayerControl::InstanceExists() || !MyPlayerControl::Instance()->OnUtilCommand(Skill, FirePos)) return false;
+  const Sim::Frame* frame = MyPlayerControl::CurrentFrame();
   if (ToastNoti::InstanceExists())
     ToastNoti::Instance()->PushToastSkill(NameSkill, Content, Icon ? Icon->sprite : nullptr);
   const auto fx = static_cast<std::size_t>(IndexUIFxSkill);
@@ -79,8 +71,8 @@ bool UtilButton::UsingSkill() {
   --Amount;
   if (txtAmount) txtAmount->text = std::to_string(std::max(Amount, 0));
   if (CoreGameDataManager::InstanceExists()) CoreGameDataManager::Instance()->ChangeAmountSkill(index, -1);
-  NoticeSounds::Play(castSound_);
-  const auto* skill = frame->FindAsset<Sim::SkillDataConfig>(Skill.Id);
+  InterfaceSound::Play(castSound_);
+  const auto* skill = frame ? frame->FindAsset<Sim::SkillDataConfig>(Skill.Id) : nullptr;
   TimeCoolDown = skill ? Engine::ToFloat(skill->ActivationTime) : 0;
   WasUsed = true;
   curValue = Shown(TimeCoolDown);

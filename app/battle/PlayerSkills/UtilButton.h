@@ -45,5 +45,5 @@ class UtilButton : public Engine::Component {
 
  private:
   void EndCoolDown();
-  const char* castSound_ = "";
+  std::string castSound_;
 };

@@ -144,13 +144,15 @@ bool ConstructorFomationFlag::Covers(Vector2 screen) const {
 }
 
 void ConstructorFomationFlag::OnPressDown(const Engine::Touch& touch) {
-  if (isActive || HeldFingers().contains(touch.fingerId) || !ConstructionManager::FindAlly(constructorRef) ||
-      !Covers(touch.position))
+  // The mouse's pan buttons pan; only a finger or the left button picks a flag.
+  if (isActive || touch.fingerId == PointerInputManager::kPanButtonFinger || HeldFingers().contains(touch.fingerId) ||
+      !ConstructionManager::FindAlly(constructorRef) || !Covers(touch.position))
     return;
   heldFinger = touch.fingerId;
   HeldFingers().insert(heldFinger);
   Detectrange->SetActive(true);
   isActive = true;
+  flagImg->GetTransform().localScale = Vector3::One() * HeldScale;  // lifted in the hand
   const ConstructionEntry* construction = ConstructionManager::FindAlly(constructorRef);
   startPos = construction->Position();
   ConstructionManager* registry = ConstructionManager::Instance();
@@ -185,7 +187,8 @@ void ConstructorFomationFlag::DoUpdate() {
   }
   const Vector3 flag = CacheTransform->Position();
   Sim::Frame* frame = CurrentFrame();
-  Engine::EntityViews* views = GameFrontController::InstanceExists() ? GameFrontController::Instance()->Views.Get() : nullptr;
+  Engine::EntityViews* views =
+      GameFrontController::InstanceExists() ? GameFrontController::Instance()->Views.Get() : nullptr;
   if (frame && views)
     for (auto [e, health] : frame->Filter<Sim::HealthComp>()) {
       if (health->TeamID == Sim::TeamID::ALLY || health->clan == Sim::Clan::BUILDING || health->IsDead) continue;
@@ -234,6 +237,7 @@ void ConstructorFomationFlag::ChangeToNomad() {
 }
 
 void ConstructorFomationFlag::EndHold() {
+  flagImg->GetTransform().localScale = Vector3::One();
   HeldFingers().erase(heldFinger);
   heldFinger = -1;
   Detectrange->SetActive(false);
@@ -260,6 +264,7 @@ void ConstructorFomationFlag::OnButtonRelease(const Engine::Touch& touch) {
   if (ConstructionManager::InstanceExists() && registry->MoveCanvas) registry->MoveCanvas->DoUpdateEndPos(at);
   Sim::Frame* frame = CurrentFrame();
   const auto* comp = frame ? frame->Get<Sim::ConstructorComp>(constructorRef) : nullptr;
+  InterfaceSound::Play(SiteSounds::FlagDown);
   if (comp && comp->CurTroop > 0 && ConstructionManager::FindAlly(constructorRef))
     InterfaceSound::Play(SiteSounds::FlagSet);
   flagContain->SetActive(true);

@@ -23,6 +23,7 @@ class ConstructorFomationFlag : public Engine::Component {
   static constexpr float SQRTRange = 2;
   static constexpr Engine::Vector3 Edge{15, 0, 70};
   static constexpr float FlagHeight = 2.6f, FlagWidth = 1.7f;  // world units of the picture
+  static constexpr float HeldScale = 1.18f;                    // the picture while held
   // The class icon's size and its centre from the pole's foot (the roundel on the cloth).
   static constexpr float IconSize = 0.8f;
   static constexpr Engine::Vector2 IconAt{0.55f, 1.62f};

@@ -9,8 +9,12 @@
 #include "app/battle/Sites/CurrentFrame.h"
 #include "app/battle/Views/ConstructionViews.h"
 #include "app/battle/Views/EntityViewConstructor.h"
+#include "app/battle/Waves/NextWaveGUI.h"
 #include "app/framework/Observer.h"
+#include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "platform/engine/World.h"
+#include "platform/engine/world/SpriteRenderer.h"
+#include "platform/tween/Tween.h"
 #include "platform/engine/views/SimMath.h"
 #include "simulation/rules/common/Battle.h"
 
@@ -56,6 +60,21 @@ void MoveFlags(Sim::SuperCommandType order) {
       if (const auto at = OrderFlagPosition(c.Entity, order)) c.Flag->MoveTo(*at);
 }
 
+// A crossed-swords badge standing over a camp and a red ring round it.
+Engine::GameObject& WaveAttackMark(Engine::GameObject& parent) {
+  Engine::World& world = parent.GetWorld();
+  Engine::GameObject& mark = world.CreateObject("WaveAttack", &parent.GetTransform());
+  auto& ring = world.CreateObject("Ring", &mark.GetTransform()).AddComponent<Engine::GroundRing>();
+  ring.radius = 4;
+  ring.width = 0.35f;
+  ring.color = {1, 0.3f, 0.15f, 0.85f};
+  auto& badge = world.CreateObject("Badge", &mark.GetTransform()).AddComponent<Engine::SpriteRenderer>();
+  badge.sprite = LayoutSprite("art/sites/wave-attack.png");
+  badge.size = {2.4f, 2.4f};
+  badge.pivot = {0.5f, -1.6f};  // high over the camp's roofs
+  return mark;
+}
+
 }  // namespace
 
 Vector3 ConstructionEntry::Position() const { return View ? View->GetTransform().Position() : Vector3{}; }
@@ -80,6 +99,8 @@ void ConstructionManager::OnFirstFrame() {
   Observer::RegisterSignalsWithoutParam(EventID::_0_INPUTTAP2, [this] { InitInput(); });
   Observer::RegisterSignalsWithoutParam(EventID::_0_REMOVEINPUTTAP2, [this] { RemoveInput(); });
   s_ListBuildArena.insert(s_ListBuildArena.end(), listBuildArena.begin(), listBuildArena.end());
+  if (NextWaveGUI::InstanceExists())
+    NextWaveGUI::Instance()->ActiveUIWaveAttack = [this](const std::vector<int>& wave) { ActiveUIWaveAttack(wave); };
 }
 
 void ConstructionManager::OnDestroy() {
@@ -219,8 +240,9 @@ void ConstructionManager::RemoveEnemyConstructor(Sim::EntityHandle constructor) 
 void ConstructionManager::Track(Sim::Frame& frame, const std::function<Engine::BoundView*(Sim::EntityHandle)>& viewOf) {
   std::set<std::uint64_t> ours, theirs;
   for (auto [e, construction] : frame.Filter<Sim::ConstructorComp>()) {
+    const auto* health = frame.Get<Sim::HealthComp>(e);
     Engine::BoundView* view = viewOf(e);
-    if (!view) continue;
+    if (!view || !health || health->TeamID != Sim::TeamID::ALLY) continue;
     ours.insert(Key(e));
     AddNewConstructor(e, *view);
   }
@@ -241,6 +263,25 @@ void ConstructionManager::Track(Sim::Frame& frame, const std::function<Engine::B
   for (Sim::EntityHandle e : gone) RemoveEnemyConstructor(e);
 }
 
+void ConstructionManager::ActiveUIWaveAttack(const std::vector<int>& Wave) {
+  Sim::Frame* frame = CurrentFrame();
+  if (!frame || !FlagRoot) return;
+  for (const ConstructionEntry& camp : DicEnemyConstructor) {
+    const auto* spawner = frame->Get<Sim::SpawnEnemy>(camp.Entity);
+    if (!camp.View || !spawner || std::find(Wave.begin(), Wave.end(), spawner->IndexConstruct) == Wave.end()) continue;
+    Engine::Ref<Engine::GameObject>& mark = UIWaveAttack[spawner->IndexConstruct];
+    if (!mark) mark = &WaveAttackMark(*FlagRoot);
+    mark->GetTransform().SetPosition(camp.Position());
+    mark->SetActive(true);
+    Engine::GameObject* shown = mark.Get();
+    Tween::KillTarget(shown);
+    Tween::Start(WaveAttackSeconds, [] { return [](float) {}; })
+        .SetTarget(shown)
+        .SetLink(shown->LifeToken())
+        .OnComplete([shown] { shown->SetActive(false); });
+  }
+}
+
 void ConstructionManager::SetFlagWhenSetBackCommand() {
   MoveFlags(Sim::SuperCommandType::BackToConstruct);
   HideLine();
@@ -257,7 +298,12 @@ void ConstructionManager::SetFlagWhenSetAttackCommand() {
 }
 
 void ConstructionManager::OnGameOver() {
-  // The construction views put their fires out themselves; the flags stop being held.
-  for (ConstructionEntry& c : DicAllyConstructor)
+  // Fires go out; no flag stays held.
+  for (ConstructionEntry& c : DicAllyConstructor) {
     if (c.Flag) c.Flag->OnButtonReleaseTutorial();
+    if (EntityViewConstructor* view = ConstructionViews::Ally(c.Entity)) view->OnGameOver();
+  }
+  for (ConstructionEntry& c : DicEnemyConstructor)
+    if (EntityViewConstructor* view = ConstructionViews::Enemy(c.Entity)) view->OnGameOver();
+  if (InstanceExists()) Instance()->HideLine();
 }

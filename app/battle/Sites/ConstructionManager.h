@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ class ConstructionManager : public Singleton<ConstructionManager> {
   // Where the flags and the lines are made, and the ground line they share.
   Engine::Ref<Engine::GameObject> FlagRoot;
   Engine::Ref<MoveCanvasRange> MoveCanvas;
+  // One attack mark per enemy construction index, made on first use.
+  std::map<int, Engine::Ref<Engine::GameObject>> UIWaveAttack;
+  static constexpr float WaveAttackSeconds = 4;
 
   // What the selection asks of the player control (unset ones are skipped).
   std::function<void(Engine::Vector3, Sim::EntityHandle)> OnSelectConstructToDestroy;
@@ -65,6 +69,8 @@ class ConstructionManager : public Singleton<ConstructionManager> {
   // registry holds without help from the construction views.
   void Track(Sim::Frame& frame, const std::function<Engine::BoundView*(Sim::EntityHandle)>& viewOf);
 
+  // Marks the enemy constructions (by construction index) the coming wave leaves from, for 4 s.
+  void ActiveUIWaveAttack(const std::vector<int>& Wave);
   void SetFlagWhenSetAttackCommand();
   void SetFlagWhenSetBackCommand();
   void SetFlagWhenSetDefenseCommand();

@@ -39,10 +39,14 @@ void SiteControl::OnFirstFrame() {
     if (site) OnBuildArenaSelect(*site);
   });
   tapGround_ = InputGestureManager::TapOnGround.Subscribe([this](Vector3 pos) { OnTapOnGround(pos); });
-  if (GameFrontController::InstanceExists())
+  if (GameFrontController::InstanceExists()) {
     GameFrontController::Instance()->OnReadyToPlay.push_back([ref = Engine::Ref<SiteControl>(this)] {
       if (ref) ref->OnPlayGame();
     });
+    GameFrontController::Instance()->OnGameOver.push_back([ref = Engine::Ref<SiteControl>(this)] {
+      if (ref) ref->OnGameOver();
+    });
+  }
   if (ConstructionManager::InstanceExists()) {
     ConstructionManager* registry = ConstructionManager::Instance();
     registry->OnSelectConstructToDestroy = [this](Vector3 at, Sim::EntityHandle e) {
@@ -88,6 +92,13 @@ void SiteControl::OnPlayGame() {
         InterfaceSound::Play(InterfaceSound::NotEnoughGold);
     };
   }
+}
+
+void SiteControl::OnGameOver() {
+  IsPlaying = false;
+  OnBuildArenaDeSelect();
+  OnDeSelectConstructDestroy();
+  ConstructionManager::OnGameOver();
 }
 
 void SiteControl::OnUpdate() {

@@ -29,6 +29,8 @@ class SiteControl : public Singleton<SiteControl> {
 
   // The battle is ready for play: the build menu takes the deck's entries.
   void OnPlayGame();
+  // The battle is over: the menus close and no flag stays held.
+  void OnGameOver();
   void DoUpdate(int gold);
   void DoLateUpdate();
 

@@ -14,7 +14,8 @@ inline const std::string ClosePanel = "audio/ui/close.wav";  // CloseContructorG
 inline const std::string Buy = "audio/ui/buy.wav";           // BuyConstructor
 inline const std::string Building = "audio/battle/build-loop.wav";
 inline const std::string Select = "audio/battle/select.wav";
-inline const std::string FlagSet = "audio/battle/formation.wav";
+inline const std::string FlagSet = "audio/battle/formation.wav";  // the squad takes its new place
+inline const std::string FlagDown = "audio/ui/tap-move.wav";      // TAP_MOVE: a flag set down
 
 // Starts `address` looping on `holder` (a positional source added to it once).
 void StartLoop(Engine::GameObject& holder, const std::string& address);

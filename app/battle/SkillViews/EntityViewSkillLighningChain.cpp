@@ -23,6 +23,7 @@ void EntityViewSkillLighningChain::OnInstantiated(Sim::Frame& frame) {
 
 void EntityViewSkillLighningChain::OnUpdateFromFrame(Sim::Frame& frame) {
   EntityViewSkillBulletBase::OnUpdateFromFrame(frame);
+  hits_.Tick();
   const auto* record = frame.Get<Sim::SkillTrackingHitComp>(Entity());
   if (!record || curHit >= record->CurIndex || curHit >= static_cast<int>(record->EntityHit.size())) return;
   tempTime -= Engine::Time::DeltaTime();

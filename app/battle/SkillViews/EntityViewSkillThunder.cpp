@@ -18,6 +18,7 @@ void EntityViewSkillThunder::OnInstantiated(Sim::Frame&) {
 }
 
 void EntityViewSkillThunder::OnUpdateFromFrame(Sim::Frame& frame) {
+  strikes_.Tick();
   const auto* record = frame.Get<Sim::SkillTrackingHitComp>(Entity());
   if (!record || !frame.Has<Sim::SkillFieldsInfoComp>(Entity()) || curPos == record->CurIndexPos) return;
   if (curPos >= kRing) curPos = 0;

@@ -29,7 +29,7 @@ void LightningArc::Strike(Vector3 from, Vector3 to) {
 
 void LightningArc::Kink() {
   kinks_.assign(kSegments - 1, 0);
-  for (float& k : kinks_) k = Engine::Random::Range(-9.0f, 9.0f);
+  for (float& k : kinks_) k = Engine::Random::Range(-14.0f, 14.0f);
   sinceKink_ = 0;
 }
 
@@ -61,9 +61,9 @@ void LightningArc::Draw(const Engine::Camera& camera, SDL_Renderer* renderer) {
     float offset;
     Color color;
   };
-  for (const Stroke& s :
-       {Stroke{-2, {0.35f, 0.5f, 1, 0.45f}}, Stroke{2, {0.35f, 0.5f, 1, 0.45f}}, Stroke{-1, {0.6f, 0.8f, 1, 0.8f}},
-        Stroke{1, {0.6f, 0.8f, 1, 0.8f}}, Stroke{0, {1, 1, 1, 1}}}) {
+  const Color glow{0.3f, 0.45f, 1, 0.3f}, halo{0.5f, 0.7f, 1, 0.6f}, edge{0.75f, 0.9f, 1, 0.9f};
+  for (const Stroke& s : {Stroke{-3, glow}, Stroke{3, glow}, Stroke{-2, halo}, Stroke{2, halo}, Stroke{-1, edge},
+                          Stroke{1, edge}, Stroke{0, {1, 1, 1, 1}}}) {
     Engine::ApplyFill(renderer, Color(s.color.r, s.color.g, s.color.b, s.color.a * fade), Engine::BlendMode::Additive);
     std::vector<SDL_FPoint> shifted = points;
     for (SDL_FPoint& p : shifted) {

@@ -9,7 +9,7 @@
 // hundredths of a second) and fading out over its life.
 class LightningArc : public Engine::WorldRenderer {
  public:
-  float life = 0.3f;
+  float life = 0.45f;
   void Strike(Engine::Vector3 from, Engine::Vector3 to);
   bool IsShowing() const { return age_ < life; }
   void Draw(const Engine::Camera& camera, SDL_Renderer* renderer) override;

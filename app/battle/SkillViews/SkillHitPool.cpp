@@ -21,6 +21,14 @@ EffectByTime* SkillHitPool::Spawn(Engine::Vector3 position) {
   return hit;
 }
 
+void SkillHitPool::Tick() {
+  for (EffectByTime* hit : listEffectHitSpawned) {
+    if (!hit->IsActive) continue;
+    hit->DoUpdate();
+    if (!hit->IsActive) hit->Object().SetActive(false);
+  }
+}
+
 void SkillHitPool::DespawnAll() {
   if (!poolEffectHit) return;
   for (EffectByTime* hit : listEffectHitSpawned) poolEffectHit->DesSpawn(hit, true);

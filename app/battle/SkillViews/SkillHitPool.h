@@ -14,6 +14,8 @@ class SkillHitPool {
   void Make(Engine::World& world, const std::string& address, int preload);
   bool IsMade() const { return poolEffectHit != nullptr; }
   EffectByTime* Spawn(Engine::Vector3 position);
+  // Runs the shown effects' time; one that has run out is hidden (it stays the view's until it goes).
+  void Tick();
   void DespawnAll();
   int SpawnedCount() const { return static_cast<int>(listEffectHitSpawned.size()); }
 

@@ -19,6 +19,8 @@ using Engine::GameObject;
 namespace {
 
 constexpr Color kBolt{0.55f, 0.75f, 1, 1}, kMoon{0.75f, 0.85f, 1, 1};
+// Shots are drawn true to size; a little larger they read in flight at the battle's zoom.
+constexpr float kProjectileScale = 1.35f;
 
 // How one projectile flies and lands.
 struct ProjectileLook {
@@ -99,7 +101,9 @@ View& BuildProjectile(const std::string& address, GameObject& root) {
   auto& bullet = root.AddComponent<SkillWithBulletComp>();
   bullet.Bullet = &Look(root, "Bullet", [&](GameObject& b) {
     auto& sprite = b.AddComponent<Engine::SpriteRenderer>();
-    if (!Engine::Standing().Apply(sprite, "art/projectiles/" + key + ".png")) {
+    if (Engine::Standing().Apply(sprite, "art/projectiles/" + key + ".png")) {
+      sprite.size = sprite.size * kProjectileScale;
+    } else {
       sprite.pivot = {0.5f, 0.5f};
       sprite.sprite = Engine::SoftDotSprite();
       sprite.size = {0.35f, 0.35f};
@@ -126,15 +130,20 @@ void BuildChain(const std::string& address, GameObject& root) {
 
 void RegisterHitEffects() {
   Engine::Assets::RegisterTemplate("fx/battle/chain-hit", [](GameObject& root) {
-    root.AddComponent<EffectByTime>().DurationTime = 0.5f;
-    AddFlash(root, 1.8f, 0.25f, kBolt, 0.8f);
+    root.AddComponent<EffectByTime>().DurationTime = 0.6f;
+    AddFlash(root, 2.8f, 0.35f, kBolt, 0.8f);
     AddParticles(root, "arc-sparks", {0, 0.8f, 0});
-    AddWave(root, "art/fx/ring.png", 0.4f, 1.8f, 0.35f, kBolt);
+    AddWave(root, "art/fx/ring.png", 0.5f, 2.8f, 0.45f, kBolt);
   });
   Engine::Assets::RegisterTemplate("fx/battle/thunder-strike", [](GameObject& root) {
     root.AddComponent<EffectByTime>().DurationTime = 1.2f;
     AddSheet(root, "art/fx/skills/thunder-storm.png");
-    AddFlash(root, 4, 0.35f, {0.8f, 0.9f, 1, 1}, 0.6f);
+    FlarePicture& bolt = FlarePicture::Add(root, "art/fx/lightning-bolt-1.png", {0.5f, 0});
+    bolt.sizeStart = {2, 8};
+    bolt.sizeEnd = {2.4f, 8};
+    bolt.seconds = 0.45f;
+    bolt.holdShare = 0.35f;
+    AddFlash(root, 5, 0.4f, {0.8f, 0.9f, 1, 1}, 0.6f);
     AddParticles(root, "arc-sparks", {0, 0.3f, 0});
     AddParticles(root, "dust");
     AddWave(root, "art/fx/shockwave.png", 0.8f, 4, 0.5f, {0.6f, 0.75f, 1, 0.9f});

@@ -20,12 +20,12 @@ void RegisterBattleNotices() {
   RegisterQuestTemplates();
 }
 
-void CreateBattleNotices(Engine::World& world) {
+void CreateBattleNotices(Engine::World& world, InputGestureManager& input) {
   Engine::GameObject& canvas =
       Engine::CreateCanvas(world.CreateObject("BattleNotices"), {1280, 720}, 0.5f, kSortingOrder);
   CreateQuestPanel(canvas);
   CreateWaveDisplay(canvas);
-  CreateSkillControls(canvas);
+  CreateSkillControls(canvas, input);
   CreateBattleToasts(canvas);
 }
 

@@ -1,12 +1,11 @@
 #include "app/battle/Toasts/BattleToasts.h"
 
 #include "app/battle/Toasts/FloatingTexts.h"
-#include "app/battle/Toasts/NoticeSounds.h"
 #include "app/battle/Toasts/NoticeStyle.h"
-#include "app/battle/Toasts/ToastManager.h"
 #include "app/battle/Toasts/ToastNoti.h"
 #include "app/battle/Toasts/ToastWarning.h"
 #include "app/framework/ResourceManagement/CatalogLoadManager.h"
+#include "app/framework/Toast/ToastManager.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 
 using namespace Engine;
@@ -85,14 +84,11 @@ void RegisterBattleToastTemplates() {
 
 void CreateBattleToasts(GameObject& canvas) {
   GameObject& layer = PassLayer(canvas, "Toasts");
-  layer.AddComponent<NoticeSounds>().Source = &layer.AddComponent<AudioSource>();
   CreateWarning(layer);
   CreateBanner(layer);
   auto& texts = layer.AddComponent<FloatingTexts>();
   const auto goldText = CatalogLoadManager::GetAssetSync<Template>(FloatingTexts::kGoldTextAddress);
   texts.WorldTexts = &GoldTexts(layer, "WorldGoldTexts", goldText);
   texts.UiTexts = &GoldTexts(layer, "UiGoldTexts", goldText);
-  GameObject& toasts = CreateUi(layer, "ToastLine", UiBox::At({0.5f, 0.24f}, {620, 64}));
-  auto& manager = toasts.AddComponent<ToastManager>();
-  manager.PoolToast = &toasts.AddComponent<Pool::ObjectPool>();
+  CreateToastLine(layer);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/battle/Toasts/NoticeStyle.h"
+#include "app/battle/Views/TroopManager.h"
 #include "platform/engine/Assets.h"
 
 namespace {
@@ -19,6 +20,11 @@ void FloatingTexts::GoldAtWorld(Engine::Vector3 world, int amount) {
 void FloatingTexts::GoldOnUi(Engine::Vector2 screen, int amount) {
   if (InstanceExists() && Instance()->UiTexts)
     Instance()->UiTexts->SpawnTextUI({screen.x, screen.y, 0}, GoldContent(amount), NoticeStyle::kGold);
+}
+
+void FloatingTexts::OnFirstFrame() {
+  if (TroopManager::InstanceExists())
+    TroopManager::Instance()->OnDieGoldText.Add([](Engine::Vector3 at, int gold) { GoldAtWorld(at, gold); });
 }
 
 void FloatingTexts::DoLateUpdate() {

@@ -20,6 +20,10 @@ class FloatingTexts : public Singleton<FloatingTexts> {
   static void GoldOnUi(Engine::Vector2 screen, int amount);
   // The HUD's late update: both pools.
   void DoLateUpdate();
+
+ protected:
+  // Hears the enemies that die on screen worth gold.
+  void OnFirstFrame() override;
 };
 
 // The gold text template.

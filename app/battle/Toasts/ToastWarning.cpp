@@ -1,6 +1,7 @@
 #include "app/battle/Toasts/ToastWarning.h"
 
-#include "app/battle/Toasts/NoticeSounds.h"
+#include "app/battle/Audio/IngameAudioManager.h"
+#include "app/battle/Control/InterfaceSound.h"
 #include "app/framework/GameManager.h"
 #include "app/framework/FrontUtils.h"
 #include "platform/engine/Tweens.h"
@@ -71,7 +72,7 @@ void ToastWarning::DoUpdate(const Sim::GameController& g) {
     Engine::DoScale(BossWarning->GetTransform(), Engine::Vector3::One(), 1.5f).OnComplete([boss] {
       if (boss.Exists()) boss->SetActive(false);
     });
-    NoticeSounds::Play("audio/battle/boss-roar.wav");
+    InterfaceSound::Play("audio/battle/boss-roar.wav");
     return;
   }
   if (Sim::HasFlag(g.ModeState, Sim::ModeState::ENEMYWALLDENY) &&
@@ -82,5 +83,6 @@ void ToastWarning::DoUpdate(const Sim::GameController& g) {
   if (IndexToast == TOASTWARNING::NONE) return;
   IsFirstSet = true;
   PushMessage(ToastString[static_cast<std::size_t>(IndexToast)], IndexToast, nullptr, true);
-  NoticeSounds::Play("audio/announce/new-enemy.wav");
+  if (IngameAudioManager::InstanceExists())
+    IngameAudioManager::Instance()->PlayWorldAnnouSoundByType(WorldAnnouceAudioType::EnemyReinforcement);
 }

@@ -90,6 +90,7 @@ void BuildUnit(const std::string& address, Engine::GameObject& root, bool ours) 
   auto& weapon = root.AddComponent<ComponentWeaponFront>();
   weapon.animationController = &animation;
   weapon.soundController = &sounds;
+  weapon.AnimPassive = {AnimationSateParamDefine::SS_Skill};  // a passive skill plays the skill clip
   view.WeaponComp = &weapon;
 
   // The bar floats just over the head.
@@ -126,7 +127,7 @@ void BuildBuildingBody(const std::string& key, Engine::GameObject& root, EntityV
 
   const float height = intact ? intact->size.y * (1 - intact->pivot.y) : 3;
   Engine::GameObject& roof = Child(root, "HealthPoint");
-  roof.GetTransform().localPosition = {0, height * 0.8f + 0.4f, 0};
+  roof.GetTransform().localPosition = {0, height + 0.3f, 0};  // just over the picture
   health.heathTransform = &roof.GetTransform();
   Engine::GameObject& fire = Child(root, "Fire");
   fire.GetTransform().localPosition = {0, height * 0.45f, 0};

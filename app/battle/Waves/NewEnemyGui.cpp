@@ -1,7 +1,7 @@
 #include "app/battle/Waves/NewEnemyGui.h"
 
 #include "app/battle/Bridge/EventHandle.h"
-#include "app/battle/Toasts/NoticeSounds.h"
+#include "app/battle/Control/InterfaceSound.h"
 #include "app/battle/Waves/EnemyIcon.h"
 #include "app/battle/Waves/NewEnemyPopup.h"
 #include "app/framework/Popup/PopupIngameManager.h"
@@ -55,7 +55,7 @@ Tasks::Task<> NewEnemyGui::ShowPopup() {
 
 Tasks::Task<> NewEnemyGui::OnNewEnemy(const Sim::TroopStatsDataConfig& troop, bool early) {
   Troop = &troop;
-  NoticeSounds::Play("audio/announce/new-enemy.wav");
+  InterfaceSound::Play("audio/announce/new-enemy.wav");
   if (early) {
     co_await Open();
     co_return;

@@ -41,6 +41,8 @@ class EntityViews : public Component {
   // The live view of an entity; null when it has none (or it is gone).
   BoundView* ViewOf(Sim::EntityHandle entity) const;
   ViewPool* PoolOf(const std::string& address) const;
+  // Makes the template's pool (with its preloaded copies) before its first entity needs it.
+  void Preload(const std::string& address) { PoolFor(address); }
   // How far the views are between the tick before and the latest one (1: at the latest).
   float Blend() const;
 

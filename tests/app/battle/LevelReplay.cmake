@@ -1,9 +1,15 @@
 # A campaign battle watched on screen with no input is the battle fortline-battle plays from the
 # commands the screen recorded: the same end, tick for tick, and the same final checksum.
 # FORTLINE: the game; BATTLE: fortline-battle; WORK: a scratch folder; LEVEL: the level.
+<<<<<<< HEAD
 # Optional: INPUT, an input file the player's hand plays; EXPECT, patterns (a list) the recorded
 # commands must each match in turn; DUMPS, "FRAME=PATTERN" items: the ui dump of that frame
-# must match the pattern.
+# must match the pattern; RESULT, the end the battle must come to on screen.
+=======
+# Optional: INPUT, an input file the player's hand plays; EXPECT and EVENTS, patterns (lists)
+# the recorded commands and the events file must each match in turn; DUMPS, "FRAME=PATTERN"
+# items: the ui dump of that frame must match the pattern.
+>>>>>>> sites
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{XDG_DATA_HOME} ${WORK}/data)
@@ -39,16 +45,24 @@ foreach(dump IN LISTS DUMPS)
     message(FATAL_ERROR "the screen at frame ${frame} does not show ${pattern}:\n${shown}")
   endif()
 endforeach()
-file(READ ${WORK}/commands.txt recorded)
-set(rest "${recorded}")
-foreach(pattern IN LISTS EXPECT)
-  if(NOT rest MATCHES "${pattern}[^\n]*(.*)")
-    message(FATAL_ERROR "no command ${pattern} (in this order) among the recorded:\n${recorded}")
-  endif()
-  set(rest "${CMAKE_MATCH_1}")
-endforeach()
+# Each list of patterns is found in order in its file.
+function(expect_in_order file patterns)
+  file(READ ${file} recorded)
+  set(rest "${recorded}")
+  foreach(pattern IN LISTS patterns)
+    if(NOT rest MATCHES "${pattern}[^\n]*(.*)")
+      message(FATAL_ERROR "no ${pattern} (in this order) in ${file}:\n${recorded}")
+    endif()
+    set(rest "${CMAKE_MATCH_1}")
+  endforeach()
+endfunction()
+expect_in_order(${WORK}/commands.txt "${EXPECT}")
+expect_in_order(${WORK}/events.jsonl "${EVENTS}")
 if(screen STREQUAL "")
   message(FATAL_ERROR "level ${LEVEL} did not end on screen within 20000 frames:\n${err}")
+endif()
+if(DEFINED RESULT AND NOT result STREQUAL RESULT)
+  message(FATAL_ERROR "level ${LEVEL} ended on screen in ${result}, not ${RESULT}:\n${recorded}")
 endif()
 
 execute_process(COMMAND ${BATTLE} --level ${LEVEL} --script ${WORK}/commands.txt --quiet

@@ -127,3 +127,27 @@ TEST_F(MenuTest, AfterTheOpeningTheForcedUpdateComesBeforeTheRecommendedScreen) 
   EXPECT_TRUE(GameManager::Instance()->IsAutoGoToSkill);
   SetForceUpdateCheck({});
 }
+
+TEST_F(MenuTest, TheMapScrollsByTheMouseWheelAndByDragging) {
+  StartAtTheMenu();
+  Tap("Play");
+  Until([] { return Top<MapModeManager>() != nullptr; });
+  for (int i = 0; i < 60; ++i) game->Frame();  // the scroll to the chosen level has ended
+  EmberholdScrollRect& map = *Top<MapModeManager>()->ScrollBar;
+  const float start = map.NormalizedPosition().y;
+  const Engine::Vector2 middle{640, 360};  // pixels, y up
+  Engine::Input::QueueWheel(3, middle);    // away from the player: up the map
+  for (int i = 0; i < 5; ++i) game->Frame();
+  const float wheeled = map.NormalizedPosition().y;
+  EXPECT_GT(wheeled, start);
+  // A drag downwards pulls the map down: further up the campaign.
+  Engine::Input::QueueDown(0, middle);
+  game->Frame();
+  for (int i = 1; i <= 10; ++i) {
+    Engine::Input::QueueMove(0, middle - Engine::Vector2{0, 30.f * static_cast<float>(i)});
+    game->Frame();
+  }
+  Engine::Input::QueueUp(0, middle - Engine::Vector2{0, 300});
+  for (int i = 0; i < 30; ++i) game->Frame();
+  EXPECT_GT(map.NormalizedPosition().y, wheeled);
+}

@@ -236,6 +236,17 @@ TEST(TutorialLayer, TheFirstShamanSeenAttackingWhileTheBossIsOutIsTheOneToFocus)
   EXPECT_TRUE(battle.State().Shaman.IsNone());
 }
 
+TEST(TutorialLayer, AtTheBossesEndItTurnsAwayAndWalksOffTheField) {
+  TutorialBattle battle;
+  battle.Boss->MaxSpeed = Fx(3);
+  battle.StartPlaying();
+  const EntityHandle boss = battle.Game().Boss;
+  const Fixed z = battle.F().Get<Transform3D>(boss)->Position.Z;
+  battle.Step(TutorialStep::BOSS_DEAD);
+  battle.RunSeconds(2);
+  EXPECT_GT(battle.F().Get<Transform3D>(boss)->Position.Z, z);
+}
+
 TEST(TutorialLayer, TheEnemyPowerScalesTheEnemiesOnTheFieldAndNoOneElse) {
   for (const char* power : {"0.5", "1"}) {
     TutorialBattle battle;

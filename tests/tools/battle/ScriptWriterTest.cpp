@@ -2,8 +2,11 @@
 // campaign battle replayed from its written script ends on the same frame.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <utility>
 
 #include "battle_setup/Battle.h"
@@ -242,6 +245,67 @@ TEST(ScriptWriter, ARallyLineNamesOneFieldAndABuiltSite) {
     const auto lines = BattleScript::ParseScript(bad);
     EXPECT_THROW(BattleScript::ApplyFrameWrite(lines.front(), names, frame), BattleScript::ScriptError) << bad;
   }
+}
+
+// The front end's side of the tutorial's battle: the script's commands sent at their ticks, each
+// written as it goes, until `ticks` have run or the tutorial is won; then fortline-battle's side: the written script
+// on a fresh battle.
+struct Replay {
+  std::string Written;
+  std::optional<int> LevelBase;  // the written script's base line
+  int64_t Ticks = 0;
+  uint64_t Checksum = 0;
+  size_t Constructions = 0;  // standing when the front end's side ended
+  BattleScript::ScriptOutcome Replayed;
+};
+
+Replay PlayAndReplay(const std::function<BattleSetup::Battle()>& battle, const Content::LoadedContent& content,
+                     const std::string& played, std::string written, int64_t ticks) {
+  const auto lookup = [&](std::string_view address) { return content.IdOf(address); };
+  BattleSetup::Battle first = battle();
+  BattleScript::FrameWorld world(*first.Runner, lookup);
+  const BattleScript::FrameNames names(*first.Runner, content);
+  const std::vector<BattleScript::ScriptLine> lines = BattleScript::ParseScript(played);
+  size_t next = 0;
+  while (first.Runner->Latest().Number < ticks && !TutorialWon(first.Runner->Latest())) {
+    for (; next < lines.size() && lines[next].Tick <= first.Runner->Latest().Number; ++next) {
+      const std::unique_ptr<CommandBase> command = BattleScript::MakeCommand(lines[next], world);
+      written += BattleScript::WriteLine(first.Runner->Latest().Number, *command, names) + "\n";
+      first.Runner->SendCommand(0, *command);
+    }
+    first.Runner->Tick();
+  }
+  Replay replay{written,
+                std::nullopt,
+                first.Runner->Latest().Number,
+                first.Runner->Latest().CalculateChecksum(),
+                Players::Look(first.Runner->Latest()).Constructions.size(),
+                {}};
+  std::vector<BattleScript::ScriptLine> again = BattleScript::ParseScript(written);
+  replay.LevelBase = BattleScript::TakeLevelBase(again);
+  BattleSetup::Battle second = battle();
+  BattleScript::FrameWorld secondWorld(*second.Runner, lookup);
+  replay.Replayed = BattleScript::PlayScript(*second.Runner, again, secondWorld, ticks);
+  return replay;
+}
+
+// The tutorial's first battle, its own commands included (steps, enemy power, reinforcements by
+// name), replays from what the front end writes to the frame in which it was won.
+TEST(ScriptWriter, TheTutorialsBattleReplaysFromItsScriptToTheFrameItWasWon) {
+  const Content::LoadedContent content = Content::LoadContent(FORTLINE_SOURCE_DIR "/content", Content::BattleContent);
+  std::ifstream file(FORTLINE_SOURCE_DIR "/content/battle/tutorial/Tutorial.script");
+  std::stringstream played;
+  played << file.rdbuf();
+  const auto battle = [&] {
+    BattleSetup::Battle b =
+        BattleSetup::MakeBattle(content, *content.Find<Content::MatchSetup>("battle/tutorial/Match"));
+    b.Start();
+    return b;
+  };
+  const Replay replay = PlayAndReplay(battle, content, played.str(), "", 60 * 60 * 5);
+  EXPECT_TRUE(replay.Replayed.TutorialWon);
+  EXPECT_EQ(replay.Replayed.Ticks, replay.Ticks);
+  EXPECT_EQ(replay.Replayed.Checksum, replay.Checksum) << replay.Written;
 }
 
 }  // namespace

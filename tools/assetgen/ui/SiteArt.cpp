@@ -123,6 +123,18 @@ void Flag(const GenContext& c, int index) {
   UiPaint::Save(c, "art/rally/flag-" + std::to_string(index) + ".png", k);
 }
 
+// Two crossed swords, in a 100x100 box.
+void CrossedSwords(cairo_t* cr) {
+  for (const double turn : {-kPi / 4, kPi / 4}) {
+    cairo_save(cr);
+    cairo_translate(cr, 50, 50);
+    cairo_rotate(cr, turn);
+    cairo_translate(cr, -50, -50);
+    Emblem::Sword(cr);
+    cairo_restore(cr);
+  }
+}
+
 // A sword pointing down, for the marks round a flag's target.
 void SwordMark(const GenContext& c) {
   Paint::Canvas k(80, 80);
@@ -140,6 +152,7 @@ void GenerateSiteArt(const GenContext& context) {
   SiteMark(context, "art/sites/site-mark.png", false);
   SiteMark(context, "art/sites/site-mark-lit.png", true);
   Badge(context, "art/sites/demolish.png", Rgb::Hex("#C8402E"), Rgb::Hex("#6A1A12"), Sledgehammer);
+  Badge(context, "art/sites/wave-attack.png", Rgb::Hex("#E0502E"), Rgb::Hex("#7A1A10"), CrossedSwords);
   Badge(context, "art/sites/hammer.png", Rgb::Hex("#3A4556"), Rgb::Hex("#1C222C"), Sledgehammer, 64);
   for (int i = 0; i < static_cast<int>(std::size(kFlagColours)); ++i) Flag(context, i);
   SwordMark(context);

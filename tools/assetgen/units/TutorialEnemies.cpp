@@ -12,7 +12,7 @@ std::vector<UnitKind> TutorialEnemyKinds() {
   warchief.eyes = Rgb::Hex("#ff5a2a");
   warchief.headgear = Headgear::Horned;
   warchief.body = Body::Plate;
-  warchief.armour = Rgb::Hex("#3c3a3c");
+  warchief.armour = Rgb::Hex("#5a5660");
   warchief.trim = Rgb::Hex("#c8a04a");
   warchief.cloth = Rgb::Hex("#8c1c1a");
   warchief.legCloth = Rgb::Hex("#3a2a20");

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "app/battle/Camera/IngameCameraManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/fx/EffectPool.h"
@@ -27,13 +28,14 @@ class IngameEffectControllerTest : public ::testing::Test {
     GameObject& view = game->GetWorld().CreateObject("Camera");
     view.GetTransform().SetPosition({0, 20, -20});
     view.GetTransform().SetRotation(Quaternion::LookRotation({0, -1, 1}));
-    view.AddComponent<Camera>();
+    IngameCameraManager::CameraIngame = Ref<Camera>(&view.AddComponent<Camera>());
     RegisterBattleEffectTemplates();
     effects = &game->GetWorld().CreateObject("Effects").AddComponent<IngameEffectController>();
     for (int i = 0; i < 120 && !effects->IsPrepared(); ++i) game->RunFrames(1);
     ASSERT_TRUE(effects->IsPrepared());
   }
   void TearDown() override {
+    IngameCameraManager::CameraIngame = {};
     game.reset();
     Tasks::Runtime::DestroyAll();
   }

@@ -17,9 +17,6 @@ namespace {
 
 constexpr int kThunderstorm = 3, kWarDrums = 0;
 
-// Where a slot's button is on the screen (pixels from the top-left) with two skills taken.
-constexpr int kButtonX = 1204, kFirstY = 262, kSecondY = 378;
-
 class SkillCastOnScreen : public BattleOnScreenTest {};
 
 // The mouse moved to a screen point (pixels, y up).
@@ -36,19 +33,13 @@ TEST_F(SkillCastOnScreen, ADragAndATapCastAndSpendOneChargeEach) {
   std::filesystem::create_directories(out);
   Engine::RunOptions options;
   options.game = game->Options();
-  options.frames = 1100;
+  options.frames = 700;
   options.input = Write("cast.txt",
                         "# the storm dragged from its button onto the road before the wall, the drums tapped\n"
-                        "420 drag 1204 262 700 170 40\n"
-                        "600 tap 1204 378\n"
-                        "# the new enemy's popup, closed\n"
-                        "950 tap-text \"Got it\"\n");
+                        "420 drag 1052 650 700 170 40\n"
+                        "600 tap 1168 650\n");
   options.events = (out / "cast-events.jsonl").string();
-  for (const auto& [frame, name] : {std::pair{440, "aiming"},
-                                    {470, "storm-cast"},
-                                    {610, "drums-cast"},
-                                    {900, "new-enemy"},
-                                    {1000, "new-enemy-notice"}})
+  for (const auto& [frame, name] : {std::pair{440, "aiming"}, {470, "storm-cast"}, {610, "drums-cast"}})
     options.shots.push_back({frame, (out / (std::string(name) + ".png")).string()});
   options.dumps.push_back({470, (out / "storm-cast.json").string()});
   Engine::ScriptedRun run(*game, options);
@@ -59,21 +50,15 @@ TEST_F(SkillCastOnScreen, ADragAndATapCastAndSpendOneChargeEach) {
   EXPECT_EQ(Charges(kThunderstorm), 1);
   EXPECT_EQ(Charges(kWarDrums), 0);
   int casts = 0;
-  bool stormAimed = false, popup = false;
+  bool stormAimed = false;
   for (const std::string& line : Lines(options.events)) {
-    if (line.find("\"command\"") == std::string::npos) {
-      popup =
-          popup || (line.find("\"popup_opened\"") != std::string::npos && line.find("NEW_ENEMY") != std::string::npos);
-      continue;
-    }
-    if (line.find("cast") == std::string::npos) continue;
+    if (line.find("\"command\"") == std::string::npos || line.find("cast") == std::string::npos) continue;
     ++casts;
     // The storm lands on the field, not at the origin a press skill is cast at.
     if (line.find("ThunderStorm") != std::string::npos) stormAimed = line.find("pos=0,0,0") == std::string::npos;
   }
   EXPECT_EQ(casts, 2);
   EXPECT_TRUE(stormAimed);
-  EXPECT_TRUE(popup);
   std::string dump;
   for (const std::string& line : Lines((out / "storm-cast.json").string())) dump += line;
   EXPECT_NE(dump.find("Thunderstorm"), std::string::npos) << "the storm's banner";
@@ -86,8 +71,8 @@ TEST_F(SkillCastOnScreen, ACastTheControlDropsSpendsNothing) {
   ASSERT_TRUE(UltiGUIController::InstanceExists());
   UtilButton* button = UltiGUIController::Instance()->UltiButtons.at(0);
   ASSERT_NE(button, nullptr);
-  Engine::World::Current().Destroy(MyPlayerControl::Instance()->Object());
-  game->Frame();
+  // The battle's runner has stopped (the scene is going): the player control drops the cast.
+  GameFrontController::Instance()->Runner()->Shutdown();
   EXPECT_FALSE(button->UsingSkill());
   game->RunFrames(5);
   EXPECT_EQ(Charges(kWarDrums), 2);

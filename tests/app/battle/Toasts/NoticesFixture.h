@@ -17,7 +17,10 @@ class NoticesTest : public FrameworkTest {
     world.BeginBatch();
     manager = &world.CreateObject("Managers").AddComponent<GameManager>();
     manager->SetEnabled(false);
-    CreateBattleNotices(world);
+    // The field's gestures, without the touch layers they route.
+    auto& input = world.CreateObject("Input").AddComponent<InputGestureManager>();
+    input.SetEnabled(false);
+    CreateBattleNotices(world, input);
     world.EndBatch();
     Frames(1);
   }

@@ -1,5 +1,6 @@
 #include "app/battle/Hud/CommandButton.h"
 #include "app/battle/Hud/GlobalInfoGUI.h"
+#include "app/battle/Hud/GoldMine.h"
 #include "app/battle/Hud/HudArt.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "platform/engine/Time.h"
@@ -76,6 +77,32 @@ TEST_F(BattleHudTest, OrderButtonsHighlightTheOrderJustGiven) {
   Frames(310);
   EXPECT_FALSE(hold.IsHighlighted());
   EXPECT_EQ(hold.ImageIcon->sprite, LayoutSprite(HudArt::Defend.normal));
+}
+
+// A building hit off screen is warned of for at most a second; one hit on screen is not.
+TEST_F(BattleHudTest, ABuildingHitOffScreenIsWarnedOfBriefly) {
+  Engine::GameObject& warning = *Hud().WarningConstruct;
+  Hud().OnConstructWasAttack({0, 0, -40});  // the base, in view
+  Frames(2);
+  EXPECT_FALSE(warning.ActiveSelf());
+  Hud().OnConstructWasAttack({60, 0, -40});  // far off to the side
+  Frames(2);
+  EXPECT_TRUE(warning.ActiveSelf());
+  Frames(60);
+  EXPECT_FALSE(warning.ActiveSelf()) << "gone after a second";
+}
+
+// The mine's production counts into the gold dug; a change of its colour shows that colour's
+// upkeep banner.
+TEST_F(BattleHudTest, GoldProductionCountsAndItsColourShowsTheUpkeep) {
+  GlobalInfoGUI& info = *Hud().GlobalUI;
+  const int dug = GameFrontController::Instance()->Golddigamount;
+  Hud().Mine->ConsumeEvent({12, Sim::ColorGoldTrigger::GREEN});
+  EXPECT_EQ(GameFrontController::Instance()->Golddigamount, dug + 12);
+  Hud().Mine->ConsumeEvent({9, Sim::ColorGoldTrigger::YELLOW});
+  EXPECT_EQ(info.UpKeepTxt->text, info.UpKeeps[1].UpKeepString);
+  Hud().Mine->ConsumeEvent({8, Sim::ColorGoldTrigger::RED});
+  EXPECT_EQ(info.UpKeepTxt->text, info.UpKeeps[2].UpKeepString);
 }
 
 TEST(GamePlayGui, TheTimerShowsMinutesAndSecondsWithoutHours) {

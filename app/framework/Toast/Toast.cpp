@@ -1,4 +1,4 @@
-#include "app/battle/Toasts/Toast.h"
+#include "app/framework/Toast/Toast.h"
 
 #include "platform/engine/Tweens.h"
 

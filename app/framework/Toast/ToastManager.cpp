@@ -1,10 +1,10 @@
-#include "app/battle/Toasts/ToastManager.h"
+#include "app/framework/Toast/ToastManager.h"
 
-#include "app/battle/Toasts/NoticeStyle.h"
-#include "app/battle/Toasts/Toast.h"
+#include "app/framework/Toast/Toast.h"
 #include "app/framework/ResourceManagement/CatalogLoadManager.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/ui/UiBuilder.h"
 
 Tasks::Task<> ToastManager::PushMesseage(std::string message) {
   if (ToastItem.address.empty() || !PoolToast) co_return;
@@ -24,6 +24,17 @@ void RegisterToastTemplate() {
     plate.raycastTarget = false;
     auto& toast = root.AddComponent<Toast>();
     toast.Canvas = &group;
-    toast.ContentTxt = &NoticeStyle::OutlinedText(root, "Text", Engine::UiBox::Fill(), "", 26);
+    Engine::Text& text = Engine::AddText(Engine::CreateUi(root, "Text", Engine::UiBox::Fill()), "", 26,
+                                         Engine::Color(1.0f, 0.96f, 0.86f));
+    text.bold = true;
+    text.SetOutline(Engine::Color(0.16f, 0.09f, 0.04f, 0.95f), 2);
+    toast.ContentTxt = &text;
   });
+}
+
+ToastManager& CreateToastLine(Engine::GameObject& canvas) {
+  Engine::GameObject& line = Engine::CreateUi(canvas, "ToastLine", Engine::UiBox::At({0.5f, 0.24f}, {620, 64}));
+  auto& manager = line.AddComponent<ToastManager>();
+  manager.PoolToast = &line.AddComponent<Pool::ObjectPool>();
+  return manager;
 }
