@@ -91,6 +91,7 @@ void ShopTroopManager::UITroop(const std::string& model, int star) {
   if (Model) {
     Model->Object().SetActive(true);
     Model->Show(model);
+    Model->Stand(ModelHeight);
   }
   // The highest star threshold the previewed star reaches lights the aura.
   if (StarFx && GameManager::InstanceExists()) {

@@ -28,6 +28,7 @@ class ShopTroopManager : public PopupBase {
   Engine::Color DeactiveStarColor{0.25f, 0.25f, 0.3f, 1};
   std::array<EffectClickButton*, 2> Switch{};  // 0 lower star, 1 higher star
   std::array<Engine::Image*, 2> ImgSwitch{};
+  float ModelHeight = 340;  // a frame's height (the unit stands in its lower part)
   int MaxStar = 5;
   float SizeStarDefaul = 34;
   float SizeStarSelect = 46;

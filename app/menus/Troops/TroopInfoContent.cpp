@@ -34,6 +34,8 @@ void TroopInfoContent::DoOnEnable() {
   });
   InfoContentBase::DoOnEnable();
   ResetTab();
+  // The list selects its card before the panel shows: fill for it now.
+  if (const TroopUtil* card = Selected(Controller)) SetupInfoTroop(card->CurStar);
 }
 
 void TroopInfoContent::OnDodisable() {
@@ -58,24 +60,17 @@ void TroopInfoContent::ShowPage(int index) {
   if (const TroopUtil* card = Selected(Controller)) FillPages(*card);
 }
 
-// A drag of the pages past PosX turns to the neighbouring page.
-void TroopInfoContent::OnValueChange() {
-  if (!ScrollRect || !ScrollRect->content || sliding_) return;
-  const float x = ScrollRect->content->AnchoredPosition().x;
-  if (x >= PosX)
+void TroopInfoContent::OnSwipe(float distance) {
+  if (sliding_) return;
+  if (distance >= PosX)
     Switch(-1);
-  else if (x <= -PosX)
+  else if (distance <= -PosX)
     Switch(+1);
 }
 
 void TroopInfoContent::Switch(int Right) {
   const int target = CurIndex + Right;
   if (target < 0 || target >= static_cast<int>(TabContains.size())) return;
-  if (ScrollRect) {
-    ScrollRect->velocity = {};
-    ScrollRect->SetEnabled(false);
-    if (ScrollRect->content) ScrollRect->content->SetAnchoredPosition({0, ScrollRect->content->AnchoredPosition().y});
-  }
   GameObject* out = TabContains[static_cast<std::size_t>(CurIndex)].Tab;
   GameObject* in = TabContains[static_cast<std::size_t>(target)].Tab;
   if (!out || !in) return ShowPage(target);
@@ -89,7 +84,6 @@ void TroopInfoContent::Switch(int Right) {
   DoAnchorPos(*inRect, {0, 0}, DurationScroll).SetTarget(this).OnComplete([self, target] {
     if (!self.Exists()) return;
     self->sliding_ = false;
-    if (self->ScrollRect) self->ScrollRect->SetEnabled(true);
     self->ShowPage(target);
   });
 }
@@ -100,7 +94,9 @@ void TroopInfoContent::SetupInfoTroop(int CurStar) {
   const GameManager& game = *GameManager::Instance();
   const TroopStatEntity& e = card->TroopInfo.TroopStatEntity;
   for (std::size_t s = 0; s < Stars.size(); ++s)
-    if (Stars[s]) Stars[s]->Object().SetActive(static_cast<int>(s) < CurStar);
+    if (Stars[s])
+      Stars[s]->sprite =
+          LayoutSprite(static_cast<int>(s) < CurStar ? "art/icons/star.png" : "art/icons/star-empty.png");
   // The level shown is the owned one; the power follows the previewed star.
   const auto& reach = game.CoreGameConfig.MaxLevelGetStar;
   const int power = card->Stat.Star < CurStar && CurStar - 1 < static_cast<int>(reach.size())

@@ -5,7 +5,6 @@
 #include "app/menus/EffectClickButton.h"
 #include "app/menus/Troops/ProgressTroopStat.h"
 #include "app/menus/Troops/TroopTabs.h"
-#include "platform/engine/ui/ScrollRect.h"
 
 class TroopUtil;
 
@@ -51,8 +50,7 @@ class TroopInfoContent : public InfoContentBase {
   Engine::GameObject* UnlockAtLevel = nullptr;
   Engine::Text* UnlockAtLevelTxt = nullptr;
   Engine::GameObject* Select = nullptr;
-  Engine::ScrollRect* ScrollRect = nullptr;
-  float PosX = 90;
+  float PosX = 40;
   float Width = 460;
   float DurationScroll = 0.25f;
 
@@ -64,7 +62,8 @@ class TroopInfoContent : public InfoContentBase {
   void ResetTab();
   void Switch(int Right);
   void ShowPage(int index);
-  void OnValueChange();
+  // A swipe of the pages: past PosX it turns to the neighbouring page.
+  void OnSwipe(float distance);
   void OpenPopupUpgrade();
   void OpenSelectTroop();
 

@@ -1,8 +1,10 @@
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/Popup/PopupRows.h"
+#include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "app/framework/ScrollView/DuskveilScrollRect.h"
 #include "app/menus/MenuLayouts.h"
 #include "app/menus/MenuLook.h"
+#include "app/menus/Troops/PageSwipe.h"
 #include "app/menus/Troops/ShopTroopManager.h"
 #include "app/menus/Troops/TroopCards.h"
 #include "app/menus/Troops/TroopInfoContent.h"
@@ -138,7 +140,7 @@ void Middle(GameObject& root, ShopTroopManager& screen) {
   ground.color = Color(0.05f, 0.08f, 0.15f, 0.55f);
   screen.StarFx = &Picture(middle, "StarFx", UiBox::At({0.5f, 0.5f}, {380, 420}, {0, 40}), "art/menu/star-aura.png");
   screen.StarFx->raycastTarget = false;
-  GameObject& model = CreateUi(middle, "Model", UiBox::At({0.5f, 0}, {220, 330}, {0, 130}));
+  GameObject& model = CreateUi(middle, "Model", UiBox::At({0.5f, 0}, {220, 330}, {0, 150}));
   Image& image = AddImage(model, nullptr);
   image.raycastTarget = false;
   screen.Model = &model.AddComponent<UnitPortrait>();
@@ -178,24 +180,20 @@ TroopInfoContent& InfoPanel(GameObject& right, ShopTroopManager& screen) {
   }
   Label(box, "LevelLabel", UiBox::At({0.5f, 1}, {120, 30}, {-150, -124}), "Level", 20, kInk, TextAnchor::MiddleRight);
   info.LevelTxt =
-      &Label(box, "Level", UiBox::At({0.5f, 1}, {70, 30}, {-55, -124}), "", 26, kGold, TextAnchor::MiddleLeft);
+      &Label(box, "Level", UiBox::At({0.5f, 1}, {70, 30}, {-45, -124}), "", 26, kGold, TextAnchor::MiddleLeft);
   Label(box, "PowerLabel", UiBox::At({0.5f, 1}, {120, 30}, {40, -124}), "Power", 20, kInk, TextAnchor::MiddleRight);
   info.PowerTxt =
-      &Label(box, "Power", UiBox::At({0.5f, 1}, {90, 30}, {145, -124}), "", 26, kGold, TextAnchor::MiddleLeft);
+      &Label(box, "Power", UiBox::At({0.5f, 1}, {90, 30}, {155, -124}), "", 26, kGold, TextAnchor::MiddleLeft);
 
   // The pages, swiped sideways (finger or mouse) or picked by their names.
   GameObject& view = CreateUi(box, "Pages", UiBox::At({0.5f, 1}, {410, 290}, {0, -330}));
-  Picture(view, "Back", UiBox::Fill(), "art/ui/panel-inner.png");
+  AddImage(view, LayoutSprite("art/ui/panel-inner.png")).type = Image::Type::Sliced;
   view.AddComponent<RectMask>();
-  auto& scroll = view.AddComponent<Engine::ScrollRect>();
-  scroll.vertical = false;
   GameObject& content = CreateUi(view, "Content", UiBox::Fill());
-  scroll.content = content.GetComponent<RectTransform>();
-  info.ScrollRect = &scroll;
   Ref<TroopInfoContent> self(&info);
-  scroll.onValueChanged.push_back([self](Vector2) {
-    if (self.Exists()) self->OnValueChange();
-  });
+  view.AddComponent<PageSwipe>().onSwipe = [self](float distance) {
+    if (self.Exists()) self->OnSwipe(distance);
+  };
   const char* names[] = {"Info", "Stats", "Passive"};
   for (int p = 0; p < 3; ++p) {
     GameObject& page = CreateUi(content, std::string("Page") + names[p], UiBox::Fill());
@@ -235,16 +233,18 @@ TroopInfoContent& InfoPanel(GameObject& right, ShopTroopManager& screen) {
   }
   GameObject& bars = *info.TabContains[1].Tab;
   for (std::size_t i = 0; i < info.Bars.size(); ++i)
-    info.Bars[i] = &StatBar(bars, {0, 104 - 52 * static_cast<float>(i)}, 390, false);
+    info.Bars[i] = &StatBar(bars, {0, 104 - 52 * static_cast<float>(i)}, 390);
   GameObject& passive = *info.TabContains[2].Tab;
   info.NamePassive = &Label(passive, "PassiveName", UiBox::At({0.5f, 1}, {380, 34}, {0, -30}), "", 26, kGold);
   info.Description = &Label(passive, "PassiveText", UiBox::At({0.5f, 1}, {380, 70}, {0, -84}), "", 18, kInk);
+  info.Description->wrap = true;
   GameObject& next = CreateUi(passive, "NextPassive", UiBox::At({0.5f, 0}, {390, 130}, {0, 72}));
   AddImage(next, nullptr, Color(0, 0, 0, 0.25f));
   Label(next, "Heading", UiBox::At({0.5f, 1}, {380, 28}, {-60, -18}), "Next star", 18, kInk);
   info.UnlockAtLevelNext = &Label(next, "At", UiBox::At({0.5f, 1}, {160, 28}, {120, -18}), "", 18, kGold);
   info.NameNextPassive = &Label(next, "Name", UiBox::At({0.5f, 1}, {380, 30}, {0, -48}), "", 22, kGold);
   info.NextDescription = &Label(next, "Text", UiBox::At({0.5f, 1}, {380, 56}, {0, -90}), "", 16, kInk);
+  info.NextDescription->wrap = true;
   info.NextPassive = &next;
 
   // The action row along the bottom.

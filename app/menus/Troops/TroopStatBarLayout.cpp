@@ -5,13 +5,13 @@
 using namespace Engine;
 using namespace MenuLook;
 
-ProgressTroopStat& StatBar(GameObject& parent, Vector2 at, float width, bool withFigures) {
+ProgressTroopStat& StatBar(GameObject& parent, Vector2 at, float width) {
   GameObject& row = CreateUi(parent, "StatBar", UiBox::At({0.5f, 0.5f}, {width, 46}, at));
   auto& bar = row.AddComponent<ProgressTroopStat>();
   const float left = -width / 2;
   bar.StatTxt =
       &Label(row, "Name", UiBox::At({0.5f, 0.5f}, {130, 24}, {left + 65, 11}), "", 18, kInk, TextAnchor::MiddleLeft);
-  const float barWidth = withFigures ? width - 230 : width - 140;
+  const float barWidth = width - 140;
   GameObject& frame = CreateUi(row, "Bar", UiBox::At({0.5f, 0.5f}, {barWidth, 20}, {left + barWidth / 2, -12}));
   Picture(frame, "Frame", UiBox::Fill(), "art/ui/progress-frame.png").raycastTarget = false;
   GameObject& fill = CreateUi(frame, "Fill", UiBox::Fill());
@@ -25,11 +25,9 @@ ProgressTroopStat& StatBar(GameObject& parent, Vector2 at, float width, bool wit
                             "art/icons/star.png");
     bar.Stars[s]->preserveAspect = true;
   }
-  if (withFigures) {
-    bar.CurStatTxt = &Label(row, "Value", UiBox::At({0.5f, 0.5f}, {80, 24}, {left + 170, 11}), "", 18, kGold,
-                            TextAnchor::MiddleLeft);
-    bar.BonusStatTxt = &Label(row, "Gain", UiBox::At({0.5f, 0.5f}, {80, 24}, {left + 250, 11}), "", 18,
-                              Color(0.45f, 0.95f, 0.45f), TextAnchor::MiddleLeft);
-  }
+  bar.CurStatTxt =
+      &Label(row, "Value", UiBox::At({0.5f, 0.5f}, {80, 24}, {left + 190, 11}), "", 18, kGold, TextAnchor::MiddleLeft);
+  bar.BonusStatTxt = &Label(row, "Gain", UiBox::At({0.5f, 0.5f}, {80, 24}, {left + 270, 11}), "", 18,
+                            Color(0.45f, 0.95f, 0.45f), TextAnchor::MiddleLeft);
   return bar;
 }

@@ -81,7 +81,10 @@ void UpgradePopup::InitUI() {
     Price(PurchaseCoinTxt, row.PurchaseCost, profile.Coin >= row.PurchaseCost);
   }
 
-  if (Icon) Icon->Show(look.models);
+  if (Icon) {
+    Icon->Show(look.models);
+    Icon->Stand(ModelHeight);
+  }
   if (NameTroopTxt) NameTroopTxt->text = look.NameTroop;
   // A kind not bought yet shows 0 -> 1.
   const int shown = troop.IsPurchase ? troop.Level + 1 : troop.Level;

@@ -47,6 +47,7 @@ class UpgradePopup : public ScalePopup {
   Engine::GameObject* Currency = nullptr;
   Engine::AudioSource* Sounds = nullptr;
 
+  float ModelHeight = 330;
   int CurTroop = 0;
   bool ActiveFx = false;
   float TimeActive = 0;

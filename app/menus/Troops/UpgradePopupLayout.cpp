@@ -39,21 +39,21 @@ void BuildUpgradePopup(GameObject& root) {
   GameObject& panel = PopupLayout::Panel(root, "Upgrade 升级", {960, 560});
 
   // The troop on its pedestal, left.
-  GameObject& stage = CreateUi(panel, "Stage", UiBox::At({0.5f, 0.5f}, {300, 400}, {-290, 0}));
+  GameObject& stage = CreateUi(panel, "Stage", UiBox::At({0.5f, 0.5f}, {300, 350}, {-300, 30}));
   MenuLook::Picture(stage, "Frame", UiBox::Fill(), "art/ui/frame-card.png").raycastTarget = false;
   popup.UpgradeFx =
       &MenuLook::Picture(stage, "Fx", UiBox::At({0.5f, 0.5f}, {420, 420}), "art/ui/popup-rays.png").Object();
   popup.UpgradeFx->GetComponent<Image>()->raycastTarget = false;
-  GameObject& model = CreateUi(stage, "Model", UiBox::At({0.5f, 0}, {190, 285}, {0, 60}));
+  GameObject& model = CreateUi(stage, "Model", UiBox::At({0.5f, 0}, {190, 285}, {0, 40}));
   Image& image = AddImage(model, nullptr);
   image.raycastTarget = false;
   popup.Icon = &model.AddComponent<UnitPortrait>();
   popup.Icon->image = &image;
   popup.NameTroopTxt =
-      &MenuLook::Label(stage, "Name", UiBox::At({0.5f, 0}, {280, 40}, {0, 34}), "", 30, MenuLook::kGold);
+      &MenuLook::Label(stage, "Name", UiBox::At({0.5f, 1}, {280, 40}, {0, -30}), "", 30, MenuLook::kGold);
 
   // Level, power and base data, right.
-  GameObject& facts = CreateUi(panel, "Facts", UiBox::At({0.5f, 0.5f}, {560, 420}, {150, 20}));
+  GameObject& facts = CreateUi(panel, "Facts", UiBox::At({0.5f, 0.5f}, {560, 460}, {150, 0}));
   GameObject* maxLevel = nullptr;
   Text* maxLevelTxt = nullptr;
   Step(facts, "Level", 180, popup.CurLevelTxt, popup.NextLevelTxt, popup.NextlevelObj, maxLevel, maxLevelTxt);
@@ -80,10 +80,10 @@ void BuildUpgradePopup(GameObject& root) {
     *d.text = &MenuLook::Label(facts, d.name, UiBox::At({0.5f, 0.5f}, {130, 26}, {d.x, 60}), "", 18, MenuLook::kInk);
   }
   for (std::size_t i = 0; i < popup.Stats.size(); ++i)
-    popup.Stats[i] = &StatBar(facts, {0, 10 - 50 * static_cast<float>(i)}, 540, true);
+    popup.Stats[i] = &StatBar(facts, {0, 12 - 52 * static_cast<float>(i)}, 540);
 
   // The one button that fits, along the bottom.
-  popup.UpgradeBtn = &MenuLook::Button(panel, "Upgrade", UiBox::At({0.5f, 0}, {300, 92}, {150, 64}),
+  popup.UpgradeBtn = &MenuLook::Button(panel, "Upgrade", UiBox::At({0.5f, 0}, {300, 92}, {-300, 58}),
                                        "art/ui/button-green.png", "", [self] {
                                          if (self.Exists()) self->DoUpgrade();
                                        });
@@ -96,14 +96,14 @@ void BuildUpgradePopup(GameObject& root) {
   GameObject& coinOnly = CreateUi(upgrade, "Currency", UiBox::At({0.5f, 0.5f}, {160, 36}, {0, -20}));
   popup.UpgradeCoinOnlyTxt = &Price(coinOnly, "Coin", "art/ui/icon_coin.png", {0, 0});
   popup.Currency = &coinOnly;
-  popup.PurchaseBtn = &MenuLook::Button(panel, "Purchase", UiBox::At({0.5f, 0}, {300, 92}, {150, 64}),
+  popup.PurchaseBtn = &MenuLook::Button(panel, "Purchase", UiBox::At({0.5f, 0}, {300, 92}, {-300, 58}),
                                         "art/ui/button-gold.png", "", [self] {
                                           if (self.Exists()) self->ShowPopupConfirm();
                                         });
   MenuLook::Label(popup.PurchaseBtn->Object(), "Label", UiBox::At({0.5f, 0.5f}, {280, 40}, {0, 16}), "Buy 购买", 30,
                   MenuLook::kInk);
   popup.PurchaseCoinTxt = &Price(popup.PurchaseBtn->Object(), "Coin", "art/ui/icon_coin.png", {0, -20});
-  GameObject& badge = CreateUi(panel, "MaxLevel", UiBox::At({0.5f, 0}, {300, 80}, {150, 64}));
+  GameObject& badge = CreateUi(panel, "MaxLevel", UiBox::At({0.5f, 0}, {300, 80}, {-300, 58}));
   MenuLook::Picture(badge, "Ribbon", UiBox::Fill(), "art/ui/ribbon.png");
   MenuLook::Label(badge, "Text", UiBox::At({0.5f, 0.5f}, {260, 40}, {0, 4}), "Top Level 满级", 28, MenuLook::kInk);
   popup.MaxLevelBtn = &badge;
