@@ -173,12 +173,7 @@ void TroopInfoContent::FillPages(const TroopUtil& card) {
   if (!GameManager::InstanceExists()) return;
   const GameManager& game = *GameManager::Instance();
   const TroopStatEntity& e = card.TroopInfo.TroopStatEntity;
-  if (TypeIcon) TypeIcon->sprite = LayoutSprite(TroopLooks::GetSpriteAttackType(static_cast<int>(e.AttackType)));
-  if (TypeClass) TypeClass->sprite = LayoutSprite(TroopLooks::GetRaceIcon(static_cast<int>(e.Class)));
-  if (TypeTxt) TypeTxt->text = AttackTypeName(static_cast<int>(e.AttackType));
-  if (ClassTxt) ClassTxt->text = ClanName(static_cast<int>(e.Class));
-  if (PopulationTxt) PopulationTxt->text = std::to_string(e.Population);
-  if (CostTxt) CostTxt->text = std::to_string(e.Cost);
+  Facts.Fill(e);
 
   const auto cur = MyMathFrontUtility::GetCurrentValueStat(e, card.Level);
   const auto max = MyMathFrontUtility::GetMaxValueStat(game.MaxStatConfig, e, card.Level);

@@ -4,6 +4,7 @@
 
 #include "app/menus/EffectClickButton.h"
 #include "app/menus/Troops/ProgressTroopStat.h"
+#include "app/menus/Troops/TroopFacts.h"
 #include "app/menus/Troops/TroopTabs.h"
 
 class TroopUtil;
@@ -23,12 +24,7 @@ class TroopInfoContent : public InfoContentBase {
   Engine::Text* LevelTxt = nullptr;
   Engine::Text* PowerTxt = nullptr;
   // Base data page.
-  Engine::Image* TypeIcon = nullptr;
-  Engine::Image* TypeClass = nullptr;
-  Engine::Text* TypeTxt = nullptr;
-  Engine::Text* ClassTxt = nullptr;
-  Engine::Text* PopulationTxt = nullptr;
-  Engine::Text* CostTxt = nullptr;
+  TroopFacts Facts;
   // Stat bars page.
   std::array<ProgressTroopStat*, 5> Bars{};
   // Passive page.

@@ -213,10 +213,10 @@ TroopInfoContent& InfoPanel(GameObject& right, ShopTroopManager& screen) {
     const char* label;
     Text** value;
     Image** icon;
-  } facts[] = {{"Attack", &info.TypeTxt, &info.TypeIcon},
-               {"Class", &info.ClassTxt, &info.TypeClass},
-               {"Population", &info.PopulationTxt, nullptr},
-               {"Gold cost", &info.CostTxt, nullptr}};
+  } facts[] = {{"Attack", &info.Facts.TypeTxt, &info.Facts.TypeIcon},
+               {"Class", &info.Facts.ClassTxt, &info.Facts.TypeClass},
+               {"Population", &info.Facts.PopulationTxt, nullptr},
+               {"Gold cost", &info.Facts.CostTxt, nullptr}};
   for (std::size_t f = 0; f < std::size(facts); ++f) {
     const float y = 100 - 64 * static_cast<float>(f);
     Label(data, std::string(facts[f].label), UiBox::At({0.5f, 0.5f}, {170, 34}, {-100, y}), facts[f].label, 22, kInk,

@@ -96,12 +96,7 @@ void UpgradePopup::InitUI() {
     if (power) power->text = std::to_string(now);
   if (NextPowerTxt) NextPowerTxt->text = std::to_string(next);
 
-  if (IconType) IconType->sprite = LayoutSprite(TroopLooks::GetSpriteAttackType(static_cast<int>(e.AttackType)));
-  if (IconClass) IconClass->sprite = LayoutSprite(TroopLooks::GetRaceIcon(static_cast<int>(e.Class)));
-  if (TypeTxt) TypeTxt->text = AttackTypeName(static_cast<int>(e.AttackType));
-  if (ClassTxt) ClassTxt->text = ClanName(static_cast<int>(e.Class));
-  if (PopulationTxt) PopulationTxt->text = std::to_string(e.Population);
-  if (CostTxt) CostTxt->text = std::to_string(e.Cost);
+  Facts.Fill(e);
 
   const auto cur = MyMathFrontUtility::GetCurrentValueStat(e, troop.Level);
   const auto after = MyMathFrontUtility::GetCurrentValueStat(e, troop.Level + 1);

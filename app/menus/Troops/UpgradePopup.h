@@ -5,6 +5,7 @@
 #include "app/framework/Popup/PopupBase.h"
 #include "app/menus/EffectClickButton.h"
 #include "app/menus/Troops/ProgressTroopStat.h"
+#include "app/menus/Troops/TroopFacts.h"
 #include "app/menus/UnitPortrait.h"
 #include "app/progression/TroopTrade.h"
 #include "platform/engine/Audio.h"
@@ -29,12 +30,7 @@ class UpgradePopup : public ScalePopup {
   Engine::GameObject* MaxLevelObj = nullptr;
   Engine::GameObject* NextPowerObj = nullptr;
   Engine::GameObject* MaxPowerObj = nullptr;
-  Engine::Image* IconType = nullptr;
-  Engine::Image* IconClass = nullptr;
-  Engine::Text* TypeTxt = nullptr;
-  Engine::Text* ClassTxt = nullptr;
-  Engine::Text* PopulationTxt = nullptr;
-  Engine::Text* CostTxt = nullptr;
+  TroopFacts Facts;
   std::array<ProgressTroopStat*, 5> Stats{};
   Engine::Text* PurchaseCoinTxt = nullptr;
   Engine::Text* UpgradeCoinTxt = nullptr;

@@ -66,15 +66,15 @@ void BuildUpgradePopup(GameObject& root) {
     Text** text;
     Image** icon;
     float x;
-  } data[] = {{"Type", &popup.TypeTxt, &popup.IconType, -200},
-              {"Class", &popup.ClassTxt, &popup.IconClass, -60},
-              {"Population", &popup.PopulationTxt, nullptr, 80},
-              {"Cost", &popup.CostTxt, nullptr, 200}};
+  } data[] = {{"Type", &popup.Facts.TypeTxt, &popup.Facts.TypeIcon, -200},
+              {"Class", &popup.Facts.ClassTxt, &popup.Facts.TypeClass, -60},
+              {"Population", &popup.Facts.PopulationTxt, nullptr, 80},
+              {"Cost", &popup.Facts.CostTxt, nullptr, 200}};
   for (const auto& d : data) {
     Image& icon = MenuLook::Picture(facts, std::string(d.name) + "Icon", UiBox::At({0.5f, 0.5f}, {36, 36}, {d.x, 90}),
-                                    d.icon                     ? "art/icons/attack/melee.png"
-                                    : d.text == &popup.CostTxt ? "art/icons/gold.png"
-                                                               : "art/icons/troops/sword.png");
+                                    d.icon                           ? "art/icons/attack/melee.png"
+                                    : d.text == &popup.Facts.CostTxt ? "art/icons/gold.png"
+                                                                     : "art/icons/troops/sword.png");
     icon.preserveAspect = true;
     if (d.icon) *d.icon = &icon;
     *d.text = &MenuLook::Label(facts, d.name, UiBox::At({0.5f, 0.5f}, {130, 26}, {d.x, 60}), "", 18, MenuLook::kInk);
