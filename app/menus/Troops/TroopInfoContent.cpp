@@ -55,7 +55,7 @@ void TroopInfoContent::ShowPage(int index) {
       page.Tab->SetActive(shown);
       page.Tab->GetComponent<RectTransform>()->SetAnchoredPosition({0, 0});
     }
-    if (page.Switch) page.Switch->sprite = LayoutSprite(shown ? "art/icons/star.png" : "art/icons/star-empty.png");
+    if (page.Switch) page.Switch->sprite = LayoutSprite(shown ? "art/menu/page-on.png" : "art/menu/page-off.png");
   }
   if (const TroopUtil* card = Selected(Controller)) FillPages(*card);
 }
@@ -184,8 +184,10 @@ void TroopInfoContent::FillPages(const TroopUtil& card) {
   const auto& passives = card.TroopInfo.TroopPassives;
   const std::size_t s = static_cast<std::size_t>(card.CurStar);
   if (s < passives.size()) {
-    if (NamePassive) NamePassive->text = passives[s].NamePassive.empty() ? "No passive yet" : passives[s].NamePassive;
-    if (Description) Description->text = passives[s].Descriptions;
+    const bool none = passives[s].NamePassive.empty();
+    if (NamePassive) NamePassive->text = none ? "No passive yet" : passives[s].NamePassive;
+    if (Description)
+      Description->text = none ? "Its first passive comes with the next star." : passives[s].Descriptions;
   }
   const auto& reach = game.CoreGameConfig.MaxLevelGetStar;
   const bool hasNext = s + 1 < passives.size() && s < reach.size();

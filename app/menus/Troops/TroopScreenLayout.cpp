@@ -136,8 +136,8 @@ void Middle(GameObject& root, ShopTroopManager& screen) {
   screen.MiddleContain = middle.GetComponent<RectTransform>();
   GameObject& troop = CreateUi(middle, "MiddleTroop", UiBox::Fill());
   screen.MiddleTroop = &troop;
-  Image& ground = Picture(troop, "Ground", UiBox::At({0.5f, 0}, {300, 80}, {0, 120}), "art/ui/circle.png");
-  ground.color = Color(0.05f, 0.08f, 0.15f, 0.55f);
+  Picture(troop, "Pedestal", UiBox::At({0.5f, 0}, {320, 120}, {0, 134}), "art/menu/troop-pedestal.png").raycastTarget =
+      false;
   screen.StarFx = &Picture(middle, "StarFx", UiBox::At({0.5f, 0.5f}, {380, 420}, {0, 40}), "art/menu/star-aura.png");
   screen.StarFx->raycastTarget = false;
   GameObject& model = CreateUi(middle, "Model", UiBox::At({0.5f, 0}, {220, 330}, {0, 150}));
@@ -206,7 +206,7 @@ TroopInfoContent& InfoPanel(GameObject& right, ShopTroopManager& screen) {
     pick.GetComponent<Image>()->color = Color(0, 0, 0, 0);
     Label(pick.Object(), "Name", UiBox::At({0.5f, 0.5f}, {90, 30}, {12, 0}), names[p], 20, kInk);
     info.TabContains[static_cast<std::size_t>(p)].Switch =
-        &Picture(pick.Object(), "Dot", UiBox::At({0, 0.5f}, {20, 20}, {14, 0}), "art/icons/star-empty.png");
+        &Picture(pick.Object(), "Dot", UiBox::At({0, 0.5f}, {20, 20}, {14, 0}), "art/menu/page-off.png");
   }
   GameObject& data = *info.TabContains[0].Tab;
   const struct {

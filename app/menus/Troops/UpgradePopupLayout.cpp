@@ -44,7 +44,9 @@ void BuildUpgradePopup(GameObject& root) {
   popup.UpgradeFx =
       &MenuLook::Picture(stage, "Fx", UiBox::At({0.5f, 0.5f}, {420, 420}), "art/ui/popup-rays.png").Object();
   popup.UpgradeFx->GetComponent<Image>()->raycastTarget = false;
-  GameObject& model = CreateUi(stage, "Model", UiBox::At({0.5f, 0}, {190, 285}, {0, 40}));
+  MenuLook::Picture(stage, "Pedestal", UiBox::At({0.5f, 0}, {260, 98}, {0, 57}), "art/menu/troop-pedestal.png")
+      .raycastTarget = false;
+  GameObject& model = CreateUi(stage, "Model", UiBox::At({0.5f, 0}, {190, 285}, {0, 70}));
   Image& image = AddImage(model, nullptr);
   image.raycastTarget = false;
   popup.Icon = &model.AddComponent<UnitPortrait>();
