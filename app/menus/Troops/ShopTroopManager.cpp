@@ -57,8 +57,11 @@ void ShopTroopManager::CreatUI(int index) {
 
 void ShopTroopManager::ToggleTab(int index) {
   if (index < 0 || index >= static_cast<int>(TabContains.size())) return;
-  TabContains[static_cast<std::size_t>(index)].ActiveCurTab(CurTab);
-  CurTab = &TabContains[static_cast<std::size_t>(index)];
+  TabContain& tab = TabContains[static_cast<std::size_t>(index)];
+  tab.ActiveCurTab(CurTab);
+  // A tab without an info panel leaves the right side to the landscape.
+  if (Right) Right->Object().SetActive(tab.InfoContent != nullptr);
+  CurTab = &tab;
   CurToggle = index;
 }
 

@@ -103,8 +103,9 @@ TabBaseWallContent& BaseList(GameObject& left) {
   auto& tab = box.AddComponent<TabBaseWallContent>();
   Label(box, "Title", UiBox::At({0.5f, 1}, {360, 44}, {0, -60}), "Your Base 基地", 30, kGold);
   tab.LevelTxt = &Label(box, "Level", UiBox::At({0.5f, 1}, {360, 40}, {0, -110}), "", 28, kInk);
-  Label(box, "About", UiBox::At({0.5f, 0.5f}, {340, 160}, {0, -40}),
-        "The keep and its walls hold the line.\nStronger walls buy your troops time.", 20, kInk);
+  Label(box, "About", UiBox::At({0.5f, 0.5f}, {320, 160}, {0, -40}),
+        "The keep and its walls hold the line. Stronger walls buy your troops time.", 22, kInk)
+      .wrap = true;
   box.SetActive(false);
   return tab;
 }
