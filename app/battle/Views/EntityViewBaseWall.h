@@ -4,8 +4,7 @@
 
 class BaseWallSoundController;
 
-// The view of a wall, a gate or a base: it collapses with a sound (the battle's effects show
-// the collapse itself, from the frames).
+// The view of a wall, a gate or a base: it collapses with a sound and an effect.
 class EntityViewBaseWall : public EntityViewBase {
  public:
   BaseWallSoundController* SoundController = nullptr;

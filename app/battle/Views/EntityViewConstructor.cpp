@@ -1,6 +1,7 @@
 #include "app/battle/Views/EntityViewConstructor.h"
 
 #include "app/battle/Views/ComponentHeathFront.h"
+#include "app/battle/Effects/IngameEffectController.h"
 #include "app/battle/Views/ConstructionViews.h"
 #include "app/battle/Views/RallyWrites.h"
 #include "app/battle/Views/SoundTables.h"
@@ -72,6 +73,7 @@ void EntityViewConstructor::OnDespawn() {
   Unregister();
   // Torn down with the scene, the build sites and the HUD may already be gone.
   if (InBattle()) {
+    PlayBattleEffect(EffectType::CONSTRUCTOR_DESTROY, MyPos());
     if (SoundController) SoundController->PlaySoundAtPos(ConstructorSoundType::DESTROY, MyPos());
     if (!IsEnemyConstruct) ConstructionViews::OnRemoveConstructor.Raise(Entity());
     ConstructionViews::OnConstructorDespawned.Raise(*this);

@@ -2,6 +2,7 @@
 
 #include "app/battle/FrontConstains.h"
 #include "app/battle/Views/ComponentWeaponFront.h"
+#include "app/battle/Effects/IngameEffectController.h"
 #include "app/battle/Views/SoundTables.h"
 #include "app/battle/Views/TroopAnimationController.h"
 #include "app/battle/Views/TroopManager.h"
@@ -40,6 +41,7 @@ void EntityViewTroop::OnInstantiated(Sim::Frame& frame) {
     SetupShadow();
   }
   if (TroopManager::InstanceExists()) TroopManager::Instance()->OnAddTroop(Entity(), *this);
+  PlayBattleEffect(type == Sim::TeamID::ENEMY ? EffectType::ENEMY_SPAWN : EffectType::ALLY_SPAWN, MyPos());
   if (SoundControler) SoundControler->PlaySoundAtPos(TroopSoundType::SPAWN, MyPos());
 }
 
@@ -68,6 +70,12 @@ void EntityViewTroop::OnDespawn() {
     if (reacting && type != Sim::TeamID::ALLY && FrontConstains::CheckPosInScreen(MyPos()))
       troops.OnDieGoldText.Raise(MyPos(), dieGoldAdd);
     troops.OnRemoveTroop(Entity());
+  }
+  if (reacting) {
+    const EffectType die = type == Sim::TeamID::BOSS    ? EffectType::BOSS_DIE
+                           : type == Sim::TeamID::ENEMY ? EffectType::ENEMY_DIE
+                                                        : EffectType::ALLY_DIE;
+    PlayBattleEffect(die, MyPos());
   }
   if (animationController) animationController->OnDie();
 }
