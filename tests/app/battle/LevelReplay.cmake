@@ -1,15 +1,9 @@
 # A campaign battle watched on screen with no input is the battle fortline-battle plays from the
 # commands the screen recorded: the same end, tick for tick, and the same final checksum.
 # FORTLINE: the game; BATTLE: fortline-battle; WORK: a scratch folder; LEVEL: the level.
-<<<<<<< HEAD
-# Optional: INPUT, an input file the player's hand plays; EXPECT, patterns (a list) the recorded
-# commands must each match in turn; DUMPS, "FRAME=PATTERN" items: the ui dump of that frame
-# must match the pattern; RESULT, the end the battle must come to on screen.
-=======
 # Optional: INPUT, an input file the player's hand plays; EXPECT and EVENTS, patterns (lists)
 # the recorded commands and the events file must each match in turn; DUMPS, "FRAME=PATTERN"
-# items: the ui dump of that frame must match the pattern.
->>>>>>> sites
+# items: the ui dump of that frame must match the pattern; RESULT, the end the battle must come to on screen.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{XDG_DATA_HOME} ${WORK}/data)
