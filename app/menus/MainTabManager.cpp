@@ -67,6 +67,7 @@ void MainTabManager::OnFirstFrame() {
 
 void MainTabManager::OnUpdate() {
   UpdateStaminaText();
+  PlaceTopBar();
   if (PopupManager && PopupManager->Object().ActiveInHierarchy()) PopupManager->DoUpdate();
 }
 
@@ -137,6 +138,25 @@ void MainTabManager::UpdateStaminaText() {
 }
 
 // ---- the top bar and the reward flight
+
+// The bar stays over the full screens (the main menu, the map) but goes under the dimming panel
+// of a dialog opened over them, so the dialog's title is never covered.
+void MainTabManager::PlaceTopBar() {
+  if (!Top || !PopupManager || !PopupManager->BlackPanel) return;
+  Transform& bar = Top->GetTransform();
+  if (!topBarHome_) topBarHome_ = bar.Parent();
+  PopupBase* top = PopupManager->Top();
+  const bool dialog =
+      top && top->IsHaveBlackPanel && !dynamic_cast<MainMenuController*>(top) && !dynamic_cast<MapModeManager*>(top);
+  if (dialog) {
+    Transform& panel = PopupManager->BlackPanel->GetTransform();
+    if (bar.Parent() != panel.Parent()) bar.SetParent(panel.Parent());
+    if (bar.SiblingIndex() != panel.SiblingIndex() - 1) bar.SetSiblingIndex(panel.SiblingIndex());
+  } else if (bar.Parent() != topBarHome_) {
+    bar.SetParent(topBarHome_);
+    if (FlyLayer) bar.SetSiblingIndex(FlyLayer->GetTransform().SiblingIndex());
+  }
+}
 
 void MainTabManager::Tweening() {
   if (!Top) {

@@ -98,8 +98,10 @@ class MainTabManager : public Singleton<MainTabManager> {
   Engine::Text* CounterOf(int index) const;
   int ProfileAmount(int index) const;
   Engine::Vector2 FlyPointOf(const Engine::RectTransform& target) const;
+  void PlaceTopBar();
 
   int64_t shownSecondsLeft_ = -1;
+  Engine::Transform* topBarHome_ = nullptr;  // the bar's own place, over the full screens
   Engine::InputSubscription back_ = 0;
   std::mt19937 scatter_{2024};
 };

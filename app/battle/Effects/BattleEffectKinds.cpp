@@ -1,6 +1,5 @@
 #include "app/battle/Effects/BattleEffectKinds.h"
 
-#include "app/battle/Sites/SiteEffects.h"
 #include "platform/engine/fx/EffectPool.h"
 
 using Engine::Color;
@@ -136,36 +135,36 @@ void DefineBattleEffectKinds() {
                                     .sizeEnd = 4,
                                     .colorStart = {0.55f, 0.5f, 0.45f, 0.75f},
                                     .colorEnd = {0.6f, 0.57f, 0.52f, 0}});
-  EffectPool::Define(SiteEffects::DoneBuilding, {.sprite = "art/fx/spark.png",
-                                                 .duration = 0,
-                                                 .burst = 18,
-                                                 .lifetimeMin = 0.6f,
-                                                 .lifetimeMax = 1,
-                                                 .speedMin = 2,
-                                                 .speedMax = 4,
-                                                 .spread = 40,
-                                                 .radius = 1.5f,
-                                                 .gravity = 3,
-                                                 .sizeStart = 0.4f,
-                                                 .sizeEnd = 0.1f,
-                                                 .colorStart = {1, 0.9f, 0.45f, 1},
-                                                 .colorEnd = {1, 0.65f, 0.15f, 0},
-                                                 .additive = true});
-  EffectPool::Define(SiteEffects::Building, {.sprite = "art/fx/dust.png",
-                                             .loop = true,
-                                             .rate = 5,
-                                             .lifetimeMin = 0.8f,
-                                             .lifetimeMax = 1.3f,
-                                             .speedMin = 0.5f,
-                                             .speedMax = 1.1f,
-                                             .direction = {0, 0.5f, 0},
-                                             .spread = 70,
-                                             .radius = 2.2f,
-                                             .drag = 1.5f,
-                                             .sizeStart = 0.7f,
-                                             .sizeEnd = 1.6f,
-                                             .colorStart = {0.75f, 0.66f, 0.52f, 0.55f},
-                                             .colorEnd = {0.75f, 0.68f, 0.55f, 0}});
+  EffectPool::Define("build-sparks", {.sprite = "art/fx/spark.png",
+                                      .duration = 0,
+                                      .burst = 18,
+                                      .lifetimeMin = 0.6f,
+                                      .lifetimeMax = 1,
+                                      .speedMin = 2,
+                                      .speedMax = 4,
+                                      .spread = 40,
+                                      .radius = 1.5f,
+                                      .gravity = 3,
+                                      .sizeStart = 0.4f,
+                                      .sizeEnd = 0.1f,
+                                      .colorStart = {1, 0.9f, 0.45f, 1},
+                                      .colorEnd = {1, 0.65f, 0.15f, 0},
+                                      .additive = true});
+  EffectPool::Define("build-dust", {.sprite = "art/fx/dust.png",
+                                    .loop = true,
+                                    .rate = 5,
+                                    .lifetimeMin = 0.8f,
+                                    .lifetimeMax = 1.3f,
+                                    .speedMin = 0.5f,
+                                    .speedMax = 1.1f,
+                                    .direction = {0, 0.5f, 0},
+                                    .spread = 70,
+                                    .radius = 2.2f,
+                                    .drag = 1.5f,
+                                    .sizeStart = 0.7f,
+                                    .sizeEnd = 1.6f,
+                                    .colorStart = {0.75f, 0.66f, 0.52f, 0.55f},
+                                    .colorEnd = {0.75f, 0.68f, 0.55f, 0}});
   // Crackling bits where lightning touches.
   EffectPool::Define("arc-sparks", {.sprite = "art/fx/spark.png",
                                     .duration = 0,

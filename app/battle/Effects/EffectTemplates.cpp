@@ -5,7 +5,6 @@
 #include "app/battle/Effects/BattleEffectKinds.h"
 #include "app/battle/Effects/EffectByTime.h"
 #include "app/battle/Effects/EffectParts.h"
-#include "app/battle/Sites/SiteEffects.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/World.h"
 #include "platform/engine/fx/EffectPool.h"
@@ -81,13 +80,13 @@ std::vector<Recipe> Recipes() {
        }},
       {"construction-built", EffectType::CONSTRUCTOR_DONE_BUILD, 1.2f,
        [](GameObject& r) {
-         AddParticles(r, SiteEffects::DoneBuilding, {0, 1, 0});
+         AddParticles(r, "build-sparks", {0, 1, 0});
          AddParticles(r, "burst", {0, 2, 0});
          AddWave(r, "art/fx/ring.png", 2, 8, 0.8f, kGold);
        }},
       // Kept by its build site until the building is up; the site ends it.
       {"construction-building", EffectType::CONSTRUCTOR_BUILDING, 600,
-       [](GameObject& r) { AddParticles(r, SiteEffects::Building); }},
+       [](GameObject& r) { AddParticles(r, "build-dust"); }},
       {"construction-fire", EffectType::CONSTRUCTOR_ONFIRE, 8,
        [](GameObject& r) {
          AddParticles(r, "fire", {0, 1.2f, 0});

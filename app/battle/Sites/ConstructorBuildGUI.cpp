@@ -2,7 +2,6 @@
 
 #include "app/battle/Camera/CameraController.h"
 #include "app/battle/Sites/ScreenPlacement.h"
-#include "app/battle/Control/InterfaceSound.h"
 #include "app/battle/Sites/SiteSounds.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "platform/engine/ui/UiBuilder.h"
@@ -57,7 +56,7 @@ void ConstructorBuildGUI::Place() {
 }
 
 void ConstructorBuildGUI::OnClickOnBuildArena(::BuildArena& arena) {
-  InterfaceSound::Play(SiteSounds::OpenPanel);
+  SiteSounds::Play(UIAudioType::OpenContructorGUI);
   IsBuilded = false;
   if (BuildArena) BuildArena->OnRemoveHighlight();
   arena.OnHighlight();
@@ -79,5 +78,5 @@ void ConstructorBuildGUI::OnDoneBuildConstructor() {
   IsBuilded = true;
   isActive = false;
   Object().SetActive(false);
-  InterfaceSound::Play(SiteSounds::ClosePanel);
+  SiteSounds::Play(UIAudioType::CloseContructorGUI);
 }

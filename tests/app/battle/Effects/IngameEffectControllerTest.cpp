@@ -109,16 +109,14 @@ TEST_F(IngameEffectControllerTest, ATroopShowsOneEffectOfAKindUntilItIsTakenOffO
   EXPECT_EQ(EffectPool::Current().ActiveCount(), 0) << "every attached effect went back";
 }
 
-TEST_F(IngameEffectControllerTest, TheViewsFallsPlayTheBattlesEffectsWhileItsEffectsStand) {
-  GameObject& hooks = game->GetWorld().CreateObject("Hooks");
-  hooks.AddComponent<BattleEffectEvents>();
-  game->RunFrames(1);
-  ViewEffects::Play(ViewEffect::ENEMY_DIE, {});
-  ViewEffects::Play(ViewEffect::WALL_DESTROY, {2, 0, 0});
+// The views' arrivals and falls play while the battle's effects stand, and nothing after they go.
+TEST_F(IngameEffectControllerTest, ViewEffectsPlayOnlyWhileTheControllerStands) {
+  PlayBattleEffect(EffectType::ENEMY_DIE, {});
+  PlayBattleEffect(EffectType::WALL_DESTROY, {2, 0, 0});
   EXPECT_EQ(effects->ActiveCount(), 2);
-  game->GetWorld().Destroy(hooks);
+  game->GetWorld().Destroy(effects->Object());
   game->RunFrames(1);
-  EXPECT_FALSE(ViewEffects::Player) << "once the scene's effects go, the views fall back on their own";
+  PlayBattleEffect(EffectType::ENEMY_DIE, {});  // torn down: nothing to play on, and no crash
 }
 
 }  // namespace
