@@ -21,12 +21,12 @@ foreach(event IN LISTS events)
   endif()
 endforeach()
 string(JOIN ", " course ${seen})
-if(NOT course STREQUAL "MAINMENU, SHOP_TROOP, UPGRADE")
+if(NOT course STREQUAL "MAINMENU, SHOP_TROOP, UPGRADE, OUT_OF_COIN")
   message(FATAL_ERROR "the popups of the run: ${course}")
 endif()
-# One level step of the Recruit: 250 - 60 coins, level 0 (shown 1) to 1.
+# Three level steps of the Recruit: 250 - 60 - 70 - 80 coins, level 0 (shown 1) to 3.
 execute_process(COMMAND ${SAVEDUMP} ${WORK}/data/fortline/NewCoreGame.dat OUTPUT_VARIABLE dump RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR NOT dump MATCHES "\n  Coin: Int32 190\n"
-   OR NOT dump MATCHES "\\[0\\] TroopStat[^\n]*\n      Level: Byte 1\n      Star: Byte 0\n      IsPurchase: Boolean true")
+if(NOT status EQUAL 0 OR NOT dump MATCHES "\n  Coin: Int32 40\n"
+   OR NOT dump MATCHES "\\[0\\] TroopStat[^\n]*\n      Level: Byte 3\n      Star: Byte 0\n      IsPurchase: Boolean true")
   message(FATAL_ERROR "the profile after the upgrade:\n${dump}")
 endif()
