@@ -2,7 +2,6 @@
 
 #include "app/framework/GameManager.h"
 #include "app/menus/MainTabManager.h"
-#include "app/menus/MenuAudio.h"
 #include "app/menus/Troops/TroopCards.h"
 #include "platform/engine/Tweens.h"
 

@@ -8,7 +8,6 @@
 #include "app/menus/MainTabManager.h"
 #include "app/menus/Troops/ShopTroopManager.h"
 #include "app/menus/Troops/TroopCards.h"
-#include "app/menus/Troops/TroopLooks.h"
 #include "app/progression/StatFormulas.h"
 #include "platform/engine/Tweens.h"
 

@@ -2,7 +2,6 @@
 
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "app/menus/MainTabManager.h"
-#include "app/menus/MenuAudio.h"
 #include "app/menus/MenuLook.h"
 #include "app/menus/Troops/ShopTroopManager.h"
 
@@ -21,6 +20,5 @@ void ToggleTroop::OnClick() {
   if (!MainTabManager::InstanceExists() || !MainTabManager::Instance()->PopupManager) return;
   auto* screen = MainTabManager::Instance()->PopupManager->GetPUTop<ShopTroopManager>();
   if (!screen) return;
-  MenuAudio::Play(MenuSound::CHANGE_TAB);
   screen->ToggleTab(index);
 }
