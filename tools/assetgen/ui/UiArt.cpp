@@ -4,6 +4,7 @@
 #include "ui/MenuArt.h"
 #include "ui/PopupArt.h"
 #include "ui/SiteArt.h"
+#include "ui/TutorialArt.h"
 #include "ui/UiFrames.h"
 #include "ui/UiIcons.h"
 #include "ui/UiLogo.h"
@@ -16,4 +17,5 @@ void GenerateUiArt(const GenContext& context) {
   GeneratePopupArt(context);
   GenerateSiteArt(context);
   GenerateMenuArt(context);
+  GenerateTutorialArt(context);
 }
