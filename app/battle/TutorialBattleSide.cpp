@@ -110,14 +110,9 @@ bool TutorialBattleSide::TroopButtonCentre(Engine::Vector2& centre) const {
 
 std::vector<TutorialBattle::Flag> TutorialBattleSide::Flags() const {
   std::vector<Flag> flags;
-  Sim::Frame* f = MyPlayerControl::CurrentFrame();
-  for (const ConstructionEntry& entry : ConstructionManager::DicAllyConstructor) {
-    if (!entry.Flag.Exists()) continue;
-    Flag flag{entry.Flag->curPos, entry.Flag->startPos, entry.Flag->isActive, entry.Flag->AttackState};
-    if (const auto* constructor = f ? f->Get<Sim::ConstructorComp>(entry.Entity) : nullptr)
-      flag.StartPosition = Engine::ToVector3(constructor->FlagStartPos);
-    flags.push_back(flag);
-  }
+  for (const ConstructionEntry& entry : ConstructionManager::DicAllyConstructor)
+    if (entry.Flag.Exists())
+      flags.push_back({entry.Flag->CacheTransform->Position(), entry.Flag->isActive, entry.Flag->AttackState});
   return flags;
 }
 

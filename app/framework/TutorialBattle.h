@@ -21,7 +21,7 @@ class TutorialBattle {
  public:
   // One own construction's rally flag as the steps see it.
   struct Flag {
-    Engine::Vector3 Position, StartPosition;
+    Engine::Vector3 Position;
     bool Held = false;    // the player is dragging it
     bool Attack = false;  // it has been turned onto a target
   };

@@ -75,8 +75,8 @@ FirstBattleScript FirstBattleScript::Parse(const std::string& text, const std::s
   FirstBattleScript script;
   script.Match = Field<std::string>(root, "Match", "", where);
   if (script.Match.empty()) Fail(where, "names no Match");
-  for (const auto& [name, point] : root.value("Marks", json::object()).items())
-    script.Marks[name] = PointOf(point, where + " mark \"" + name + "\"");
+  const json marks = root.value("Marks", json::object());
+  for (const auto& [name, point] : marks.items()) script.Marks[name] = PointOf(point, where + " mark \"" + name + "\"");
   const json spawner = root.value("AutoSpawn", json::object());
   for (const json& point : spawner.value("SpawPos", json::array()))
     script.AutoSpawn.SpawPos.push_back(PointOf(point, where + " AutoSpawn SpawPos"));

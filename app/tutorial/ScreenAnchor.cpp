@@ -20,9 +20,15 @@ void ScreenAnchor::Place() {
   }
   Engine::Vector2 asked;
   if (Source && Source(asked)) screen = asked;
-  if (!screen) return;
   // A short press and lift, about twice a second, on real time.
   const float phase = static_cast<float>(std::fmod(Engine::Time::UnscaledElapsed() * 2.2, 1.0));
   const float bob = Bob * (phase < 0.3f ? phase / 0.3f : 1 - (phase - 0.3f) / 0.7f);
-  rect->SetAnchoredPosition(CanvasPointOf(*rect, *screen) + Offset + Engine::Vector2{bob * 0.6f, -bob});
+  const Engine::Vector2 lift{bob * 0.6f, -bob};
+  if (!screen) {
+    // Nothing to follow: it only bobs where its layout put it.
+    if (!home_) home_ = rect->AnchoredPosition();
+    rect->SetAnchoredPosition(*home_ + lift);
+    return;
+  }
+  rect->SetAnchoredPosition(CanvasPointOf(*rect, *screen) + Offset + lift);
 }

@@ -32,6 +32,9 @@ class ScreenAnchor : public Engine::Component {
 
  protected:
   void OnLateUpdate() override { Place(); }
+
+ private:
+  std::optional<Engine::Vector2> home_;
 };
 
 // Canvas units (lower-left origin) of a screen point on the element's canvas.

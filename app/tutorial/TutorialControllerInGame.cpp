@@ -45,8 +45,8 @@ void TutorialControllerInGame::OnUpdate() {
   DeltaTime = now - CurTime;
   CurTime = now;
   if (!Battle || !IsRegisteredInstance()) return;
-  // Active from the battle's start.
-  if (!Machine.IsActive && !finished_ && Battle->State() != Sim::GameState::NONE) Machine.IsActive = true;
+  // Active once the battle plays: the loading screen and the camera's intro have gone by then.
+  if (!Machine.IsActive && !finished_ && Battle->State() == Sim::GameState::PLAY) Machine.IsActive = true;
   Machine.Update(DeltaTime, Machine.IsNeedCheckBossDie && BossDown());
   if (HandDragByTransform) HandDragByTransform->Advance(DeltaTime);
   AutoSpawn.DoUpdate(*Battle);

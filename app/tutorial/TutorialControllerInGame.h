@@ -54,5 +54,6 @@ class TutorialControllerInGame : public Singleton<TutorialControllerInGame> {
   bool BossDown();
   void Finish();
   std::vector<std::function<void()>> removeListeners_;
+  std::vector<Engine::Vector3> flagsAtStep_;  // where the flags stood when CHECK_FLAG_MOVE began
   bool finished_ = false;
 };

@@ -36,7 +36,7 @@ GameObject& TapHand(GameObject& parent, const char* name, TutorialBattle& battle
 // A dark screen with a soft round hole over a HUD button, a gold ring and a tapping hand in it.
 GameObject& Spotlight(GameObject& canvas, const char* name, TutorialBattle& battle,
                       std::function<bool(Vector2&)> source) {
-  constexpr float kHole = 200, kFar = 4000;
+  constexpr float kHole = 300, kFar = 4000;
   GameObject& root = CreateUi(canvas, name, Placed({kHole, kHole}));
   auto& anchor = root.AddComponent<ScreenAnchor>();
   anchor.Battle = &battle;
@@ -47,16 +47,10 @@ GameObject& Spotlight(GameObject& canvas, const char* name, TutorialBattle& batt
                          {{0, 0}, {0, 1}, {kFar, 0}, {0, 0}, {1, 0.5f}},
                          {{1, 0}, {1, 1}, {kFar, 0}, {0, 0}, {0, 0.5f}}};
   for (const UiBox& side : sides) AddImage(CreateUi(root, "Shade", side), nullptr, kShade).raycastTarget = false;
-  Picture(root, "Ring", UiBox::At({0.5f, 0.5f}, {150, 150}), "art/ui/tutorial-ring.png");
-  Image& hand = Picture(root, "Hand", {{0.5f, 0.5f}, {0.5f, 0.5f}, {92, 110}, {10, -12}, {0.2f, 0.9f}},
+  Picture(root, "Ring", UiBox::At({0.5f, 0.5f}, {190, 190}), "art/ui/tutorial-ring.png");
+  Image& hand = Picture(root, "Hand", {{0.5f, 0.5f}, {0.5f, 0.5f}, {92, 110}, {40, -30}, {0.2f, 0.9f}},
                         "art/ui/tutorial-hand.png");
-  auto& bob = hand.Object().AddComponent<ScreenAnchor>();
-  bob.Bob = 14;
-  bob.Source = [&root](Vector2& at) {
-    const Rect r = root.GetComponent<RectTransform>()->ScreenRect();
-    at = {r.x + r.width * 0.55f, r.y + r.height * 0.42f};
-    return true;
-  };
+  hand.Object().AddComponent<ScreenAnchor>().Bob = 14;
   root.SetActive(false);
   return root;
 }
@@ -103,7 +97,7 @@ TutorialControllerInGame& CreateTutorialOverlay(World& world, TutorialBattle& ba
     return battle.OrderButtonCentre(Sim::SuperCommandType::BackToConstruct, at);
   });
 
-  GameObject& missionRoot = CreateUi(canvas, "Mission", {{0, 1}, {0, 1}, {440, 54}, {16, -96}, {0, 1}});
+  GameObject& missionRoot = CreateUi(canvas, "Mission", {{0, 1}, {0, 1}, {400, 50}, {16, -226}, {0, 1}});
   Image& missionPlate = Picture(missionRoot, "Plate", UiBox::Fill(), "art/ui/tutorial-mission.png");
   missionPlate.type = Image::Type::Sliced;
   auto& missions = missionRoot.AddComponent<TutorialMissionContain>();
@@ -117,13 +111,16 @@ TutorialControllerInGame& CreateTutorialOverlay(World& world, TutorialBattle& ba
   Image& catcher = AddImage(tapLayer, nullptr, Color(0, 0, 0, 0));
   auto& button = tapLayer.AddComponent<Button>();
   button.targetGraphic = &catcher;
-  GameObject& hint = CreateUi(tapLayer, "Hint", UiBox::At({0.5f, 0}, {600, 40}, {0, 150}));
+  GameObject& hint = CreateUi(tapLayer, "Hint", UiBox::At({0.5f, 0}, {600, 40}, {0, 205}));
   AddText(hint, "点击继续  Tap to continue", 22, Color(1, 0.95f, 0.8f)).SetOutline(Color(0.1f, 0.07f, 0.04f), 2);
   tapLayer.SetActive(false);
 
-  std::vector<TutorialTextHelpContain*> bubbles = {&Bubble(canvas, 0, UiBox::At({0.5f, 1}, {760, 120}, {0, -150})),
-                                                   &Bubble(canvas, 1, UiBox::At({0.5f, 1}, {700, 120}, {-60, -150})),
-                                                   &Bubble(canvas, 2, UiBox::At({0.5f, 0.5f}, {720, 130}, {0, 120}))};
+  std::vector<TutorialTextHelpContain*> bubbles = {
+      // The story, clear of the quest panel at the top left and of the order buttons.
+      &Bubble(canvas, 0, UiBox::At({0.5f, 1}, {720, 120}, {120, -140})),
+      // The player's orders: above the troop buttons, clear of the sites they point at.
+      &Bubble(canvas, 1, UiBox::At({0.5f, 0}, {720, 120}, {40, 260})),
+      &Bubble(canvas, 2, UiBox::At({0.5f, 0.5f}, {720, 130}, {0, 120}))};
 
   ScreenAnchor* tapAnchor = nullptr;
   GameObject& tapHand = TapHand(canvas, "HandTap", battle, tapAnchor);

@@ -272,11 +272,21 @@ void TutorialControllerInGame::RunStep(TutorialStep& step) {
     case Type::WAIT_CLICK_BACK_BUTTON:
       if (ClickFallback) done();
       return;
-    case Type::CHECK_FLAG_MOVE:
+    case Type::CHECK_FLAG_MOVE: {
       if (!f) return;
-      for (const TutorialBattle::Flag& flag : battle.Flags())
-        if (!flag.Held && SquaredDistance(flag.Position, flag.StartPosition) >= 1.0f) return done();
+      // A flag let go at least a unit from where it stood when the step began.
+      const std::vector<TutorialBattle::Flag> flags = battle.Flags();
+      if (!step.IsOneTimeJobDone) {
+        step.IsOneTimeJobDone = true;
+        flagsAtStep_.clear();
+        for (const TutorialBattle::Flag& flag : flags) flagsAtStep_.push_back(flag.Position);
+      }
+      for (std::size_t i = 0; i < flags.size(); ++i) {
+        const Engine::Vector3 from = i < flagsAtStep_.size() ? flagsAtStep_[i] : flags[i].Position;
+        if (!flags[i].Held && SquaredDistance(flags[i].Position, from) >= 1.0f) return done();
+      }
       return;
+    }
     case Type::CHECK_FLAG_NEAR_SHAMAN:
       for (const TutorialBattle::Flag& flag : battle.Flags())
         if ((!flag.Held && OnScreen(battle, flag.Position) &&
