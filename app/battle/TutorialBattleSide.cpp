@@ -71,6 +71,10 @@ void TutorialBattleSide::CameraZoom(float value, float time) {
   if (Camera) Camera->DoZoom(value, time);
 }
 
+void TutorialBattleSide::CameraJumpTo(Engine::Vector3 position) {
+  if (Camera) Camera->Object().GetTransform().SetPosition({position.x, 0, position.z});
+}
+
 void TutorialBattleSide::CameraControl(bool allowed) {
   if (Camera) Camera->IsCanControl = allowed;
 }

@@ -22,6 +22,7 @@ class TutorialBattleSide : public Engine::Component, public TutorialBattle {
   void CameraUnfollow() override;
   void CameraMoveTo(Engine::Vector3 position, float time, float delay) override;
   void CameraZoom(float value, float time) override;
+  void CameraJumpTo(Engine::Vector3 position) override;
   void CameraControl(bool allowed) override;
   Engine::Vector3 CameraRig() const override;
   Engine::Vector3 ToScreen(Engine::Vector3 world) const override;

@@ -41,6 +41,8 @@ class TutorialBattle {
   virtual void CameraUnfollow() = 0;
   virtual void CameraMoveTo(Engine::Vector3 position, float time, float delay) = 0;
   virtual void CameraZoom(float value, float time) = 0;
+  // Puts the camera's rig over a ground point at once (also while time stands still).
+  virtual void CameraJumpTo(Engine::Vector3 position) = 0;
   virtual void CameraControl(bool allowed) = 0;
   virtual Engine::Vector3 CameraRig() const = 0;
   // Screen pixels (origin bottom left) of a world point; z < 0 behind the camera.

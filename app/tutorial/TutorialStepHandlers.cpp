@@ -256,7 +256,7 @@ void TutorialControllerInGame::RunStep(TutorialStep& step) {
               break;
             }
           }
-      if (!seen) battle.CameraMoveTo(shamanPos, 0.3f, 0);
+      if (!seen) battle.CameraJumpTo(shamanPos);
       const std::vector<TutorialBattle::Flag> flags = battle.Flags();
       for (const TutorialBattle::Flag& flag : flags)
         if (OnScreen(battle, flag.Position) && Engine::Vector3::Distance(flag.Position, shamanPos) < step.Value)
