@@ -84,7 +84,10 @@ void TutorialControllerInGame::RunStep(TutorialStep& step) {
       }
       return done();
     case Type::ACTIVE_SCENE_OBJECT:
-      if (step.SceneObjectType == TutorialObjectType::VICTORY_POP && step.IsEnable) battle.ShowVictory();
+      if (step.SceneObjectType == TutorialObjectType::VICTORY_POP && step.IsEnable) {
+        HideTutorialText();  // the popup speaks for itself
+        battle.ShowVictory();
+      }
       if (ListSceneObjectTutorial) {
         if (step.IsEnable)
           ListSceneObjectTutorial->EnableTutorialSceneObject(step.SceneObjectType);
