@@ -28,7 +28,7 @@ class TutorialSpawnAllyAuto {
   void DoUpdate(TutorialBattle& battle);
 
  private:
-  std::mt19937 random_{std::random_device{}()};
+  std::mt19937 random_;  // the same picks every run, so a run replays as it was watched
 };
 
 // Allied units that can fight: a health and an attack, team ALLY.

@@ -1,6 +1,7 @@
 # A fresh profile's first start plays the scripted first battle by the hand of FirstBattle.input
-# (it follows the prompts) to its victory popup; fortline-battle replays the recorded commands to
-# the same final checksum; the profile has left the tutorial, and the next start opens the menu.
+# (it follows the prompts) to its victory popup and home to the menu; fortline-battle replays the
+# recorded commands to the same final checksum; the profile has left the tutorial, and the next
+# start opens the menu.
 # FORTLINE, BATTLE, SAVEDUMP: the programs; WORK: a scratch folder.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
@@ -37,9 +38,9 @@ function(course_of file out)
   set(${out} "${course}" PARENT_SCOPE)
 endfunction()
 
-run_game(--input ${here}/FirstBattle.input --frames 12000 --events ${WORK}/first.jsonl --commands ${WORK}/commands.txt)
+run_game(--input ${here}/FirstBattle.input --frames 13000 --events ${WORK}/first.jsonl --commands ${WORK}/commands.txt)
 course_of(${WORK}/first.jsonl course)
-if(NOT course STREQUAL "scene scenes/Tutorial, end VICTORY, popup VICTORY")
+if(NOT course STREQUAL "scene scenes/Tutorial, end VICTORY, popup VICTORY, scene scenes/Menu, popup MAINMENU")
   message(FATAL_ERROR "the course of the first start: ${course}")
 endif()
 
