@@ -5,6 +5,7 @@
 #include "ui/PopupArt.h"
 #include "ui/SiteArt.h"
 #include "ui/TroopArt.h"
+#include "ui/TutorialArt.h"
 #include "ui/UiFrames.h"
 #include "ui/UiIcons.h"
 #include "ui/UiLogo.h"
@@ -18,4 +19,5 @@ void GenerateUiArt(const GenContext& context) {
   GenerateSiteArt(context);
   GenerateMenuArt(context);
   GenerateTroopArt(context);
+  GenerateTutorialArt(context);
 }
