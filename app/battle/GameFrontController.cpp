@@ -6,6 +6,8 @@
 #include "app/battle/BattleGround.h"
 #include "app/battle/Bridge/EventHandle.h"
 #include "app/battle/Control/MyPlayerControl.h"
+#include "app/battle/PlayerSkills/UltiGUIController.h"
+#include "app/battle/PlayerSkills/UtilButton.h"
 #include "app/battle/Toasts/BattleNotices.h"
 #include "app/battle/Views/ConstructionViews.h"
 #include "app/battle/Views/TroopManager.h"
@@ -13,6 +15,7 @@
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/GameManager.h"
 #include "app/framework/LoadingScene.h"
+#include "app/framework/MatchReports.h"
 #include "app/framework/Observer.h"
 #include "app/framework/Popup/PopupIngameManager.h"
 #include "battle_setup/LevelMatch.h"
@@ -34,6 +37,18 @@ constexpr int kMaxTicksPerFrame = 4;
 
 void Raise(const GameFrontController::Action& action) {
   for (const auto& handler : action) handler();
+}
+
+// The player-skill buttons' skills and how often each was cast.
+MatchSkills SkillsTaken() {
+  MatchSkills skills;
+  if (!UltiGUIController::InstanceExists()) return skills;
+  for (const UtilButton* button : UltiGUIController::Instance()->UltiButtons) {
+    if (!button) continue;
+    skills.indices.push_back(button->index);
+    skills.uses.push_back(button->TimeUse);
+  }
+  return skills;
 }
 
 int CurrentLevel() { return GameManager::InstanceExists() ? GameManager::Instance()->CurLevel : 0; }
@@ -79,7 +94,7 @@ void GameFrontController::OnFirstFrame() {
       static_cast<std::size_t>(row.Map) < content_->Tables.MapConfig.Maps.size())
     IngameAudioManager::Instance()->PlayMusicBackGroundByType(
         MusicBGTypeOf(content_->Tables.MapConfig.Maps[static_cast<std::size_t>(row.Map)].MusicBG));
-  if (ReportMatchStart) ReportMatchStart(level_, row.Stamina);
+  if (MatchReports::Start) MatchReports::Start(level_, row.Stamina, SkillsTaken());
   TimeToWriteAnalytic = Engine::Time::Elapsed();
   LoadingScene::AddTask(StartRunner());
 }
@@ -202,17 +217,18 @@ void GameFrontController::LeaveBattle() {
 }
 
 void GameFrontController::EventMatchEnd() {
-  if (!ReportMatchEnd || !content_) return;
+  if (!MatchReports::End || !content_) return;
   const MapModeEntity& row = content_->Tables.MapModeDriven.MapModes[static_cast<std::size_t>(level_)];
   MatchEndReport report{level_,
                         row.Stamina,
                         static_cast<float>(Engine::Time::Elapsed() - TimeToWriteAnalytic),
                         Sim::PrintEnum(GameResuilt),
                         0,
-                        Golddigamount};
+                        Golddigamount,
+                        SkillsTaken()};
   if (GameResuilt == Sim::GameResuilt::VICTORY) report.CoinReward = row.Win;
   if (GameResuilt == Sim::GameResuilt::DEFEAT) report.CoinReward = row.Lose;
-  ReportMatchEnd(report);
+  MatchReports::End(report);
 }
 
 void GameFrontController::ReportViewsLeft() const {

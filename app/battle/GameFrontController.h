@@ -19,20 +19,6 @@
 // frame loop, drives the camera and the entity views, and relays the battle's state changes.
 class GameFrontController : public Singleton<GameFrontController> {
  public:
-  // What the match-end report tells analytics.
-  struct MatchEndReport {
-    int Level = 0;
-    int Stamina = 0;
-    float PlayTime = 0;  // scaled seconds since the runner started
-    std::string Result;  // NONE, VICTORY, DEFEAT, RESTART
-    int CoinReward = 0;  // the level's Win or Lose coins; 0 for another result
-    int Golddigamount = 0;
-  };
-  // The analytics manager's match reports. The battle cannot reach the services' folder: the
-  // game connects these at start-up (unset, nothing is reported).
-  static inline std::function<void(int level, int stamina)> ReportMatchStart;
-  static inline std::function<void(const MatchEndReport&)> ReportMatchEnd;
-
   // One multicast hook; raised only when it has subscribers.
   using Action = std::vector<std::function<void()>>;
 

@@ -11,6 +11,7 @@
 #include "app/menus/MainMenuController.h"
 #include "app/menus/MapModeManager.h"
 #include "app/menus/MenuAudio.h"
+#include "app/menus/Troops/ShopTroopManager.h"
 #include "platform/engine/Tweens.h"
 #include "platform/engine/World.h"
 #include "platform/engine/ui/UiBuilder.h"
@@ -67,6 +68,7 @@ void MainTabManager::OnFirstFrame() {
 
 void MainTabManager::OnUpdate() {
   UpdateStaminaText();
+  PlaceTopBar();
   if (PopupManager && PopupManager->Object().ActiveInHierarchy()) PopupManager->DoUpdate();
 }
 
@@ -137,6 +139,25 @@ void MainTabManager::UpdateStaminaText() {
 }
 
 // ---- the top bar and the reward flight
+
+// The bar stays over the full screens (the main menu, the map) but goes under the dimming panel
+// of a dialog opened over them, so the dialog's title is never covered.
+void MainTabManager::PlaceTopBar() {
+  if (!Top || !PopupManager || !PopupManager->BlackPanel) return;
+  Transform& bar = Top->GetTransform();
+  if (!topBarHome_) topBarHome_ = bar.Parent();
+  PopupBase* top = PopupManager->Top();
+  const bool dialog =
+      top && top->IsHaveBlackPanel && !dynamic_cast<MainMenuController*>(top) && !dynamic_cast<MapModeManager*>(top);
+  if (dialog) {
+    Transform& panel = PopupManager->BlackPanel->GetTransform();
+    if (bar.Parent() != panel.Parent()) bar.SetParent(panel.Parent());
+    if (bar.SiblingIndex() != panel.SiblingIndex() - 1) bar.SetSiblingIndex(panel.SiblingIndex());
+  } else if (bar.Parent() != topBarHome_) {
+    bar.SetParent(topBarHome_);
+    if (FlyLayer) bar.SetSiblingIndex(FlyLayer->GetTransform().SiblingIndex());
+  }
+}
 
 void MainTabManager::Tweening() {
   if (!Top) {
@@ -261,6 +282,12 @@ void MainTabManager::OpenByKind(PUType type) {
 
 // The troop and skill screen (its tab is built by that screen once it opens).
 void MainTabManager::ShowOffUIShop(int index) {
-  (void)index;
-  if (HasRow(PUType::SHOP_TROOP)) SwitchTo<PopupBase>(PUType::SHOP_TROOP);
+  if (HasRow(PUType::SHOP_TROOP)) OpenShop(index);
+}
+
+Tasks::Task<> MainTabManager::OpenShop(int index) {
+  if (!PopupManager) co_return;
+  if (PopupBase* top = PopupManager->Top()) top->ClosePopup();
+  if (auto* shop = co_await PopupManager->ShowPopup<ShopTroopManager>(PUType::SHOP_TROOP, ParentType::PU))
+    shop->CreatUI(index);
 }

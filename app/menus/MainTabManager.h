@@ -92,14 +92,17 @@ class MainTabManager : public Singleton<MainTabManager> {
  private:
   template <class T>
   Tasks::Task<> SwitchTo(PUType type);
+  Tasks::Task<> OpenShop(int index);
   void DoFxClaimReward(Engine::Vector2 start, const std::array<Engine::Vector2, 3>& waypoints);
   Tasks::Task<> ClaimReward(int index, Engine::Vector2 start, Engine::Vector2 waypoint);
   void Fly(int index, int icon, Engine::Vector2 start, Engine::Vector2 waypoint, std::function<void()> arrived);
   Engine::Text* CounterOf(int index) const;
   int ProfileAmount(int index) const;
   Engine::Vector2 FlyPointOf(const Engine::RectTransform& target) const;
+  void PlaceTopBar();
 
   int64_t shownSecondsLeft_ = -1;
+  Engine::Transform* topBarHome_ = nullptr;  // the bar's own place, over the full screens
   Engine::InputSubscription back_ = 0;
   std::mt19937 scatter_{2024};
 };

@@ -110,7 +110,4 @@ void BuildMapModePopup(GameObject& root) {
         if (self.Exists()) self->PlayGame();
       },
       38);
-  map.ShortTxt = &Label(info, "Short", UiBox::At({0.5f, 1}, {600, 40}, {0, 30}), "Not enough stamina 体力不足", 28,
-                        Color(1, 0.45f, 0.4f));
-  map.ShortTxt->Object().SetActive(false);
 }

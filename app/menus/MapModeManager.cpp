@@ -67,20 +67,13 @@ void MapModeManager::UpdateStateMap(LevelObject& node) {
   if (StaminaTxt) StaminaTxt->text = std::to_string(node.Stamina);
   Stamina = node.Stamina;
   if (GameManager::InstanceExists()) GameManager::Instance()->CurLevel = node.Level;
-  if (ShortTxt) ShortTxt->Object().SetActive(false);
   if (StartBtn) StartBtn->interactable = node.isUnlock;
 }
 
 void MapModeManager::PlayGame() {
   if (!CoreGameDataManager::InstanceExists() || !GameManager::InstanceExists()) return;
   if (CoreGameDataManager::Instance()->DataModel().Stamina - Stamina < 0) {
-    MainTabManager* tabs = MainTabManager::InstanceExists() ? MainTabManager::Instance() : nullptr;
-    if (tabs && tabs->PopupManager && tabs->PopupManager->puConfigs.GetPUByType(PUType::OUT_OF_STAMINA)) {
-      tabs->OpenByKind(PUType::OUT_OF_STAMINA);
-    } else if (ShortTxt) {
-      ShortTxt->Object().SetActive(true);
-      MenuAudio::Play(MenuSound::NotEnoughtGoldGUI);
-    }
+    if (MainTabManager::InstanceExists()) MainTabManager::Instance()->OpenByKind(PUType::OUT_OF_STAMINA);
     return;
   }
   GameManager::Instance()->SetUpStartResource();

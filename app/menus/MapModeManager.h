@@ -17,7 +17,6 @@ class MapModeManager : public PopupBase {
   Engine::Text* LevelTxt = nullptr;
   Engine::Text* MapTxt = nullptr;
   Engine::Text* StaminaTxt = nullptr;
-  Engine::Text* ShortTxt = nullptr;  // "not enough stamina" while no shortage popup is in the table
   EffectClickButton* StartBtn = nullptr;
   float ValueScrollBarStart = 0;
   float TimeMoveToLevel = 0.5f;

@@ -6,16 +6,10 @@
 #include <vector>
 
 #include "app/framework/DataStore/CoinChange.h"
+#include "app/framework/MatchReports.h"
 #include "app/framework/Singleton.h"
 #include "app/services/AdKinds.h"
 #include "platform/services/AnalyticsService.h"
-
-// What a battle took into the match events: per skill taken (at most three
-// count), its catalogue index and how often it was used.
-struct MatchSkills {
-  std::vector<int> indices;
-  std::vector<int> uses;
-};
 
 // The only writer of analytics. Events wait in a queue, each with its own
 // parameters, until Initialization; then they go out in order. Callers test

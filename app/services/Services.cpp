@@ -2,6 +2,7 @@
 
 #include "app/framework/ForceUpdateCheck.h"
 #include "app/framework/Managers.h"
+#include "app/framework/MatchReports.h"
 #include "app/framework/Popup/PopupRows.h"
 #include "app/services/AdFlowsBridge.h"
 #include "app/services/AdManager.h"
@@ -26,6 +27,14 @@ void RegisterServices() {
     AddPopupRows(PopupScene::Menu, ServicePopupRows());
     AddPopupRows(PopupScene::Battle, ServicePopupRows());
     InstallAdManagerFlows();
+    MatchReports::Start = [](int level, int stamina, const MatchSkills& skills) {
+      if (AnalyticManager::InstanceExists()) AnalyticManager::Instance()->MatchStart(level, stamina, skills);
+    };
+    MatchReports::End = [](const MatchEndReport& r) {
+      if (AnalyticManager::InstanceExists())
+        AnalyticManager::Instance()->MatchEnd(r.Level, r.Stamina, r.PlayTime, r.Result, r.CoinReward, r.Golddigamount,
+                                              r.Skills);
+    };
     SetForceUpdateCheck([] {
       return RemoteConfigManager::InstanceExists() &&
              RemoteConfigManager::Instance()->listVersion.CheckForceUpdate(Engine::Application::Version());

@@ -4,6 +4,7 @@
 #include "app/framework/ResourceManagement/CatalogLoadManager.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/World.h"
 
 namespace InterfaceSound {
 
@@ -16,13 +17,19 @@ void Announce(WorldAnnouceAudioType type) {
 }
 
 void Play(const std::string& address) {
-  if (!IngameAudioManager::InstanceExists()) return;
   auto clip = Engine::Assets::Knows(address) ? CatalogLoadManager::GetAssetSync<Engine::AudioClip>(address) : nullptr;
   if (!clip) {
     Engine::Log::Error("The interface sound " + address + " cannot be loaded");
     return;
   }
-  IngameAudioManager::Instance()->PlayAnnouSound(clip);
+  if (IngameAudioManager::InstanceExists()) {
+    IngameAudioManager::Instance()->PlayAnnouSound(clip);
+    return;
+  }
+  // A scene without the battle's audio (a panel on its own) still sounds, from a source of its own.
+  static Engine::Ref<Engine::AudioSource> source;
+  if (!source) source = &Engine::World::Current().CreateObject("InterfaceSound").AddComponent<Engine::AudioSource>();
+  source->PlayOneShot(clip);
 }
 
 }  // namespace InterfaceSound

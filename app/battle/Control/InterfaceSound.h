@@ -4,8 +4,8 @@
 
 #include "app/battle/Audio/AudioTypes.h"
 
-// The battle's interface sounds and announcer calls, through the scene's audio manager; nothing
-// without one.
+// The battle's interface sounds and announcer calls, through the scene's audio manager; the sounds
+// by kind and the calls need it, a clip by address plays without it too.
 namespace InterfaceSound {
 
 inline const std::string NotEnoughGold = "audio/ui/denied.wav";  // NotEnoughtGoldGUI

@@ -61,7 +61,6 @@ class MyPlayerControl : public Singleton<MyPlayerControl> {
   // A player skill cast at a ground point (y = 0).
   bool OnUtilCommand(Sim::AssetRefSkillDataConfig skill, Engine::Vector3 target);
   bool OnChangeStateGame(Sim::GameState state);
-  bool OnPauseGameCommand(bool pause);
 
  private:
   static Sim::SimulationRunner* RunningBattle();

@@ -135,7 +135,7 @@ void DefineBattleEffectKinds() {
                                     .sizeEnd = 4,
                                     .colorStart = {0.55f, 0.5f, 0.45f, 0.75f},
                                     .colorEnd = {0.6f, 0.57f, 0.52f, 0}});
-  EffectPool::Define("gold-sparkle", {.sprite = "art/fx/spark.png",
+  EffectPool::Define("build-sparks", {.sprite = "art/fx/spark.png",
                                       .duration = 0,
                                       .burst = 18,
                                       .lifetimeMin = 0.6f,

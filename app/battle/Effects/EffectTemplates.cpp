@@ -80,7 +80,7 @@ std::vector<Recipe> Recipes() {
        }},
       {"construction-built", EffectType::CONSTRUCTOR_DONE_BUILD, 1.2f,
        [](GameObject& r) {
-         AddParticles(r, "gold-sparkle", {0, 1, 0});
+         AddParticles(r, "build-sparks", {0, 1, 0});
          AddParticles(r, "burst", {0, 2, 0});
          AddWave(r, "art/fx/ring.png", 2, 8, 0.8f, kGold);
        }},

@@ -109,3 +109,7 @@ void IngameEffectController::OnDestroy() {
   troopEffects_.clear();
   Singleton<IngameEffectController>::OnDestroy();
 }
+
+void PlayBattleEffect(EffectType type, Engine::Vector3 at) {
+  if (IngameEffectController::InstanceExists()) IngameEffectController::Instance()->PlayEffectAtPoint(at, type);
+}

@@ -60,3 +60,6 @@ class IngameEffectController : public Singleton<IngameEffectController> {
   std::map<TroopKey, TroopEffect> troopEffects_;
   bool prepared_ = false;
 };
+
+// Plays an effect at a point when the battle's effect controller exists (views outlive it at teardown).
+void PlayBattleEffect(EffectType type, Engine::Vector3 at);

@@ -23,9 +23,10 @@ using namespace Engine;
 // The HUD at 1280x720 (canvas units are pixels there), and the places it leaves to the other
 // battle widgets:
 //   top left      army and gold counters, the upkeep banner under them
-//   top centre    the wave display (y 0 to -130), then the off-screen enemy arrow; the
+//   top centre    the wave display (y 0 to -130), the order and skill toasts under it; the
 //                 building-attacked warning lower still
-//   top right     the pause button and the mode timer beside it
+//   top right     the pause button and the mode timer beside it, the off-screen enemy arrow
+//                 under them
 //   left          the quest panel, under the upkeep banner (y -128 to -250)
 //   right edge    the three order buttons, stacked above the bottom-right corner
 //   bottom right  the player-skill buttons (x -20 to -300, y 16 to 130)
@@ -221,7 +222,7 @@ void MakeTimerAndAlerts(GameObject& main, GamePlayGui& hud) {
   timer.SetActive(false);
   hud.TimerContain = &timer;
 
-  GameObject& enemy = CreateUi(main, "EnemyNoti", UiBox::At({0.5f, 1}, {84, 110}, {0, -206}));
+  GameObject& enemy = CreateUi(main, "EnemyNoti", {{1, 1}, {1, 1}, {84, 110}, {-18, -112}, {1, 1}});
   hud.EnemyNoti = &enemy.AddComponent<CanvasGroup>();
   hud.EnemyNoti->alpha = 0;
   hud.EnemyNoti->blocksRaycasts = false;

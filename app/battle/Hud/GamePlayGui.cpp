@@ -99,7 +99,7 @@ void GamePlayGui::OnDestroy() {
 
 void GamePlayGui::OnUpdate() {
   Sim::Frame* frame = MyPlayerControl::CurrentFrame();
-  if (!frame) return;
+  if (!frame || !MyPlayerControl::InstanceExists()) return;
   if (Sim::GlobalGameController(*frame).GameState == Sim::GameState::PLAY) DoUpdate(*frame);
 }
 
@@ -127,7 +127,7 @@ void GamePlayGui::DoUpdate(Sim::Frame& frame) {
 
 void GamePlayGui::OnLateUpdate() {
   Sim::Frame* frame = MyPlayerControl::CurrentFrame();
-  if (!isGamePlay || !frame) return;
+  if (!isGamePlay || !frame || !MyPlayerControl::InstanceExists()) return;
   if (JoyGold) JoyGold->DoLateUpdate(*frame, MyPlayerControl::Instance()->GoldLeft());
 }
 
@@ -165,8 +165,8 @@ void GamePlayGui::ShowEnemyNoti(Sim::Frame& frame) {
 }
 
 void GamePlayGui::ShowHomeNoti() {
-  if (!HomeNoti) return;
-  const float z = RigPosition(camera).z;
+  if (!HomeNoti || !camera) return;
+  const float z = RigPosition(camera).z - camera->Home.z;
   if (HomeNoti->alpha != 1 && z > HomePosZ) Show(*HomeNoti, true);
   if (HomeNoti->alpha == 1 && z < HomePosZ) Show(*HomeNoti, false);
 }

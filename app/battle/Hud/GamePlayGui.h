@@ -41,7 +41,7 @@ class GamePlayGui : public Singleton<GamePlayGui> {
   Engine::CanvasGroup *EnemyNoti = nullptr, *HomeNoti = nullptr;
   Engine::RectTransform* RotateNoti = nullptr;
   Engine::Button *NotiButton = nullptr, *HomeButton = nullptr;
-  float HomePosZ = 22;  // the camera beyond this depth offers the way home
+  float HomePosZ = 18;  // the camera this far up the field from its home offers the way back
   Engine::GameObject* BlockMoveCamera = nullptr;
   Engine::GameObject* WarningConstruct = nullptr;
 

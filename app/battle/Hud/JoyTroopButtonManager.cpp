@@ -15,7 +15,6 @@
 #include "platform/engine/Tweens.h"
 #include "platform/engine/views/SimMath.h"
 #include "platform/sim/Frame.h"
-#include "platform/sim/Transform3D.h"
 #include "simulation/schema/ConstructionComponents.h"
 #include "simulation/schema/config/TroopStatsDataConfig.h"
 
@@ -39,7 +38,6 @@ void JoyTroopButtonManager::Unlock(const Sim::Frame& frame, Sim::EntityHandle en
   if (troop) {
     IsUnlocked = true;
     priceValue = troop->Cost;
-    Population = troop->Population;
     Amount = std::max<int>(1, troop->Amount);
     NameTroop = troop->nameTroop;
     Duration = std::max(0.05f, Engine::ToFloat(troop->SpawnTime));
@@ -51,11 +49,9 @@ void JoyTroopButtonManager::Unlock(const Sim::Frame& frame, Sim::EntityHandle en
     const TroopStat stat = troop->index < stats.size() ? stats[troop->index] : TroopStat{};
     Level = stat.Level;
     Star = stat.Star;
-    if (const auto* at = frame.Get<Sim::Transform3D>(entity)) ConstructPos = Engine::ToVector3(at->Position);
     if (priceText) priceText->text = FrontUtils::IntToString(priceValue);
     if (curTroop) curTroop->text = "--";
     if (totalTroop) totalTroop->text = FrontUtils::IntToString(ITotalTroop);
-    if (NameTxt) NameTxt->text = NameTroop;
     if (clanIcon) clanIcon->sprite = LayoutSprite(HudArt::TroopIcon(troop->index, Star));
     if (clanBG) clanBG->sprite = LayoutSprite(HudArt::CardBand(ConstructId));
     for (Engine::Image* image : {clanIcon, clanBG}) {

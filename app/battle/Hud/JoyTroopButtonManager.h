@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/engine/Math.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Graphic.h"
@@ -29,19 +28,16 @@ class JoyTroopButtonManager : public Engine::Component {
 
   Engine::Button* myButton = nullptr;
   Engine::Image *clanIcon = nullptr, *clanBG = nullptr, *Fill = nullptr, *Lock = nullptr;
-  Engine::Text *priceText = nullptr, *curTroop = nullptr, *totalTroop = nullptr, *StackTxt = nullptr,
-               *NameTxt = nullptr;
+  Engine::Text *priceText = nullptr, *curTroop = nullptr, *totalTroop = nullptr, *StackTxt = nullptr;
   Engine::GameObject* StackContain = nullptr;
   GlobalInfoGUI* globalInfo = nullptr;
   FeedbackTexts* feedback = nullptr;
 
   bool IsUnlocked = false;
   int priceValue = 0;
-  int Population = 0;
   int Amount = 1;
   std::string NameTroop;
   Sim::EntityHandle ConstructorEntity;
-  Engine::Vector3 ConstructPos;
   int CurTroopCount = 0, ITotalTroop = 0;
   int ConstructId = 0;
   int Level = 0, Star = 0;

@@ -17,9 +17,6 @@
 
 namespace {
 
-// Seconds as the cool-down shows them: the nearest whole number, halves to the even one.
-int Shown(float seconds) { return static_cast<int>(std::nearbyint(seconds)); }
-
 const char* CastSound(UltiName name) {
   switch (name) {
     case UltiName::THUNDER_STORM:
@@ -34,6 +31,8 @@ const char* CastSound(UltiName name) {
 }
 
 }  // namespace
+
+int CoolDownShown(float seconds) { return static_cast<int>(std::nearbyint(seconds)); }
 
 void UtilButton::OnFirstFrame() {
   if (myButton) myButton->onPressRelease.push_back([this] { OnButtonRelease(); });
@@ -75,7 +74,7 @@ bool UtilButton::UsingSkill() {
   const auto* skill = frame ? frame->FindAsset<Sim::SkillDataConfig>(Skill.Id) : nullptr;
   TimeCoolDown = skill ? Engine::ToFloat(skill->ActivationTime) : 0;
   WasUsed = true;
-  curValue = Shown(TimeCoolDown);
+  curValue = CoolDownShown(TimeCoolDown);
   if (txtCoolDown) {
     txtCoolDown->text = std::to_string(curValue);
     txtCoolDown->Object().SetActive(true);
@@ -93,7 +92,7 @@ bool UtilButton::UsingSkill() {
       .OnUpdate([self] {
         if (!self.Exists()) return;
         self->TimeCoolDown -= Engine::Time::DeltaTime();
-        const int shown = Shown(std::max(self->TimeCoolDown, 0.f));
+        const int shown = CoolDownShown(std::max(self->TimeCoolDown, 0.f));
         if (shown == self->curValue) return;
         self->curValue = shown;
         if (self->txtCoolDown) self->txtCoolDown->text = std::to_string(shown);

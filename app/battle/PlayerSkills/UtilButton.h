@@ -11,6 +11,9 @@
 
 class UltiGUIController;
 
+// Seconds as a cool-down shows them: the nearest whole number, halves to the even one.
+int CoolDownShown(float seconds);
+
 // A player-skill button: released, it casts its skill, spends one of the profile's charges,
 // shows the skill's banner and cools down, its seconds counting on it. A cast the player
 // control could not send changes nothing. With the last charge spent it greys for the battle.

@@ -10,8 +10,8 @@ std::vector<InGameQuestByMapMode> InGameQuestTable() {
             {Q::DESTROY_ENEMY_BASE, "Destroy the enemy base", true, attack}}},
           {MapMode::Conquer,
            {{Q::DEFEND_YOUR_BASE, "Defend your base", true, defend},
-            {Q::DESTROY_ENEMY_BASE_IN_TIME, "Destroy the enemy base before the time runs out", true, attack}}},
+            {Q::DESTROY_ENEMY_BASE_IN_TIME, "Destroy the enemy base in time", true, attack}}},
           {MapMode::Defense,
-           {{Q::DEFEND_YOUR_BASE, "Defend your base until the time runs out", true, defend},
-            {Q::DEFEAT_ORC_WAR_CHIEF, "Or defeat the Orc War Chief", true, boss}}}};
+           {{Q::DEFEND_YOUR_BASE, "Hold out until the timer ends", true, defend},
+            {Q::DEFEAT_ORC_WAR_CHIEF, "Or slay the Orc War Chief", true, boss}}}};
 }

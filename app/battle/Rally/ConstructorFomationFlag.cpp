@@ -13,9 +13,10 @@
 #include "app/battle/Rally/MoveCanvasRange.h"
 #include "app/battle/Sites/ClassIcons.h"
 #include "app/battle/Sites/ConstructionManager.h"
-#include "app/battle/Sites/CurrentFrame.h"
-#include "app/battle/Control/InterfaceSound.h"
+#include "platform/engine/views/EntityViews.h"
 #include "app/battle/Sites/SiteSounds.h"
+#include "app/battle/Views/ConstructionViews.h"
+#include "app/battle/Views/EntityViewConstructor.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "platform/engine/World.h"
 #include "platform/engine/views/SimMath.h"
@@ -55,21 +56,24 @@ const Engine::Color& ConstructorFomationFlag::ColorBG(int index) {
   return kColors[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(kColors.size()) - 1))];
 }
 
-ConstructorFomationFlag& ConstructorFomationFlag::Create(Engine::GameObject& parent, Sim::EntityHandle construction) {
-  Engine::GameObject& root = Child(parent, "RallyFlag");
-  auto& flag = root.AddComponent<ConstructorFomationFlag>();
-  flag.CacheTransform = &root.GetTransform();
+ConstructorFomationFlag& ConstructorFomationFlag::Create(Engine::GameObject& host, Sim::EntityHandle construction) {
+  if (auto* made = host.GetComponent<ConstructorFomationFlag>()) {
+    made->Init(construction);
+    return *made;
+  }
+  auto& flag = host.AddComponent<ConstructorFomationFlag>();
+  flag.CacheTransform = &host.GetTransform();
 
-  Engine::GameObject& range = Child(root, "DetectRange");
-  auto& fill = range.AddComponent<Engine::GroundDisc>();
-  fill.color = {1, 1, 1, 0.1f};
+  Engine::GameObject& range = Child(host, "DetectRange");
+  flag.DetectFill = &range.AddComponent<Engine::GroundDisc>();
+  flag.DetectFill->color = {1, 1, 1, 0.1f};
   flag.DetectRing = &Child(range, "Ring").AddComponent<Engine::GroundRing>();
   flag.DetectRing->color = {1, 1, 1, 0.7f};
   flag.DetectRing->width = 0.18f;
   flag.Detectrange = &range;
   range.SetActive(false);
 
-  Engine::GameObject& contain = Child(root, "Flag");
+  Engine::GameObject& contain = Child(host, "Flag");
   flag.flagContain = &contain;
   flag.Disc = &Child(contain, "Disc").AddComponent<Engine::GroundDisc>();
   flag.Disc->radius = 0.75f;
@@ -85,18 +89,19 @@ ConstructorFomationFlag& ConstructorFomationFlag::Create(Engine::GameObject& par
   flag.clanIcon->size = {IconSize, IconSize};
   flag.clanIcon->pivot = {0.5f - IconAt.x / IconSize, 0.5f - IconAt.y / IconSize};
 
-  flag.Attack = &ConstructorFomationFlagAttack::Create(root);
+  flag.Attack = &ConstructorFomationFlagAttack::Create(host);
   flag.Init(construction);
   return flag;
 }
 
 void ConstructorFomationFlag::Init(Sim::EntityHandle construction) {
   constructorRef = construction;
-  Sim::Frame* frame = CurrentFrame();
+  flagContain->SetActive(true);
+  Sim::Frame* frame = Engine::EntityViews::Cur_F;
   const auto* comp = frame ? frame->Get<Sim::ConstructorComp>(construction) : nullptr;
   if (!comp) return;
   id = comp->ConstructorID;
-  CacheTransform->localPosition = Engine::ToVector3(comp->FlagStartPos);
+  CacheTransform->SetPosition(Engine::ToVector3(comp->FlagStartPos));
   Engine::Color disc = ColorBG(id);
   disc.a = 0.75f;
   Disc->color = disc;
@@ -105,8 +110,14 @@ void ConstructorFomationFlag::Init(Sim::EntityHandle construction) {
     clanIcon->sprite = LayoutSprite(ClassIcons::Of(troop->clan));
     DetecRange = Engine::ToFloat(troop->DetectedRange);
   }
-  DetectRing->radius = DetecRange;
-  Detectrange->GetComponent<Engine::GroundDisc>()->radius = DetecRange;
+  DetectRing->radius = DetectFill->radius = DetecRange;
+}
+
+void ConstructorFomationFlag::Retire() {
+  OnButtonReleaseTutorial();
+  ChangeToNomad();
+  flagContain->SetActive(false);
+  constructorRef = {};
 }
 
 void ConstructorFomationFlag::OnFirstFrame() {
@@ -186,7 +197,7 @@ void ConstructorFomationFlag::DoUpdate() {
     return;
   }
   const Vector3 flag = CacheTransform->Position();
-  Sim::Frame* frame = CurrentFrame();
+  Sim::Frame* frame = Engine::EntityViews::Cur_F;
   Engine::EntityViews* views =
       GameFrontController::InstanceExists() ? GameFrontController::Instance()->Views.Get() : nullptr;
   if (frame && views)
@@ -198,11 +209,10 @@ void ConstructorFomationFlag::DoUpdate() {
         return;
       }
     }
-  for (const ConstructionEntry& camp : ConstructionManager::DicEnemyConstructor) {
-    if (!camp.View) continue;
-    const float r = camp.ColliderRadius;
-    if (SqrGround(camp.Position(), flag) < r * r) {
-      ChangeToAttackFlag(camp.View->GetTransform(), false, r);
+  for (const auto& [e, camp] : ConstructionViews::DicEnemyConstructor) {
+    const float r = camp->ColliderRadius;
+    if (camp->Object().ActiveInHierarchy() && SqrGround(camp->GetTransform().Position(), flag) < r * r) {
+      ChangeToAttackFlag(camp->GetTransform(), false, r);
       return;
     }
   }
@@ -262,11 +272,11 @@ void ConstructorFomationFlag::OnButtonRelease(const Engine::Touch& touch) {
   if (OnConstructorFomationSet) OnConstructorFomationSet(constructorRef, {at.x, 0, at.z});
   ConstructionManager* registry = ConstructionManager::Instance();
   if (ConstructionManager::InstanceExists() && registry->MoveCanvas) registry->MoveCanvas->DoUpdateEndPos(at);
-  Sim::Frame* frame = CurrentFrame();
+  Sim::Frame* frame = Engine::EntityViews::Cur_F;
   const auto* comp = frame ? frame->Get<Sim::ConstructorComp>(constructorRef) : nullptr;
-  InterfaceSound::Play(SiteSounds::FlagDown);
-  if (comp && comp->CurTroop > 0 && ConstructionManager::FindAlly(constructorRef))
-    InterfaceSound::Play(SiteSounds::FlagSet);
+  SiteSounds::Play(UIAudioType::TAP_MOVE);
+  EntityViewConstructor* view = ConstructionViews::Ally(constructorRef);
+  if (comp && comp->CurTroop > 0 && view) view->OnConstructorSetFormation();
   flagContain->SetActive(true);
   Attack->Object().SetActive(false);
 }

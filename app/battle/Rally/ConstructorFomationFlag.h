@@ -40,6 +40,7 @@ class ConstructorFomationFlag : public Engine::Component {
   Engine::Ref<Engine::GameObject> flagContain;
   Engine::Ref<Engine::GameObject> Detectrange;
   Engine::Ref<Engine::GroundRing> DetectRing;
+  Engine::Ref<Engine::GroundDisc> DetectFill;
   Engine::Ref<ConstructorFomationFlagAttack> Attack;
   bool isActive = false;
   bool AttackState = false;
@@ -51,7 +52,9 @@ class ConstructorFomationFlag : public Engine::Component {
   int id = 0;
   int heldFinger = -1;  // the finger that picked the flag
 
-  static ConstructorFomationFlag& Create(Engine::GameObject& parent, Sim::EntityHandle construction);
+  // The flag on `host` (its point: a construction view's flag point, or an object of its own),
+  // made there once and given to `construction`.
+  static ConstructorFomationFlag& Create(Engine::GameObject& host, Sim::EntityHandle construction);
 
   void Init(Sim::EntityHandle construction);
   // Every frame while held: aims at an enemy under the flag or lets go of one gone or left.
@@ -61,6 +64,8 @@ class ConstructorFomationFlag : public Engine::Component {
   void OnButtonRelease(const Engine::Touch& touch);
   // Ends a hold without setting the rally point (the battle's end, the tutorial).
   void OnButtonReleaseTutorial();
+  // Its construction is gone: the flag hides and no press picks it until Init gives it another.
+  void Retire();
   void ChangeToAttackFlag(Engine::Transform& target, bool isDefault, float radius);
   void ChangeToNomad();
   void TryToBeNormad();

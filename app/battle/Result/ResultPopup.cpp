@@ -12,28 +12,31 @@
 
 using namespace Engine;
 
+void LayoutStripes(const RectTransform* contain, const std::vector<RectTransform*>& stripes, float extra) {
+  if (!contain) return;
+  for (RectTransform* stripe : stripes) {
+    stripe->SetAnchoredPosition({0, stripe->AnchoredPosition().y});
+    stripe->sizeDelta = {extra + contain->sizeDelta.x / 2, stripe->sizeDelta.y};
+  }
+}
+
+void PunchIn(GameObject& title, const void* tweenTarget) {
+  title.SetActive(true);
+  Transform& t = title.GetTransform();
+  t.localScale = Vector3::One() * 0.4f;
+  DoScale(t, Vector3::One(), 0.45f).SetEase(Tween::Ease::OutBack).SetUnscaled().SetTarget(tweenTarget);
+}
+
 void ResultPopup::OpenWith(UIAudioType sound) {
   PopupBase::ShowPopup();
   if (anim) anim->SetActive(false);
   if (BtnContain) {
     BtnContain->blocksRaycasts = false;
     DoFade(*BtnContain, 0, timeFade1).SetUnscaled().SetTarget(this).OnComplete([this] {
-      if (!anim) return;
-      anim->SetActive(true);
-      Transform& title = anim->GetTransform();
-      title.localScale = Vector3::One() * 0.4f;
-      DoScale(title, Vector3::One(), 0.45f).SetEase(Tween::Ease::OutBack).SetUnscaled().SetTarget(this);
+      if (anim) PunchIn(*anim, this);
     });
   }
   PlayUiSound(sound);
-}
-
-void ResultPopup::LayoutStripes(float extra) {
-  if (!Contain) return;
-  for (RectTransform* stripe : Bg) {
-    stripe->SetAnchoredPosition({0, stripe->AnchoredPosition().y});
-    stripe->sizeDelta = {extra + Contain->sizeDelta.x / 2, stripe->sizeDelta.y};
-  }
 }
 
 void ResultPopup::TintWatchButton() {

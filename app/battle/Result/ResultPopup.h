@@ -8,6 +8,12 @@
 #include "app/framework/Popup/PopupBase.h"
 #include "platform/engine/ui/Graphic.h"
 
+// Each stripe starts at the centre and reaches `extra` beyond half the content's width.
+void LayoutStripes(const Engine::RectTransform* contain, const std::vector<Engine::RectTransform*>& stripes,
+                   float extra);
+// The title springs in from small (once the buttons have faded out).
+void PunchIn(Engine::GameObject& title, const void* tweenTarget);
+
 // What the victory and the defeat popups share: buttons that fade out as the popup opens and
 // come back after the forced ad, a title that punches in, background stripes sized by the
 // content, the forced ad after a delay, and the rewarded video that doubles the coins once.
@@ -46,8 +52,7 @@ class ResultPopup : public PopupBase {
 
   // The opening's first steps: the base opening, the buttons out, the title in, the clip.
   void OpenWith(UIAudioType sound);
-  // Each stripe starts at the centre and reaches `extra` beyond half the content's width.
-  void LayoutStripes(float extra);
+  void LayoutStripes(float extra) { ::LayoutStripes(Contain, Bg, extra); }
   // The doubling button looks grey while no video is ready; it stays enabled either way.
   void TintWatchButton();
   void CountUp(Engine::Text* text, int from, int to);

@@ -2,6 +2,7 @@
 #include "app/battle/Result/RecommendPopup.h"
 #include "app/battle/Result/ResultPopups.h"
 #include "app/battle/Result/VictoryPopup.h"
+#include "app/battle/Result/VictoryPopupTutorial.h"
 #include "app/framework/Popup/PopupLayout.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "platform/engine/Assets.h"
@@ -16,16 +17,16 @@ namespace {
 constexpr float kRewardsY = -10;  // the centre line of the rewards band
 
 // The band behind the rewards: two stripes from the centre outwards, sized when the popup opens.
-void Stripes(GameObject& root, ResultPopup& popup) {
-  GameObject& contain = CreateUi(root, "Contain", UiBox::At({0.5f, 0.5f}, {760, 190}, {0, kRewardsY}));
-  popup.Contain = contain.GetComponent<RectTransform>();
+void Stripes(GameObject& root, RectTransform*& contain, std::vector<RectTransform*>& stripes) {
+  contain =
+      CreateUi(root, "Contain", UiBox::At({0.5f, 0.5f}, {760, 190}, {0, kRewardsY})).GetComponent<RectTransform>();
   for (const float turn : {0.f, 180.f}) {
     GameObject& stripe = CreateUi(root, turn == 0 ? "StripeRight" : "StripeLeft",
                                   {{0.5f, 0.5f}, {0.5f, 0.5f}, {400, 190}, {0, kRewardsY}, {-0.01f, 0.5f}});
     AddImage(stripe, LayoutSprite("art/ui/result-stripe.png"));  // a little past the centre: no seam
     auto* rect = stripe.GetComponent<RectTransform>();
     rect->SetRotation(turn);
-    popup.Bg.push_back(rect);
+    stripes.push_back(rect);
   }
 }
 
@@ -94,7 +95,7 @@ void BuildVictory(GameObject& root) {
   auto& popup = Root<VictoryPopup>(root);
   popup.isBackClose = false;  // the battle is over: only the buttons lead on
   Rays(root);
-  Stripes(root, popup);
+  Stripes(root, popup.Contain, popup.Bg);
   popup.anim = &Title(root, "art/ui/banner-victory.png", "VICTORY", true);
   popup.LevelTxt = &Label(root, "Level", "", UiBox::At({0.5f, 0.5f}, {600, 44}, {0, 100}), 30, kInk, true);
   Label(root, "Rewards", "REWARDS", UiBox::At({0.5f, 0.5f}, {400, 36}, {0, kRewardsY + 62}), 26, kGoldInk, true);
@@ -116,10 +117,28 @@ void BuildVictory(GameObject& root) {
   popup.UIHome->SetActive(false);
 }
 
+void BuildVictoryTutorial(GameObject& root) {
+  auto& popup = Root<VictoryPopupTutorial>(root);
+  popup.isBackClose = false;
+  Rays(root);
+  Stripes(root, popup.Contain, popup.Bg);
+  popup.anim = &Title(root, "art/ui/banner-victory.png", "VICTORY", true);
+  popup.anim->SetActive(false);
+  Label(root, "Level", "Your first battle is won!", UiBox::At({0.5f, 0.5f}, {600, 44}, {0, 100}), 30, kInk, true);
+  Label(root, "Rewards", "REWARDS", UiBox::At({0.5f, 0.5f}, {400, 36}, {0, kRewardsY + 62}), 26, kGoldInk, true);
+  popup.CoinTxt =
+      &Amount(root, "Coins", "art/ui/icon_coin.png", UiBox::At({0.5f, 0.5f}, {360, 84}, {0, kRewardsY - 18}), 58);
+  GameObject& buttons = CreateUi(root, "Buttons", UiBox::Fill());
+  popup.BtnContain = &buttons.AddComponent<CanvasGroup>();
+  AddButton(
+      buttons, "Home", "Continue", "art/ui/button-gold.png", UiBox::At({0.5f, 0.5f}, {340, 96}, {0, -190}),
+      [&popup] { popup.Home(); }, "art/icons/home.png");
+}
+
 void BuildDefeat(GameObject& root) {
   auto& popup = Root<DefeatPopup>(root);
   popup.isBackClose = false;
-  Stripes(root, popup);
+  Stripes(root, popup.Contain, popup.Bg);
   popup.anim = &Title(root, "art/ui/banner-defeat.png", "DEFEAT", false);
   popup.LevelTxt = &Label(root, "Level", "", UiBox::At({0.5f, 0.5f}, {600, 44}, {0, 100}), 30, kInk, true);
   Label(root, "Rewards", "CONSOLATION", UiBox::At({0.5f, 0.5f}, {400, 36}, {0, kRewardsY + 62}), 26, kGoldInk, true);
@@ -167,6 +186,7 @@ void RegisterResultPopups() {
   Assets::RegisterTemplate(kVictoryPopupAddress, BuildVictory);
   Assets::RegisterTemplate(kDefeatPopupAddress, BuildDefeat);
   Assets::RegisterTemplate(kRecommendPopupAddress, BuildRecommend);
+  Assets::RegisterTemplate(kVictoryTutorialPopupAddress, BuildVictoryTutorial);
 }
 
 std::vector<PUConfig> ResultPopupRows() {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/battle/Sites/SiteEffects.h"
-#include "app/battle/Sites/SiteSounds.h"
+#include "app/battle/Audio/IngameAudioManager.h"
+#include "app/battle/Effects/IngameEffectController.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -65,17 +65,23 @@ void BuildArena::OnUpdate() {
 void BuildArena::OnBuilding() {
   IsBuilding = true;
   IsDoneBuild = false;
-  SiteSounds::StartLoop(Object(), SiteSounds::Building);
+  const Engine::Vector3 at = CacheTransform->Position();
+  if (IngameAudioManager::InstanceExists())
+    IngameAudioManager::Instance()->PlayRead3DSound(Object(), at, Ingame3DGeneralSoundType::CONSTRUCTOR_BUILDING);
   if (scaffolding && Engine::Standing{}.Apply(*scaffolding, ScaffoldingArt)) scaffolding->Object().SetActive(true);
-  BuildEffect = &SiteEffects::PlayBuilding(CacheTransform->Position());
+  if (IngameEffectController::InstanceExists())
+    BuildEffect = IngameEffectController::Instance()->GetEffect(at, EffectType::CONSTRUCTOR_BUILDING);
 }
 
 void BuildArena::OnDoneBuilding() {
-  SiteSounds::StopLoop(Object());
+  if (IngameAudioManager::InstanceExists()) IngameAudioManager::Instance()->DespawnAudioSource(Object());
   IsBuilding = false;
   IsDoneBuild = true;
-  if (BuildEffect) BuildEffect->Stop();
+  // The building effect ends (it goes back to its pool).
+  if (BuildEffect && BuildEffect->IsActive) BuildEffect->DeActive();
   BuildEffect = {};
   if (scaffolding) scaffolding->Object().SetActive(false);
-  SiteEffects::PlayDoneBuilding(CacheTransform->Position());
+  if (IngameEffectController::InstanceExists())
+    IngameEffectController::Instance()->PlayEffectAtPoint(CacheTransform->Position(),
+                                                          EffectType::CONSTRUCTOR_DONE_BUILD);
 }

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "app/battle/Effects/EffectByTime.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Sprite.h"
-#include "platform/engine/fx/Effect.h"
 #include "platform/engine/world/GroundQuad.h"
 #include "platform/engine/world/SpriteRenderer.h"
 #include "simulation/schema/Types.h"
@@ -31,7 +31,7 @@ class BuildArena : public Engine::Component {
   Engine::Ref<Engine::SpriteRenderer> scaffolding;
   BuildingType BuildArenaType = BuildingType::Build_Arena;
   Sim::byte IndexDeploy = 0;
-  Engine::Ref<Engine::Effect> BuildEffect;
+  Engine::Ref<EffectByTime> BuildEffect;
   bool IsBuilding = false;
   bool IsDoneBuild = false;
 

@@ -1,12 +1,10 @@
 #include "app/battle/Sites/ConstructionManager.h"
 
 #include <algorithm>
-#include <set>
 
 #include "app/battle/Input/InputGestureManager.h"
 #include "app/battle/Rally/ConstructorFomationFlag.h"
 #include "app/battle/Rally/MoveCanvasRange.h"
-#include "app/battle/Sites/CurrentFrame.h"
 #include "app/battle/Views/ConstructionViews.h"
 #include "app/battle/Views/EntityViewConstructor.h"
 #include "app/battle/Waves/NextWaveGUI.h"
@@ -14,9 +12,9 @@
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "platform/engine/World.h"
 #include "platform/engine/world/SpriteRenderer.h"
+#include "platform/engine/views/EntityViews.h"
 #include "platform/tween/Tween.h"
-#include "platform/engine/views/SimMath.h"
-#include "simulation/rules/common/Battle.h"
+#include "simulation/schema/ConstructionComponents.h"
 
 using Engine::Vector3;
 
@@ -26,38 +24,8 @@ float Sqr(Vector3 a, Vector3 b) { return (a - b).SqrLength(); }
 
 bool Usable(const BuildArena* site) { return site && site->IsActiveAndEnabled(); }
 
-std::uint64_t Key(Sim::EntityHandle e) { return (std::uint64_t{e.Index} << 32) | e.Version; }
-
 std::vector<ConstructionEntry>::iterator Find(std::vector<ConstructionEntry>& list, Sim::EntityHandle e) {
   return std::find_if(list.begin(), list.end(), [e](const ConstructionEntry& c) { return c.Entity == e; });
-}
-
-// Where each army order sends a construction's flag: the order's rally point in the frame.
-std::optional<Vector3> OrderFlagPosition(Sim::EntityHandle e, Sim::SuperCommandType order) {
-  Sim::Frame* frame = CurrentFrame();
-  const auto* construction = frame ? frame->Get<Sim::ConstructorComp>(e) : nullptr;
-  if (!construction) return std::nullopt;
-  switch (order) {
-    case Sim::SuperCommandType::BackToConstruct:
-      return Engine::ToVector3(construction->FlagStartPos);
-    case Sim::SuperCommandType::Defend:
-      return Engine::ToVector3(construction->PosFrontWall);
-    case Sim::SuperCommandType::Attack: {
-      const auto* deploy = frame->FindAsset<Sim::DeployConfig>(construction->DeployConfigData.Id);
-      const Sim::FixedVector3* at =
-          deploy ? Sim::TableAt(deploy->OrderAttackFlagPos, construction->IndexConstruct) : nullptr;
-      if (!at) return std::nullopt;
-      return Engine::ToVector3(*at);
-    }
-    default:
-      return std::nullopt;
-  }
-}
-
-void MoveFlags(Sim::SuperCommandType order) {
-  for (ConstructionEntry& c : ConstructionManager::DicAllyConstructor)
-    if (c.Flag)
-      if (const auto at = OrderFlagPosition(c.Entity, order)) c.Flag->MoveTo(*at);
 }
 
 // A crossed-swords badge standing over a camp and a red ring round it.
@@ -81,7 +49,7 @@ Vector3 ConstructionEntry::Position() const { return View ? View->GetTransform()
 
 void ConstructionManager::OnFirstFrame() {
   InitInput();
-  // The construction views report themselves; the tracker covers constructions shown otherwise.
+  // The construction views report themselves.
   ConstructionViews::OnAddNewConstructor.Add([](EntityViewConstructor& view) {
     AddNewConstructor(view.Entity(), view);
     if (const ConstructionEntry* entry = FindAlly(view.Entity())) view.ID = entry->ID;
@@ -108,8 +76,6 @@ void ConstructionManager::OnDestroy() {
     s_ListBuildArena.clear();
     OnGameOver();
     DicAllyConstructor.clear();
-    DicEnemyConstructor.clear();
-    OnAddNewConstructor = {};
     RemoveInput();
   }
   Singleton::OnDestroy();
@@ -129,7 +95,7 @@ void ConstructionManager::HideLine() {
 }
 
 void ConstructionManager::TapOnGround(Vector3 pos) {
-  Sim::Frame* frame = CurrentFrame();
+  Sim::Frame* frame = Engine::EntityViews::Cur_F;
   if (!frame) return;
   if (SelectingArena) SelectingArena->OnRemoveHighlight();
   SelectingArena = {};
@@ -141,7 +107,6 @@ void ConstructionManager::TapOnGround(Vector3 pos) {
       break;
     }
   }
-  if (found) curSelected = found->Entity;
   if (found && frame->Get<Sim::ConstructorComp>(found->Entity)) {
     const Vector3 at = found->Position();
     if (OnSelectConstructToDestroy) OnSelectConstructToDestroy(at, found->Entity);
@@ -190,7 +155,7 @@ ConstructionEntry* ConstructionManager::FindAlly(Sim::EntityHandle constructor) 
 }
 
 void ConstructionManager::AddNewConstructor(Sim::EntityHandle constructor, Engine::BoundView& view) {
-  if (FindAlly(constructor)) return;  // the tracker and the view may both report it
+  if (FindAlly(constructor)) return;
   ConstructionEntry entry;
   entry.Entity = constructor;
   entry.View = &view;
@@ -202,10 +167,16 @@ void ConstructionManager::AddNewConstructor(Sim::EntityHandle constructor, Engin
     site->Object().SetActive(false);
     break;
   }
-  if (InstanceExists() && Instance()->FlagRoot)
-    entry.Flag = &ConstructorFomationFlag::Create(*Instance()->FlagRoot, constructor);
+  // The flag stands on the view's flag point, which the view moves on army orders; a view
+  // without one gets an object of its own.
+  auto* own = dynamic_cast<EntityViewConstructor*>(&view);
+  Engine::GameObject* host = own ? own->FlagTransfrom : nullptr;
+  if (!host && InstanceExists() && Instance()->FlagRoot) {
+    host = &Engine::World::Current().CreateObject("RallyFlag", &Instance()->FlagRoot->GetTransform());
+    entry.OwnsFlagObject = true;
+  }
+  if (host) entry.Flag = &ConstructorFomationFlag::Create(*host, constructor);
   DicAllyConstructor.push_back(entry);
-  OnAddNewConstructor.Raise(constructor);
 }
 
 void ConstructionManager::RemoveConstructor(Sim::EntityHandle constructor) {
@@ -217,61 +188,23 @@ void ConstructionManager::RemoveConstructor(Sim::EntityHandle constructor) {
       ref->Object().SetActive(true);
       break;
     }
-  if (it->Flag) Engine::World::Current().Destroy(it->Flag->Object());
+  if (it->Flag && it->OwnsFlagObject)
+    Engine::World::Current().Destroy(it->Flag->Object());
+  else if (it->Flag)
+    it->Flag->Retire();  // the pooled view keeps its flag point for its next construction
   DicAllyConstructor.erase(it);
   if (InstanceExists()) Instance()->HideLine();
 }
 
-void ConstructionManager::AddEnemyConstructor(Sim::EntityHandle constructor, Engine::BoundView& view,
-                                              float colliderRadius) {
-  if (Find(DicEnemyConstructor, constructor) != DicEnemyConstructor.end()) return;
-  ConstructionEntry entry;
-  entry.Entity = constructor;
-  entry.View = &view;
-  entry.ColliderRadius = colliderRadius;
-  DicEnemyConstructor.push_back(entry);
-}
-
-void ConstructionManager::RemoveEnemyConstructor(Sim::EntityHandle constructor) {
-  auto it = Find(DicEnemyConstructor, constructor);
-  if (it != DicEnemyConstructor.end()) DicEnemyConstructor.erase(it);
-}
-
-void ConstructionManager::Track(Sim::Frame& frame, const std::function<Engine::BoundView*(Sim::EntityHandle)>& viewOf) {
-  std::set<std::uint64_t> ours, theirs;
-  for (auto [e, construction] : frame.Filter<Sim::ConstructorComp>()) {
-    const auto* health = frame.Get<Sim::HealthComp>(e);
-    Engine::BoundView* view = viewOf(e);
-    if (!view || !health || health->TeamID != Sim::TeamID::ALLY) continue;
-    ours.insert(Key(e));
-    AddNewConstructor(e, *view);
-  }
-  for (auto [e, camp] : frame.Filter<Sim::SpawnEnemy>()) {
-    const auto* health = frame.Get<Sim::HealthComp>(e);
-    Engine::BoundView* view = viewOf(e);
-    if (!view || (health && health->IsDead)) continue;
-    theirs.insert(Key(e));
-    AddEnemyConstructor(e, *view, 3);
-  }
-  std::vector<Sim::EntityHandle> gone;
-  for (const ConstructionEntry& c : DicAllyConstructor)
-    if (!ours.contains(Key(c.Entity))) gone.push_back(c.Entity);
-  for (Sim::EntityHandle e : gone) RemoveConstructor(e);
-  gone.clear();
-  for (const ConstructionEntry& c : DicEnemyConstructor)
-    if (!theirs.contains(Key(c.Entity))) gone.push_back(c.Entity);
-  for (Sim::EntityHandle e : gone) RemoveEnemyConstructor(e);
-}
-
 void ConstructionManager::ActiveUIWaveAttack(const std::vector<int>& Wave) {
-  Sim::Frame* frame = CurrentFrame();
+  Sim::Frame* frame = Engine::EntityViews::Cur_F;
   if (!frame || !FlagRoot) return;
-  for (const ConstructionEntry& camp : DicEnemyConstructor) {
-    const auto* spawner = frame->Get<Sim::SpawnEnemy>(camp.Entity);
-    if (!camp.View || !spawner || std::find(Wave.begin(), Wave.end(), spawner->IndexConstruct) == Wave.end()) continue;
+  for (const auto& [e, camp] : ConstructionViews::DicEnemyConstructor) {
+    const auto* spawner = frame->Get<Sim::SpawnEnemy>(e);
+    if (!spawner || std::find(Wave.begin(), Wave.end(), spawner->IndexConstruct) == Wave.end()) continue;
     Engine::Ref<Engine::GameObject>& mark = UIWaveAttack[spawner->IndexConstruct];
     if (!mark) mark = &WaveAttackMark(*FlagRoot);
-    mark->GetTransform().SetPosition(camp.Position());
+    mark->GetTransform().SetPosition(camp->GetTransform().Position());
     mark->SetActive(true);
     Engine::GameObject* shown = mark.Get();
     Tween::KillTarget(shown);
@@ -282,20 +215,19 @@ void ConstructionManager::ActiveUIWaveAttack(const std::vector<int>& Wave) {
   }
 }
 
+void ConstructionManager::ForEachAllyView(void (EntityViewConstructor::*order)()) {
+  for (const ConstructionEntry& c : DicAllyConstructor)
+    if (EntityViewConstructor* view = ConstructionViews::Ally(c.Entity)) (view->*order)();
+  HideLine();
+}
+
 void ConstructionManager::SetFlagWhenSetBackCommand() {
-  MoveFlags(Sim::SuperCommandType::BackToConstruct);
-  HideLine();
+  ForEachAllyView(&EntityViewConstructor::OnResetDefaultSpawnPos);
 }
 
-void ConstructionManager::SetFlagWhenSetDefenseCommand() {
-  MoveFlags(Sim::SuperCommandType::Defend);
-  HideLine();
-}
+void ConstructionManager::SetFlagWhenSetDefenseCommand() { ForEachAllyView(&EntityViewConstructor::OnGetPosFrontWall); }
 
-void ConstructionManager::SetFlagWhenSetAttackCommand() {
-  MoveFlags(Sim::SuperCommandType::Attack);
-  HideLine();
-}
+void ConstructionManager::SetFlagWhenSetAttackCommand() { ForEachAllyView(&EntityViewConstructor::OnGetPosAttack); }
 
 void ConstructionManager::OnGameOver() {
   // Fires go out; no flag stays held.
@@ -303,7 +235,6 @@ void ConstructionManager::OnGameOver() {
     if (c.Flag) c.Flag->OnButtonReleaseTutorial();
     if (EntityViewConstructor* view = ConstructionViews::Ally(c.Entity)) view->OnGameOver();
   }
-  for (ConstructionEntry& c : DicEnemyConstructor)
-    if (EntityViewConstructor* view = ConstructionViews::Enemy(c.Entity)) view->OnGameOver();
+  for (const auto& [e, view] : ConstructionViews::DicEnemyConstructor) view->OnGameOver();
   if (InstanceExists()) Instance()->HideLine();
 }

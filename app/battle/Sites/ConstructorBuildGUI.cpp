@@ -2,7 +2,6 @@
 
 #include "app/battle/Camera/CameraController.h"
 #include "app/battle/Sites/ScreenPlacement.h"
-#include "app/battle/Control/InterfaceSound.h"
 #include "app/battle/Sites/SiteSounds.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "platform/engine/ui/UiBuilder.h"
@@ -57,8 +56,7 @@ void ConstructorBuildGUI::Place() {
 }
 
 void ConstructorBuildGUI::OnClickOnBuildArena(::BuildArena& arena) {
-  InterfaceSound::Play(SiteSounds::OpenPanel);
-  IsBuilded = false;
+  SiteSounds::Play(UIAudioType::OpenContructorGUI);
   if (BuildArena) BuildArena->OnRemoveHighlight();
   arena.OnHighlight();
   BuildArena = &arena;
@@ -76,8 +74,7 @@ void ConstructorBuildGUI::OnDoneBuildConstructor() {
   if (BuildArena) BuildArena->OnRemoveHighlight();
   if (!isActive) return;
   BuildArena = {};
-  IsBuilded = true;
   isActive = false;
   Object().SetActive(false);
-  InterfaceSound::Play(SiteSounds::ClosePanel);
+  SiteSounds::Play(UIAudioType::CloseContructorGUI);
 }

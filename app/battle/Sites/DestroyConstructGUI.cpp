@@ -2,8 +2,9 @@
 
 #include "app/battle/Sites/ConstructionManager.h"
 #include "app/battle/Sites/ScreenPlacement.h"
-#include "app/battle/Control/InterfaceSound.h"
 #include "app/battle/Sites/SiteSounds.h"
+#include "app/battle/Views/ConstructionViews.h"
+#include "app/battle/Views/EntityViewConstructor.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "platform/engine/ui/UiBuilder.h"
 
@@ -24,7 +25,7 @@ DestroyConstructGUI& DestroyConstructGUI::Create(GameObject& canvas) {
 void DestroyConstructGUI::OnClickOnConstruct(Vector3 ConstructPos, Sim::EntityHandle entity) {
   const ConstructionEntry* construction = ConstructionManager::FindAlly(entity);
   if (construction && construction->IsDestroying) return;
-  InterfaceSound::Play(SiteSounds::Select);
+  if (EntityViewConstructor* view = ConstructionViews::Ally(entity)) view->OnSelectConstructor();
   ConstructorEntity = entity;
   Constructpos = ConstructPos;
   DoLateUpdate();
@@ -32,14 +33,14 @@ void DestroyConstructGUI::OnClickOnConstruct(Vector3 ConstructPos, Sim::EntityHa
     isActive = true;
     myButton->Object().SetActive(true);
   }
-  InterfaceSound::Play(SiteSounds::OpenPanel);
+  SiteSounds::Play(UIAudioType::OpenContructorGUI);
 }
 
 void DestroyConstructGUI::OnDeSelect() {
   if (!isActive) return;
   isActive = false;
   myButton->Object().SetActive(false);
-  InterfaceSound::Play(SiteSounds::ClosePanel);
+  SiteSounds::Play(UIAudioType::CloseContructorGUI);
 }
 
 void DestroyConstructGUI::OnStartDestroy() {
@@ -48,7 +49,7 @@ void DestroyConstructGUI::OnStartDestroy() {
     construction->IsDestroying = true;
   isActive = false;
   myButton->Object().SetActive(false);
-  InterfaceSound::Play(SiteSounds::ClosePanel);
+  SiteSounds::Play(UIAudioType::CloseContructorGUI);
   if (OnDestroyConstructCommand) OnDestroyConstructCommand(ConstructorEntity, Constructpos);
 }
 

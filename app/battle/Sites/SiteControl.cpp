@@ -4,8 +4,7 @@
 #include "app/battle/Input/InputGestureManager.h"
 #include "app/battle/Rally/MoveCanvasRange.h"
 #include "app/battle/Sites/ConstructionManager.h"
-#include "app/battle/Sites/CurrentFrame.h"
-#include "app/battle/Control/InterfaceSound.h"
+#include "platform/engine/views/EntityViews.h"
 #include "app/battle/Control/MyPlayerControl.h"
 #include "app/battle/Sites/SiteSounds.h"
 #include "platform/engine/Log.h"
@@ -19,7 +18,7 @@ namespace {
 // The latest frame of the runner (the menu is set up in the tick that makes the battle ready,
 // before the views have shown a frame).
 Sim::Frame* LatestFrame() {
-  if (Sim::Frame* frame = CurrentFrame()) return frame;
+  if (Sim::Frame* frame = Engine::EntityViews::Cur_F) return frame;
   Sim::SimulationRunner* runner =
       GameFrontController::InstanceExists() ? GameFrontController::Instance()->Runner() : nullptr;
   return runner && runner->IsRunning() ? &runner->Latest() : nullptr;
@@ -89,7 +88,7 @@ void SiteControl::OnPlayGame() {
       if (OnNotEnoughGold)
         OnNotEnoughGold();
       else
-        InterfaceSound::Play(InterfaceSound::NotEnoughGold);
+        SiteSounds::Play(UIAudioType::NotEnoughtGoldGUI);
     };
   }
 }
@@ -102,11 +101,6 @@ void SiteControl::OnGameOver() {
 }
 
 void SiteControl::OnUpdate() {
-  Sim::Frame* frame = CurrentFrame();
-  if (frame && ConstructionManager::InstanceExists() && GameFrontController::Instance()->Views) {
-    Engine::EntityViews* views = GameFrontController::Instance()->Views.Get();
-    ConstructionManager::Instance()->Track(*frame, [views](Sim::EntityHandle e) { return views->ViewOf(e); });
-  }
   if (IsPlaying) DoUpdate(CurGold());
 }
 
@@ -157,7 +151,7 @@ void SiteControl::OnBuildConstructorCommand(const DeckTroop& troop, const Sim::C
     if (ProgressManager)
       ProgressManager->ActiveProgressBuildConstruct(at, Engine::ToFloat(stat.TimeBuild), [=] {
         if (ref) ref->OnDoneBuilding();
-        InterfaceSound::Play(SiteSounds::Buy);
+        SiteSounds::Play(UIAudioType::BuyConstructor);
         if (Control()) Control()->OnSpawnConstructorCommand(troops, index, deploy, at, flag);
       });
   }
@@ -165,7 +159,7 @@ void SiteControl::OnBuildConstructorCommand(const DeckTroop& troop, const Sim::C
 }
 
 void SiteControl::OnDestroyConstructCommand(Sim::EntityHandle entityRef, Vector3 CostructPos) {
-  Sim::Frame* frame = CurrentFrame();
+  Sim::Frame* frame = Engine::EntityViews::Cur_F;
   const auto* construction = frame ? frame->Get<Sim::ConstructorComp>(entityRef) : nullptr;
   const auto* troop =
       construction ? frame->FindAsset<Sim::TroopStatsDataConfig>(construction->TroopConfigData.Id) : nullptr;

@@ -1,6 +1,8 @@
 #include "app/battle/Sites/SitesLayout.h"
 
 #include "app/battle/BattleContent.h"
+#include "app/battle/Hud/GamePlayGui.h"
+#include "app/battle/Hud/GlobalInfoGUI.h"
 #include "app/battle/Rally/ConstructorFomationFlag.h"
 #include "app/battle/Rally/MoveCanvasRange.h"
 #include "app/battle/Sites/ConstructionManager.h"
@@ -63,6 +65,10 @@ void CreateSites(Engine::World& world, CameraController& camera, InputGestureMan
   if (CoreGameDataManager::InstanceExists())
     control.Deck = DeckTroops(CoreGameDataManager::Instance()->DataModel().Deck,
                               CoreGameDataManager::Instance()->DataModel().TroopStats, BattleContent::Get().Tables);
+  control.OnNotEnoughGold = [] {
+    if (GamePlayGui::InstanceExists() && GamePlayGui::Instance()->GlobalUI)
+      GamePlayGui::Instance()->GlobalUI->OnClickBuildNotEnoughGold();
+  };
   world.EndBatch();
 
   input.closestBuildArena = [&registry](Vector3 ground) {

@@ -16,9 +16,12 @@ void EntityViewSkillBulletBase::OnUpdateFromFrame(Sim::Frame&) {
 
 void EntityViewSkillBulletBase::OnDespawn() {
   if (BulletComp) BulletComp->OnDeActive();
+  PlayImpactSound(GetTransform().Position());
+}
+
+void EntityViewSkillBulletBase::PlayImpactSound(Engine::Vector3 at) {
   if (impactSounds.empty() || !IngameAudioManager::InstanceExists()) return;
   const std::string& take = impactSounds[nextTake_++ % impactSounds.size()];
   if (!Engine::Assets::Knows(take)) return;
-  IngameAudioManager::Instance()->PlaySoundAtPoint(GetTransform().Position(),
-                                                   CatalogLoadManager::GetAssetSync<Engine::AudioClip>(take));
+  IngameAudioManager::Instance()->PlaySoundAtPoint(at, CatalogLoadManager::GetAssetSync<Engine::AudioClip>(take));
 }

@@ -19,6 +19,10 @@ class EntityViewSkillBulletBase : public Engine::BoundView {
   void OnUpdateFromFrame(Sim::Frame& frame) override;
   void OnDespawn() override;
 
+ protected:
+  // One of the impact's takes, in turn, at a point.
+  void PlayImpactSound(Engine::Vector3 at);
+
  private:
   std::size_t nextTake_ = 0;
 };

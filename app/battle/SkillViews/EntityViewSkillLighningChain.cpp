@@ -34,6 +34,7 @@ void EntityViewSkillLighningChain::OnUpdateFromFrame(Sim::Frame& frame) {
   if (!target) return;
   const Engine::Vector3 at = Engine::ToVector3(target->Position);
   hits_.Spawn(at);
+  if (curHit > 0) PlayImpactSound(at);  // each jump crackles where it lands; the bolt sounds its own end
   if (curHit > 0 && curHit - 1 < static_cast<int>(arcs.size()))
     arcs[static_cast<std::size_t>(curHit - 1)]->Strike(lastHit_ + Engine::Vector3(0, kChest, 0),
                                                        at + Engine::Vector3(0, kChest, 0));

@@ -170,7 +170,6 @@ void BuildBuilding(const std::string& address, Engine::GameObject& root) {
                       {ConstructorSoundType::SELECT, LoadTakes(kBattleAudio + "select.wav")},
                       {ConstructorSoundType::DONE_BUILD, LoadTakes(kBattleAudio + "build-done.wav")}};
   sounds.listAudioClipFormationSet = LoadTakes(kBattleAudio + "formation.wav");
-  sounds.flat = &root.AddComponent<Engine::AudioSource>();
   view.SoundController = &sounds;
 }
 

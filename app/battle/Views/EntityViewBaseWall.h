@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/battle/Views/EntityViewBase.h"
-#include "app/battle/Views/ViewEffects.h"
 
 class BaseWallSoundController;
 
@@ -9,7 +8,6 @@ class BaseWallSoundController;
 class EntityViewBaseWall : public EntityViewBase {
  public:
   BaseWallSoundController* SoundController = nullptr;
-  ViewEffect Efxtype = ViewEffect::WALL_DESTROY;
 
   void OnDespawn() override;
 };

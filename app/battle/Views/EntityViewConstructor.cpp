@@ -1,10 +1,10 @@
 #include "app/battle/Views/EntityViewConstructor.h"
 
 #include "app/battle/Views/ComponentHeathFront.h"
+#include "app/battle/Effects/IngameEffectController.h"
 #include "app/battle/Views/ConstructionViews.h"
 #include "app/battle/Views/RallyWrites.h"
 #include "app/battle/Views/SoundTables.h"
-#include "app/battle/Views/ViewEffects.h"
 #include "platform/engine/views/EntityViews.h"
 #include "platform/engine/views/SimMath.h"
 #include "simulation/schema/ConstructionComponents.h"
@@ -73,7 +73,7 @@ void EntityViewConstructor::OnDespawn() {
   Unregister();
   // Torn down with the scene, the build sites and the HUD may already be gone.
   if (InBattle()) {
-    ViewEffects::Play(ViewEffect::CONSTRUCTION_DESTROY, MyPos());
+    PlayBattleEffect(EffectType::CONSTRUCTOR_DESTROY, MyPos());
     if (SoundController) SoundController->PlaySoundAtPos(ConstructorSoundType::DESTROY, MyPos());
     if (!IsEnemyConstruct) ConstructionViews::OnRemoveConstructor.Raise(Entity());
     ConstructionViews::OnConstructorDespawned.Raise(*this);

@@ -2,10 +2,10 @@
 
 #include "app/battle/FrontConstains.h"
 #include "app/battle/Views/ComponentWeaponFront.h"
+#include "app/battle/Effects/IngameEffectController.h"
 #include "app/battle/Views/SoundTables.h"
 #include "app/battle/Views/TroopAnimationController.h"
 #include "app/battle/Views/TroopManager.h"
-#include "app/battle/Views/ViewEffects.h"
 #include "platform/engine/anim/Facing.h"
 #include "platform/engine/views/EntityViews.h"
 #include "platform/engine/views/GroundMarks.h"
@@ -41,7 +41,7 @@ void EntityViewTroop::OnInstantiated(Sim::Frame& frame) {
     SetupShadow();
   }
   if (TroopManager::InstanceExists()) TroopManager::Instance()->OnAddTroop(Entity(), *this);
-  ViewEffects::Play(type == Sim::TeamID::ENEMY ? ViewEffect::ENEMY_SPAWN : ViewEffect::ALLY_SPAWN, MyPos());
+  PlayBattleEffect(type == Sim::TeamID::ENEMY ? EffectType::ENEMY_SPAWN : EffectType::ALLY_SPAWN, MyPos());
   if (SoundControler) SoundControler->PlaySoundAtPos(TroopSoundType::SPAWN, MyPos());
 }
 
@@ -72,10 +72,10 @@ void EntityViewTroop::OnDespawn() {
     troops.OnRemoveTroop(Entity());
   }
   if (reacting) {
-    const ViewEffect die = type == Sim::TeamID::BOSS    ? ViewEffect::BOSS_DIE
-                           : type == Sim::TeamID::ENEMY ? ViewEffect::ENEMY_DIE
-                                                        : ViewEffect::ALLY_DIE;
-    ViewEffects::Play(die, MyPos());
+    const EffectType die = type == Sim::TeamID::BOSS    ? EffectType::BOSS_DIE
+                           : type == Sim::TeamID::ENEMY ? EffectType::ENEMY_DIE
+                                                        : EffectType::ALLY_DIE;
+    PlayBattleEffect(die, MyPos());
   }
   if (animationController) animationController->OnDie();
 }

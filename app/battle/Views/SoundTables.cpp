@@ -1,5 +1,6 @@
 #include "app/battle/Views/SoundTables.h"
 
+#include "app/battle/Audio/IngameAudioManager.h"
 #include "app/battle/FrontConstains.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Log.h"
@@ -11,6 +12,11 @@ std::shared_ptr<Engine::AudioClip> LoadClip(const std::string& address) {
   Engine::LoadHandle handle = Engine::Assets::LoadAsync(address);
   Engine::Assets::WaitForCompletion(handle);
   return handle.ResultAs<Engine::AudioClip>();
+}
+
+// Positional sounds go through the battle's audio manager; nothing plays without one.
+void PlayAt(const std::shared_ptr<Engine::AudioClip>& clip, Engine::Vector3 position) {
+  if (clip && IngameAudioManager::InstanceExists()) IngameAudioManager::Instance()->PlaySoundAtPoint(position, clip);
 }
 
 template <class Clips>
@@ -49,12 +55,11 @@ template class SoundTable<BaseWallSoundType>;
 template class SoundTable<ConstructorSoundType>;
 
 void TroopSoundController::PlaySoundAtPos(TroopSoundType type, Engine::Vector3 position) const {
-  if (!FrontConstains::CheckPosInScreen(position)) return;
-  if (auto clip = GetSoundClip(type)) Engine::AudioSource::PlayClipAtPoint(clip, position);
+  if (FrontConstains::CheckPosInScreen(position)) PlayAt(GetSoundClip(type), position);
 }
 
 void BaseWallSoundController::PlaySoundAtPos(BaseWallSoundType type, Engine::Vector3 position) const {
-  if (auto clip = GetSoundClip(type)) Engine::AudioSource::PlayClipAtPoint(clip, position);
+  PlayAt(GetSoundClip(type), position);
 }
 
 void ConstructorSoundController::OnFirstFrame() {
@@ -63,7 +68,7 @@ void ConstructorSoundController::OnFirstFrame() {
 }
 
 void ConstructorSoundController::PlaySoundAtPos(ConstructorSoundType type, Engine::Vector3 position) const {
-  if (auto clip = GetSoundClip(type)) Engine::AudioSource::PlayClipAtPoint(clip, position);
+  PlayAt(GetSoundClip(type), position);
 }
 
 void ConstructorSoundController::PlaySoundAtUI(ConstructorSoundType type) const { PlayFlat(GetSoundClip(type)); }
@@ -73,5 +78,5 @@ void ConstructorSoundController::PlayFormationSetSound() const {
 }
 
 void ConstructorSoundController::PlayFlat(const std::shared_ptr<Engine::AudioClip>& clip) const {
-  if (clip && flat) flat->PlayOneShot(clip);
+  if (clip && IngameAudioManager::InstanceExists()) IngameAudioManager::Instance()->PlayAnnouSound(clip);
 }

@@ -55,10 +55,9 @@ class BaseWallSoundController : public SoundTable<BaseWallSoundType> {
 class ConstructorSoundController : public SoundTable<ConstructorSoundType> {
  public:
   std::vector<std::shared_ptr<Engine::AudioClip>> listAudioClipFormationSet;
-  Engine::AudioSource* flat = nullptr;  // plays the interface sounds, flat and centred
 
   void PlaySoundAtPos(ConstructorSoundType type, Engine::Vector3 position) const;
-  // Not positional: heard as the interface is.
+  // Not positional: heard as the announcer is.
   void PlaySoundAtUI(ConstructorSoundType type) const;
   void PlayFormationSetSound() const;
 

@@ -1,5 +1,7 @@
 #include "app/devtools/Admin/Admin.h"
 
+#include <algorithm>
+
 #include "app/devtools/Admin/AdminTables.h"
 #include "app/devtools/Admin/ImGuiLayer.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
@@ -98,7 +100,9 @@ void Admin::ApplyProfile(const AdminPlan& plan) {
   if (plan.gem) profile.ChangeGem(*plan.gem);
   if (plan.stamina) profile.ChangeStamina(*plan.stamina);
   if (plan.gold || plan.gem || plan.stamina) Observer::CallSignalsWithoutParam(EventID::_0_UPDATERESOURCES);
-  game.SetupRewardResource(plan.gold.value_or(0), plan.gem.value_or(0), plan.stamina.value_or(0));
+  // What was added flies into the menu's counters like a reward; what was taken just shows.
+  const auto added = [](std::optional<int32_t> amount) { return std::max(0, amount.value_or(0)); };
+  game.SetupRewardResource(added(plan.gold), added(plan.gem), added(plan.stamina));
 }
 
 void Admin::GetMap(int map) {

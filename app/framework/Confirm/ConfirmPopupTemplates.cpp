@@ -16,9 +16,9 @@ constexpr const char* kStatNames[] = {"Health", "Damage", "Attack speed", "Move 
 // One stat: its name, a bar filled by the popup and the stars it reaches.
 ConfirmStatBar StatRow(GameObject& parent, const char* name, float y) {
   GameObject& row = CreateUi(parent, name, UiBox::At({0.5f, 0.5f}, {440, 44}, {0, y}));
-  Label(row, "Name", name, {{0, 0.5f}, {0, 0.5f}, {150, 40}, {0, 0}, {0, 0.5f}}, 22, kInk, true).alignment =
+  Label(row, "Name", name, {{0, 0.5f}, {0, 0.5f}, {165, 40}, {0, 0}, {0, 0.5f}}, 21, kInk, true).alignment =
       TextAnchor::MiddleLeft;
-  GameObject& frame = CreateUi(row, "Bar", {{0, 0.5f}, {0, 0.5f}, {170, 26}, {152, 0}, {0, 0.5f}});
+  GameObject& frame = CreateUi(row, "Bar", {{0, 0.5f}, {0, 0.5f}, {160, 26}, {172, 0}, {0, 0.5f}});
   AddImage(frame, LayoutSprite("art/ui/progress-frame.png")).type = Image::Type::Sliced;
   GameObject& fillObject = CreateUi(frame, "Fill", UiBox::Fill());
   fillObject.GetComponent<RectTransform>()->sizeDelta = {-8, -8};
@@ -26,7 +26,7 @@ ConfirmStatBar StatRow(GameObject& parent, const char* name, float y) {
   bar.fill = &AddImage(fillObject, LayoutSprite("art/ui/progress-fill-gold.png"));
   bar.fill->type = Image::Type::Filled;
   for (std::size_t s = 0; s < bar.stars.size(); ++s) {
-    GameObject& star = CreateUi(row, "Star", UiBox::At({0, 0.5f}, {22, 22}, {340 + 21.f * static_cast<float>(s), 0}));
+    GameObject& star = CreateUi(row, "Star", UiBox::At({0, 0.5f}, {22, 22}, {350 + 21.f * static_cast<float>(s), 0}));
     bar.stars[s] = &AddImage(star, LayoutSprite("art/icons/star.png"));
     bar.stars[s]->preserveAspect = true;
   }

@@ -1,15 +1,11 @@
 # A campaign battle watched on screen with no input is the battle fortline-battle plays from the
 # commands the screen recorded: the same end, tick for tick, and the same final checksum.
 # FORTLINE: the game; BATTLE: fortline-battle; WORK: a scratch folder; LEVEL: the level.
-<<<<<<< HEAD
-# Optional: INPUT, an input file the player's hand plays; EXPECT, patterns (a list) the recorded
-# commands must each match in turn; DUMPS, "FRAME=PATTERN" items: the ui dump of that frame
-# must match the pattern; RESULT, the end the battle must come to on screen.
-=======
 # Optional: INPUT, an input file the player's hand plays; EXPECT and EVENTS, patterns (lists)
 # the recorded commands and the events file must each match in turn; DUMPS, "FRAME=PATTERN"
-# items: the ui dump of that frame must match the pattern.
->>>>>>> sites
+# items: the ui dump of that frame must match the pattern; RESULT, the end the battle must come
+# to on screen.
+include(${CMAKE_CURRENT_LIST_DIR}/ReplayCheck.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{XDG_DATA_HOME} ${WORK}/data)
@@ -28,15 +24,7 @@ execute_process(COMMAND ${FORTLINE} --headless --level ${LEVEL} --frames 20000 -
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "fortline --level ${LEVEL}: exit ${status}\n${out}\n${err}")
 endif()
-file(STRINGS ${WORK}/events.jsonl events)
-set(screen "")
-foreach(event IN LISTS events)
-  string(JSON type GET "${event}" type)
-  if(type STREQUAL "battle_end")
-    string(JSON screen GET "${event}" checksum)
-    string(JSON result GET "${event}" result)
-  endif()
-endforeach()
+battle_end(${WORK}/events.jsonl screen result)
 foreach(dump IN LISTS DUMPS)
   string(REGEX REPLACE "=.*" "" frame "${dump}")
   string(REGEX REPLACE "^[0-9]+=" "" pattern "${dump}")
@@ -62,16 +50,8 @@ if(screen STREQUAL "")
   message(FATAL_ERROR "level ${LEVEL} did not end on screen within 20000 frames:\n${err}")
 endif()
 if(DEFINED RESULT AND NOT result STREQUAL RESULT)
+  file(READ ${WORK}/commands.txt recorded)
   message(FATAL_ERROR "level ${LEVEL} ended on screen in ${result}, not ${RESULT}:\n${recorded}")
 endif()
 
-execute_process(COMMAND ${BATTLE} --level ${LEVEL} --script ${WORK}/commands.txt --quiet
-                RESULT_VARIABLE status OUTPUT_VARIABLE replay ERROR_VARIABLE err)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "fortline-battle --level ${LEVEL}: exit ${status}\n${replay}\n${err}")
-endif()
-string(REGEX MATCH "checksum ([0-9a-f]+)" found "${replay}")
-if(NOT CMAKE_MATCH_1 STREQUAL screen OR NOT replay MATCHES "GAME_OVER ${result}")
-  file(READ ${WORK}/commands.txt commands)
-  message(FATAL_ERROR "on screen: ${result}, checksum ${screen}; replayed:\n${replay}\nfrom the commands:\n${commands}")
-endif()
+expect_replay(${BATTLE} ${LEVEL} ${WORK}/commands.txt "${screen}" "${result}")

@@ -36,12 +36,21 @@ TEST_F(MenuTest, TooLittleStaminaKeepsThePlayerOnTheMap) {
   Tap("Play");
   Until([] { return Top<MapModeManager>() != nullptr; });
   Tap("Start");
-  // The shortage popup says so and leads to the shop; closed, the map is back.
+  // The shortage popup says so and leads to the shop; the top bar lies under its dimming
+  // panel, not over its title.
   Until([] { return Top<OutOfResourcePopup>() != nullptr; });
+  for (int i = 0; i < 30; ++i) game->Frame();
   EXPECT_EQ(Scene(), ESceneType::SCENE_MENU);
+  Shot("map-out-of-stamina.png");
+  Engine::Transform& bar = MainTabManager::Instance()->Top->GetTransform();
+  const Engine::Transform& panel = PopupManager::Instance()->BlackPanel->GetTransform();
+  EXPECT_EQ(bar.Parent(), panel.Parent());
+  EXPECT_EQ(bar.SiblingIndex() + 1, panel.SiblingIndex());
+  // Closed, the map is back under the bar; with exactly enough the battle loads.
   Top<OutOfResourcePopup>()->ClosePopup();
   Until([] { return Top<MapModeManager>() != nullptr; });
-  // Exactly enough: the battle loads.
+  game->Frame();
+  EXPECT_NE(bar.Parent(), panel.Parent());
   Profile().Stamina = 5;
   Tap("Start");
   Until([this] { return Loaded(ESceneType::SCENE_GAME); });

@@ -4,6 +4,7 @@
 #include "ui/MenuArt.h"
 #include "ui/PopupArt.h"
 #include "ui/SiteArt.h"
+#include "ui/TroopArt.h"
 #include "ui/TutorialArt.h"
 #include "ui/UiFrames.h"
 #include "ui/UiIcons.h"
@@ -17,5 +18,6 @@ void GenerateUiArt(const GenContext& context) {
   GeneratePopupArt(context);
   GenerateSiteArt(context);
   GenerateMenuArt(context);
+  GenerateTroopArt(context);
   GenerateTutorialArt(context);
 }

@@ -1,13 +1,15 @@
 #include "app/battle/Effects/IngameEffectController.h"
 
+#include "app/battle/Effects/BattleEffectEvents.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
 #include <string>
 
-#include "app/battle/Camera/IngameCameraManager.h"
 #include "platform/engine/Camera.h"
+#include "app/battle/Camera/IngameCameraManager.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/fx/EffectPool.h"
 #include "platform/tasks/Runtime.h"
@@ -28,14 +30,14 @@ class IngameEffectControllerTest : public ::testing::Test {
     GameObject& view = game->GetWorld().CreateObject("Camera");
     view.GetTransform().SetPosition({0, 20, -20});
     view.GetTransform().SetRotation(Quaternion::LookRotation({0, -1, 1}));
-    IngameCameraManager::CameraIngame = Ref<Camera>(&view.AddComponent<Camera>());
+    view.AddComponent<Camera>();
+    view.AddComponent<IngameCameraManager>();  // publishes the battle camera
     RegisterBattleEffectTemplates();
     effects = &game->GetWorld().CreateObject("Effects").AddComponent<IngameEffectController>();
     for (int i = 0; i < 120 && !effects->IsPrepared(); ++i) game->RunFrames(1);
     ASSERT_TRUE(effects->IsPrepared());
   }
   void TearDown() override {
-    IngameCameraManager::CameraIngame = {};
     game.reset();
     Tasks::Runtime::DestroyAll();
   }
@@ -105,6 +107,16 @@ TEST_F(IngameEffectControllerTest, ATroopShowsOneEffectOfAKindUntilItIsTakenOffO
   game->RunFrames(2);
   EXPECT_EQ(effects->ActiveCount(), 0);
   EXPECT_EQ(EffectPool::Current().ActiveCount(), 0) << "every attached effect went back";
+}
+
+// The views' arrivals and falls play while the battle's effects stand, and nothing after they go.
+TEST_F(IngameEffectControllerTest, ViewEffectsPlayOnlyWhileTheControllerStands) {
+  PlayBattleEffect(EffectType::ENEMY_DIE, {});
+  PlayBattleEffect(EffectType::WALL_DESTROY, {2, 0, 0});
+  EXPECT_EQ(effects->ActiveCount(), 2);
+  game->GetWorld().Destroy(effects->Object());
+  game->RunFrames(1);
+  PlayBattleEffect(EffectType::ENEMY_DIE, {});  // torn down: nothing to play on, and no crash
 }
 
 }  // namespace

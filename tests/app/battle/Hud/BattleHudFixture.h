@@ -61,15 +61,7 @@ class BattleHudTest : public ::testing::Test {
     return GamePlayGui::InstanceExists() && GamePlayGui::Instance()->isGamePlay && GamePlayGui::Instance()->JoyGold &&
            GamePlayGui::Instance()->JoyGold->CanBuy;
   }
-  // Frames of play; a new enemy's popup, which pauses the battle, is read and closed as a player would.
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      game->Frame();
-      Engine::GameObject* popup = game->GetWorld().Find("NewEnemy");
-      Engine::GameObject* ok = popup ? game->GetWorld().Find("OK") : nullptr;
-      if (ok && ok->GetComponent<Engine::RectTransform>()) Engine::Input::QueueTap(0, CentreOf(*ok));
-    }
-  }
+  void Frames(int n) { game->RunFrames(n); }
   MyPlayerControl& Control() { return *MyPlayerControl::Instance(); }
   GamePlayGui& Hud() { return *GamePlayGui::Instance(); }
   const Sim::GameController& Game() { return Sim::GlobalGameController(*MyPlayerControl::CurrentFrame()); }

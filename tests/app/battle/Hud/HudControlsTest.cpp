@@ -1,3 +1,4 @@
+#include "app/battle/Camera/CameraController.h"
 #include "app/battle/Hud/CommandButton.h"
 #include "app/battle/Hud/GlobalInfoGUI.h"
 #include "app/battle/Hud/GoldMine.h"
@@ -103,6 +104,27 @@ TEST_F(BattleHudTest, GoldProductionCountsAndItsColourShowsTheUpkeep) {
   EXPECT_EQ(info.UpKeepTxt->text, info.UpKeeps[1].UpKeepString);
   Hud().Mine->ConsumeEvent({8, Sim::ColorGoldTrigger::RED});
   EXPECT_EQ(info.UpKeepTxt->text, info.UpKeeps[2].UpKeepString);
+}
+
+// Dragged far up the field, the camera offers the way back to the base; a tap on it flies home.
+TEST_F(BattleHudTest, FarUpTheFieldTheBaseButtonBringsTheCameraHome) {
+  CameraController& camera = *Hud().camera;
+  for (int i = 0; i < 3; ++i) {
+    Engine::Input::QueueDown(0, {640, 620});
+    Frames(15);
+    for (int step = 1; step <= 30; ++step) {
+      Engine::Input::QueueMove(0, {640, 620 - 20.0f * static_cast<float>(step)});
+      Frames(1);
+    }
+    Engine::Input::QueueUp(0, {640, 20});
+    Frames(20);
+  }
+  ASSERT_EQ(Hud().HomeNoti->alpha, 1) << "the camera stands " << camera.cacheTransform->Position().z - camera.Home.z
+                                      << " up the field";
+  Tap(Hud().HomeButton->Object());
+  Frames(90);
+  EXPECT_NEAR(camera.cacheTransform->Position().z, camera.Home.z, 1);
+  EXPECT_EQ(Hud().HomeNoti->alpha, 0);
 }
 
 TEST(GamePlayGui, TheTimerShowsMinutesAndSecondsWithoutHours) {

@@ -101,6 +101,13 @@ TEST_F(SkillCastOnScreen, AnAimMovedTooLittleCastsNothingAndGivesTheCameraBack) 
   drag->OnButtonRelease();
   EXPECT_TRUE(drag->WasUsed);
   EXPECT_EQ(Charges(kThunderstorm), 0);
+  // The last charge: once its cool-down is over the button is grey and stays used.
+  game->RunFrames(6 * 60 + 10);
+  EXPECT_TRUE(drag->Icon->grey);
+  EXPECT_TRUE(drag->WasUsed);
+  EXPECT_FALSE(drag->txtCoolDown->Object().ActiveSelf());
+  drag->OnPressDown({640, 400});
+  EXPECT_FALSE(drag->IsActive) << "a spent button shows no aim";
 }
 
 TEST_F(SkillCastOnScreen, ASkillWithoutChargesGetsNoButton) {

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "app/battle/Sites/ConstructionManager.h"
+#include "app/battle/Views/ConstructionViews.h"
+#include "app/battle/Views/EntityViewConstructor.h"
 #include "tests/app/battle/BattleCameraFixture.h"
 
 using Engine::Input;
@@ -32,7 +34,7 @@ class RallyFlagTest : public BattleCameraTest {
   }
   void TearDown() override {
     ConstructionManager::DicAllyConstructor.clear();
-    ConstructionManager::DicEnemyConstructor.clear();
+    ConstructionViews::Clear();
     ConstructorFomationFlag::OnConstructorFomationSet = {};
     ConstructorFomationFlag::InputGestureManage = {};
     BattleCameraTest::TearDown();
@@ -137,7 +139,10 @@ TEST_F(RallyFlagTest, AReleaseBeyondTheEdgesIsClampedToThem) {
 TEST_F(RallyFlagTest, AFlagSetOnAnEnemyConstructionStandsOffIt) {
   Engine::GameObject& camp = game->GetWorld().CreateObject("Camp");
   camp.GetTransform().localPosition = {0, 0, -8};
-  ConstructionManager::AddEnemyConstructor({9, 1}, camp.AddComponent<Engine::BoundView>(), 2);
+  auto& view = camp.AddComponent<EntityViewConstructor>();
+  view.IsEnemyConstruct = true;
+  view.ColliderRadius = 2;
+  ConstructionViews::DicEnemyConstructor[{9, 1}] = &view;
   DragFlag(0, {0, 0, -8}, false);
   EXPECT_TRUE(flag->AttackState);
   EXPECT_FALSE(flag->flagContain->ActiveSelf());

@@ -7,7 +7,7 @@
 
 #include "app/battle/Control/MyPlayerControl.h"
 #include "app/battle/Sites/ConstructionManager.h"
-#include "app/battle/Sites/SiteSounds.h"
+#include "app/battle/Audio/IngameAudioManager.h"
 #include "app/battle/Views/ConstructionViews.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/StandardLoaders.h"
@@ -24,6 +24,7 @@ TEST_F(BattleCameraTest, ADroppedPaymentLeavesTheSiteFree) {
   Engine::Audio::SetPlayObserver([&sounds](const Engine::PlayedSound& s) { sounds.push_back(s.address); });
   Engine::World& world = game->GetWorld();
   world.CreateObject("Control").AddComponent<MyPlayerControl>();
+  world.CreateObject("Audio").AddComponent<IngameAudioManager>();
   Engine::GameObject& root = world.CreateObject("Sites");
   auto& registry = root.AddComponent<ConstructionManager>();
   BuildArena& site = BuildArena::Create(root, 0, {0, 0, -20}, {});
@@ -44,7 +45,8 @@ TEST_F(BattleCameraTest, ADroppedPaymentLeavesTheSiteFree) {
   EXPECT_FALSE(site.scaffolding->Object().ActiveSelf());
   EXPECT_FALSE(site.BuildEffect);
   EXPECT_EQ(control.ProgressManager->countProgressBuildConstruct, 0);
-  for (const std::string& clip : sounds) EXPECT_NE(clip, SiteSounds::Building);
+  for (const std::string& clip : sounds) EXPECT_NE(clip, "audio/battle/build-loop.wav");
+  EXPECT_FALSE(IngameAudioManager::Instance()->HasHolderSound(site.Object()));
   Engine::Audio::SetPlayObserver({});
   ConstructionViews::Clear();
 }

@@ -9,6 +9,7 @@
 #include "app/battle/Sites/ConstructionManager.h"
 #include "app/battle/Sites/ConstructorBuildGUI.h"
 #include "app/battle/Views/ConstructionViews.h"
+#include "app/battle/Views/EntityViewConstructor.h"
 #include "platform/engine/StandardLoaders.h"
 #include "platform/engine/anim/SpriteAssets.h"
 #include "platform/engine/ui/UiBuilder.h"
@@ -46,7 +47,6 @@ class SitesShotsTest : public BattleCameraTest {
   }
   void TearDown() override {
     ConstructionManager::DicAllyConstructor.clear();
-    ConstructionManager::DicEnemyConstructor.clear();
     ConstructorFomationFlag::OnConstructorFomationSet = {};
     ConstructionViews::Clear();
     BattleCameraTest::TearDown();
@@ -104,7 +104,10 @@ TEST_F(SitesShotsTest, TheBuildMenuShowsWhatTheGoldCovers) {
 TEST_F(SitesShotsTest, AFlagOverAnEnemyCampBecomesTheAttackMark) {
   const Sim::EntityHandle barracks{5, 1};
   ConstructionManager::AddNewConstructor(barracks, Building("art/buildings/barracks.png", {0, 0, -20}));
-  ConstructionManager::AddEnemyConstructor({6, 1}, Building("art/buildings/enemy-camp.png", {6, 0, -6}), 3);
+  Engine::BoundView& camp = Building("art/buildings/enemy-camp.png", {6, 0, -6});
+  auto& view = camp.Object().AddComponent<EntityViewConstructor>();
+  view.IsEnemyConstruct = true;
+  ConstructionViews::DicEnemyConstructor[{6, 1}] = &view;
   ConstructorFomationFlag& flag = ConstructorFomationFlag::Create(*root, barracks);
   flag.MoveTo({3.4f, 0, -22.8f});
   flag.InputGestureManage = routing;

@@ -9,6 +9,7 @@
 #include "app/battle/SkillViews/EntityViewSkillLighningChain.h"
 #include "app/battle/SkillViews/SkillViewTemplates.h"
 #include "app/framework/FrontEnd.h"
+#include "app/battle/Camera/IngameCameraManager.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/anim/SpriteAssets.h"
 #include "platform/engine/views/DefaultViews.h"
@@ -41,6 +42,7 @@ class SkillShotsTest : public ::testing::Test {
     RegisterSkillViews();
     World& world = game->GetWorld();
     CreateCameraRig(world, BattleCameraSettings{});
+    world.CreateObject("CameraManager").AddComponent<IngameCameraManager>();  // publishes the battle camera
     auto& ground = world.CreateObject("Ground").AddComponent<GroundLayer>();
     ground.sprite = LoadSpriteNow("art/grounds/meadow-1.png");
     ground.area = {-40, -48, 80, 96};
@@ -110,7 +112,8 @@ TEST_F(SkillShotsTest, ChainsStormsAndFallsLightUpTheField) {
 
   Sim::EntityHandle storm = Skill(kStorm, 6, 6);
   auto& strikes = *frame.Get<Sim::SkillTrackingHitComp>(storm);
-  for (const auto& at : {std::pair{5, 5}, {8, 7}, {2, 8}}) strikes.OnPosion(Sim::FixedVector3::FromInt(at.first, 0, at.second));
+  for (const auto& at : {std::pair{5, 5}, {8, 7}, {2, 8}})
+    strikes.OnPosion(Sim::FixedVector3::FromInt(at.first, 0, at.second));
   Enemy(5, 5);
   Enemy(8, 7);
   Show(6);

@@ -1,10 +1,11 @@
-// The battle's views as the scene leaves: the views it tears down play no destruction effect,
-// death sound or gold text and touch no manager that is already gone; the same views removed
-// during the battle do play them.
+// The battle's views as the scene leaves: the views it tears down play no death or collapse
+// sound or gold text and touch no manager that is already gone; the same views removed during
+// the battle do play them. (The effects of a fall are the battle's effects', from the frames.)
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "app/battle/Audio/IngameAudioManager.h"
 #include "app/battle/Camera/BattleCameraRig.h"
 #include "app/battle/Camera/IngameCameraManager.h"
 #include "app/battle/Views/BattleViews.h"
@@ -13,7 +14,6 @@
 #include "app/battle/Views/EntityViewConstructor.h"
 #include "app/battle/Views/HeathBarGUI.h"
 #include "app/battle/Views/TroopManager.h"
-#include "app/battle/Views/ViewEffects.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/StandardLoaders.h"
@@ -51,9 +51,9 @@ class ViewsTeardown : public ::testing::Test {
       return id == kGrunt ? "views/enemies/grunt" : id == kWall ? "views/buildings/wall" : "views/buildings/barracks";
     };
     troops = &world.CreateObject("TroopManager").AddComponent<TroopManager>();
+    world.CreateObject("IngameAudioManager").AddComponent<IngameAudioManager>();
     world.CreateObject("HealthBars").AddComponent<HeathBarPool>();
     troops->OnDieGoldText.Add([this](Engine::Vector3, int) { ++texts; });
-    ViewEffects::Player = [this](ViewEffect, Engine::Vector3) { ++effects; };
     Engine::Audio::SetPlayObserver([this](const Engine::PlayedSound&) { ++sounds; });
     for (auto [view, x] : {std::pair{kGrunt, 0}, std::pair{kWall, -6}, std::pair{kBarracks, 6}}) {
       Sim::EntityHandle e = frame.Create();
@@ -74,7 +74,6 @@ class ViewsTeardown : public ::testing::Test {
   }
   void TearDown() override {
     game.reset();
-    ViewEffects::Player = nullptr;
     Engine::Audio::SetPlayObserver(nullptr);
     ConstructionViews::Clear();
   }
@@ -83,24 +82,23 @@ class ViewsTeardown : public ::testing::Test {
     views->Sync(frame);
     game->RunFrames(1);
   }
-  int Played() const { return effects + sounds + texts; }
+  int Played() const { return sounds + texts; }
 
   std::unique_ptr<Engine::Game> game;
   Engine::EntityViews* views = nullptr;
   TroopManager* troops = nullptr;
   Sim::Frame frame{Sim::Testing::GameContext()};
   std::vector<Sim::EntityHandle> entities;
-  int effects = 0, sounds = 0, texts = 0;
+  int sounds = 0, texts = 0;
 };
 
 TEST_F(ViewsTeardown, ViewsRemovedInBattlePlayTheirEnd) {
   ASSERT_EQ(troops->DicTroop.size(), 1u);
   ASSERT_EQ(ConstructionViews::DicAllyConstructor.size(), 1u);
   ASSERT_EQ(HeathBarPool::Current()->ActiveCount(), 3) << "every hurt view shows its bar";
-  effects = sounds = texts = 0;
+  sounds = texts = 0;
   for (Sim::EntityHandle e : entities) frame.Destroy(e);
   Show();
-  EXPECT_EQ(effects, 3) << "a death and two collapses";
   EXPECT_GE(sounds, 2) << "the wall's and the barracks' collapse (the grunt's death, on screen, too)";
   EXPECT_EQ(texts, 1) << "the enemy's gold";
   EXPECT_TRUE(troops->DicTroop.empty());
@@ -108,12 +106,12 @@ TEST_F(ViewsTeardown, ViewsRemovedInBattlePlayTheirEnd) {
 }
 
 TEST_F(ViewsTeardown, LeavingTheSceneTearsTheViewsDownSilently) {
-  effects = sounds = texts = 0;
+  sounds = texts = 0;
   views->TearDown();  // the updater goes first: every view is despawned while all else still stands
   EXPECT_TRUE(troops->DicTroop.empty());
   game->GetWorld().ReplaceScene();  // then the rest of the scene, in any order
   game->RunFrames(2);
-  EXPECT_EQ(Played(), 0) << effects << " effects, " << sounds << " sounds, " << texts << " texts";
+  EXPECT_EQ(Played(), 0) << sounds << " sounds, " << texts << " texts";
   EXPECT_EQ(Engine::EntityViews::Cur_F, nullptr);
   EXPECT_TRUE(ConstructionViews::DicAllyConstructor.empty()) << "a torn-down view stays registered";
   EXPECT_TRUE(ConstructionViews::DicEnemyConstructor.empty());
