@@ -8,8 +8,8 @@ using namespace Engine;
 
 namespace {
 
-constexpr int kSortingOrder = 40;  // over the HUD and the sites, under the popups
-const Color kShade(0.02f, 0.03f, 0.06f, 0.62f);
+constexpr int kSortingOrder = 40;                // over the HUD and the sites, under the popups
+const Color kShade(0.02f, 0.03f, 0.06f, 0.62f);  // as the spotlight picture's rim
 const Color kInk(0.24f, 0.15f, 0.07f);
 
 Image& Picture(GameObject& parent, const char* name, const UiBox& box, const char* address,
@@ -41,7 +41,7 @@ GameObject& Spotlight(GameObject& canvas, const char* name, TutorialBattle& batt
   auto& anchor = root.AddComponent<ScreenAnchor>();
   anchor.Battle = &battle;
   anchor.Source = std::move(source);
-  Picture(root, "Hole", UiBox::Fill(), "art/ui/tutorial-spotlight.png", kShade);
+  Picture(root, "Hole", UiBox::Fill(), "art/ui/tutorial-spotlight.png");  // its rim is the shade
   const UiBox sides[] = {{{0, 1}, {1, 1}, {2 * kFar, kFar}, {0, 0}, {0.5f, 0}},
                          {{0, 0}, {1, 0}, {2 * kFar, kFar}, {0, 0}, {0.5f, 1}},
                          {{0, 0}, {0, 1}, {kFar, 0}, {0, 0}, {1, 0.5f}},

@@ -185,9 +185,18 @@ void TutorialControllerInGame::RunStep(TutorialStep& step) {
     case Type::CHECK_ALLY_LEFT:
       if (f && AllyFighters(*f) <= static_cast<int>(step.Value)) done();
       return;
-    case Type::CHECK_ENEMY_LEFT:
-      if (f && Sim::Game(*f).TotalEnemies <= static_cast<int>(step.Value)) done();
+    case Type::CHECK_ENEMY_LEFT: {
+      if (!f) return;
+      // The mission line counts the orcs fallen since the step began.
+      const int left = Sim::Game(*f).TotalEnemies;
+      if (!step.IsOneTimeJobDone) {
+        step.IsOneTimeJobDone = true;
+        step.Duration = static_cast<float>(left);
+      }
+      if (Missions) Missions->ProcessUpdate(TUTORIAL_MISSION_TYPE::KILL_ENENMY, static_cast<int>(step.Duration) - left);
+      if (left <= static_cast<int>(step.Value)) done();
       return;
+    }
     case Type::CHECK_ALLY_DIE:
       if (AutoSpawn.AllySpawned >= static_cast<int>(step.Value)) done();
       return;

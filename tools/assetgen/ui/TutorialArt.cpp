@@ -89,8 +89,8 @@ void TargetRing(const GenContext& c) {
   UiPaint::Save(c, "art/ui/tutorial-ring.png", k);
 }
 
-// The spotlight's hole: clear in the middle, feathering to the shade's dark at the rim; the
-// game tiles the rest of the screen with the same dark around it.
+// The spotlight's hole: clear in the middle, feathering to the shade at the rim (its colour and
+// opacity baked in); the game tiles the rest of the screen with the same shade around it.
 void Spotlight(const GenContext& c) {
   constexpr double kMid = 128;
   Paint::Canvas k(256, 256);
@@ -99,7 +99,8 @@ void Spotlight(const GenContext& c) {
   cairo_pattern_t* shade = cairo_pattern_create_radial(kMid, kMid, 0, kMid, kMid, kMid);
   cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0);
   cairo_pattern_add_color_stop_rgba(shade, 0.62, 0, 0, 0, 0);
-  cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(shade, 1, 0.02, 0.03, 0.06, 0.62);  // the game's shade
+  cairo_pattern_set_extend(shade, CAIRO_EXTEND_PAD);                    // the corners as dark as the shade around
   cairo_set_source(cr, shade);
   cairo_fill(cr);
   cairo_pattern_destroy(shade);
