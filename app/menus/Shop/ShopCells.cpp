@@ -8,9 +8,9 @@ using namespace MenuLook;
 GameObject& AddPackCell(GameObject& content, const CellLook& look, float x) {
   GameObject& cell = CreateUi(content, "Cell", {{0, 0.5f}, {0, 0.5f}, {kCellWidth, kCellHeight}, {x, -20}, {0, 0.5f}});
   Picture(cell, "Frame", UiBox::Fill(), "art/ui/frame-card.png");
-  Label(cell, "Name", UiBox::At({0.5f, 1}, {kCellWidth - 16, 40}, {0, -30}), look.Name, 22, kGold);
-  Picture(cell, "Picture", UiBox::At({0.5f, 0.5f}, {150, 150}, {0, 28}), look.Picture).preserveAspect = true;
-  GameObject& amount = CreateUi(cell, "Amount", UiBox::At({0.5f, 0.5f}, {kCellWidth - 20, 40}, {0, -66}));
+  Label(cell, "Name", UiBox::At({0.5f, 1}, {kCellWidth - 16, 40}, {0, -34}), look.Name, 21, kGold);
+  Picture(cell, "Picture", UiBox::At({0.5f, 0.5f}, {140, 140}, {0, 34}), look.Picture).preserveAspect = true;
+  GameObject& amount = CreateUi(cell, "Amount", UiBox::At({0.5f, 0.5f}, {kCellWidth - 20, 40}, {0, -50}));
   if (!look.AmountIcon.empty()) {
     Picture(amount, "Icon", UiBox::At({0, 0.5f}, {34, 34}, {30, 0}), look.AmountIcon).preserveAspect = true;
     Label(amount, "Text", UiBox::At({0.5f, 0.5f}, {120, 40}, {18, 0}), look.Amount, 28, kInk);

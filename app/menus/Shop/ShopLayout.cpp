@@ -20,6 +20,7 @@ constexpr const char* kTabIcons[] = {"art/ui/icon_gem.png", "art/ui/icon_coin.pn
 
 Toggle& Tab(GameObject& row, int index, ShopManager& shop) {
   GameObject& tab = CreateUi(row, kTabs[index], UiBox::At({0.5f, 0.5f}, {190, 62}, {(index - 2) * 200.f, 0}));
+  AddImage(tab, nullptr, Color(0, 0, 0, 0));  // what a tap hits
   auto& toggle = tab.AddComponent<Toggle>();
   toggle.offGraphic = &MenuLook::Picture(tab, "Off", UiBox::Fill(), "art/ui/tab.png");
   toggle.graphic = &MenuLook::Picture(tab, "On", UiBox::Fill(), "art/ui/tab-selected.png");
@@ -39,6 +40,7 @@ void BuildShop(GameObject& root) {
   GameObject& tabs = CreateUi(panel, "Tabs", UiBox::At({0.5f, 1}, {1000, 62}, {0, -92}));
   for (int i = 0; i < 5; ++i) shop.ToggleContains.push_back({&Tab(tabs, i, shop), 0, 0});
   GameObject& view = CreateUi(panel, "Packs", UiBox::At({0.5f, 0.5f}, {1160, 420}, {0, -62}));
+  AddImage(view, nullptr, Color(0, 0, 0, 0));  // drags and the wheel land on the view
   MenuLook::Picture(view, "Back", UiBox::Fill(), "art/ui/panel-inner.png");
   view.AddComponent<RectMask>();
   auto& scroll = view.AddComponent<ScrollRect>();
