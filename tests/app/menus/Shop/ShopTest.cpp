@@ -70,8 +70,8 @@ TEST_F(ShopTest, AFailedStorePurchaseChangesNothingAndKeepsThePopup) {
 }
 
 TEST_F(ShopTest, GemPacksPayAndGrantOrLeadToTheGemShortage) {
-  profile.Gem = Table().ItemCoins.front().price;
   StartAtTheMenu();
+  Profile().Gem = Table().ItemCoins.front().price;  // exactly the price
   const struct {
     const ItemCoin& Row;
     ShopResource Resource;
@@ -97,11 +97,13 @@ TEST_F(ShopTest, AStaminaPackGoesBeyondTheRefillLimit) {
   profile.Gem = 1000;
   profile.Stamina = 95;
   StartAtTheMenu();
+  const int before = Profile().Stamina;  // after the start-up's refill
   auto& popup = Open<ConfirmPuchaseCoinPopup>(PUType::CONFIRM_COIN);
   const ItemCoin& row = Table().ItemStaminas.back();
   popup.CreateItem(row, ShopResource::STAMINA);
   popup.BuyCoin();
-  EXPECT_EQ(Profile().Stamina, 95 + row.amount);
+  EXPECT_GT(before + row.amount, 100);
+  EXPECT_EQ(Profile().Stamina, before + row.amount);
   EXPECT_EQ(Profile().Gem, 1000 - row.price);
 }
 
@@ -165,9 +167,12 @@ TEST_F(ShopTest, TheShortagePopupLeadsToItsPackInTheShop) {
   auto& shortage = Open<OutOfResourcePopup>(PUType::OUT_OF_COIN);
   shortage.MoveToShop();
   Until([] { return Top<ShopManager>() != nullptr; });
-  EXPECT_EQ(Top<ShopManager>()->CurrentPack(), ShopManager::COINS);
   for (int i = 0; i < 60; ++i) game->Frame();
-  EXPECT_EQ(Top<ShopManager>()->CurrentPack(), ShopManager::COINS);  // the scroll lands in the coins' range
+  ShopManager& shop = *Top<ShopManager>();
+  // The scroll has come to the coins, and their toggle is lit.
+  EXPECT_NEAR(shop.ScrollBar->NormalizedPosition().x, shop.ToggleContains[ShopManager::COINS].ValuePos, 0.01f);
+  EXPECT_EQ(shop.CurrentPack(), ShopManager::COINS);
+  EXPECT_TRUE(shop.ToggleContains[ShopManager::COINS].Toggle->IsOn());
 }
 
 }  // namespace
