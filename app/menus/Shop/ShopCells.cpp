@@ -35,12 +35,12 @@ void AddPackTitle(GameObject& content, const std::string& title, float x, float 
 }
 
 void AddSkillCandidate(RectTransform& row, const SkillContain& skill, int index, int count) {
-  constexpr float kStep = 104;
+  constexpr float kStep = 92;
   const float x = (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * kStep;
-  GameObject& entry = CreateUi(row.Object(), "Candidate", UiBox::At({0.5f, 0.5f}, {100, 120}, {x, 0}));
+  GameObject& entry = CreateUi(row.Object(), "Candidate", UiBox::At({0.5f, 0.5f}, {90, 120}, {x, 0}));
   Picture(entry, "Frame", UiBox::At({0.5f, 1}, {84, 84}, {0, -42}), "art/ui/frame-slot.png");
   Picture(entry, "Icon", UiBox::At({0.5f, 1}, {70, 70}, {0, -42}), skill.Icon).preserveAspect = true;
-  Label(entry, "Name", UiBox::At({0.5f, 0}, {104, 30}, {0, 14}), skill.Name, 17, kInk);
+  Label(entry, "Name", UiBox::At({0.5f, 0}, {92, 30}, {0, 14}), skill.Name, 14, kInk);
 }
 
 void AddBundleLine(RectTransform& list, const ItemBundle& item, int index) {

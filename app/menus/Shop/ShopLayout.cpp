@@ -59,21 +59,29 @@ void BuildShop(GameObject& root) {
   });
 }
 
-// The confirmation's plate: the pack's picture on the left, its name and what it gives on the right.
-GameObject& ConfirmPanel(GameObject& root, const std::string& title, Vector2 size) {
+// The confirmation's plate: the pack's picture on rays at the left, its name on the right.
+struct ConfirmPlace {
+  float IconSize, IconY;
+  Vector2 Name;  // where the name sits from the right edge
+  float NameWidth;
+};
+
+template <class P>
+GameObject& ConfirmPanel(GameObject& root, P& popup, const std::string& title, Vector2 size, ConfirmPlace place) {
   GameObject& panel = PopupLayout::Panel(root, title, size);
-  MenuLook::Picture(panel, "Rays", UiBox::At({0, 0.5f}, {320, 320}, {200, 10}), "art/ui/popup-rays.png");
+  MenuLook::Picture(panel, "Rays", UiBox::At({0, 0.5f}, {320, 320}, {200, place.IconY}), "art/ui/popup-rays.png");
+  popup.Icon = &MenuLook::Picture(
+      panel, "Icon", UiBox::At({0, 0.5f}, {place.IconSize, place.IconSize}, {200, place.IconY}), "art/ui/icon_gem.png");
+  popup.Icon->preserveAspect = true;
+  popup.NameItem =
+      &MenuLook::Label(panel, "Name", UiBox::At({1, 0.5f}, {place.NameWidth, 50}, place.Name), "", 34, MenuLook::kGold);
   return panel;
 }
 
 void BuildConfirmCoin(GameObject& root) {
   auto& popup = PopupLayout::Root<ConfirmPuchaseCoinPopup>(root);
   Ref<ConfirmPuchaseCoinPopup> self(&popup);
-  GameObject& panel = ConfirmPanel(root, "Confirm Purchase", {760, 460});
-  popup.Icon = &MenuLook::Picture(panel, "Icon", UiBox::At({0, 0.5f}, {200, 200}, {200, 10}), "art/ui/icon_gem.png");
-  popup.Icon->preserveAspect = true;
-  popup.NameItem =
-      &MenuLook::Label(panel, "Name", UiBox::At({1, 0.5f}, {400, 50}, {-230, 80}), "", 34, MenuLook::kGold);
+  GameObject& panel = ConfirmPanel(root, popup, "Confirm Purchase", {760, 460}, {200, 10, {-230, 80}, 400});
   GameObject& amount = CreateUi(panel, "Amount", UiBox::At({1, 0.5f}, {400, 60}, {-230, 10}));
   popup.AmountIcon =
       &MenuLook::Picture(amount, "Icon", UiBox::At({0.5f, 0.5f}, {48, 48}, {-90, 0}), "art/ui/icon_gem.png");
@@ -101,11 +109,7 @@ void BuildConfirmCoin(GameObject& root) {
 void BuildConfirmSkill(GameObject& root) {
   auto& popup = PopupLayout::Root<ConfirmPuchaseSkillPopup>(root);
   Ref<ConfirmPuchaseSkillPopup> self(&popup);
-  GameObject& panel = ConfirmPanel(root, "Skill Pack", {860, 520});
-  popup.Icon = &MenuLook::Picture(panel, "Icon", UiBox::At({0, 0.5f}, {190, 190}, {200, 40}), "art/ui/icon_gem.png");
-  popup.Icon->preserveAspect = true;
-  popup.NameItem =
-      &MenuLook::Label(panel, "Name", UiBox::At({1, 0.5f}, {460, 50}, {-270, 120}), "", 34, MenuLook::kGold);
+  GameObject& panel = ConfirmPanel(root, popup, "Skill Pack", {860, 520}, {190, 40, {-270, 120}, 460});
   popup.InfoContains = &MenuLook::Label(panel, "Info", UiBox::At({1, 0.5f}, {460, 40}, {-270, 70}), "", 22);
   MenuLook::Label(panel, "Pool", UiBox::At({1, 0.5f}, {460, 30}, {-270, 28}), "May contain:", 20, MenuLook::kGold);
   popup.Candidates =

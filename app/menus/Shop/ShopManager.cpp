@@ -72,17 +72,16 @@ std::function<CellLook(const ItemCoin&)> GemPricedCell(ShopResource resource, co
 }
 
 CellLook SkillCell(const ItemSkill& row) {
-  return {
-      row.NameItem, row.Icon, row.amountTxt, "", row.priceTxt, "art/ui/icon_gem.png", "art/ui/button-green.png", [row] {
-        OpenConfirm<ConfirmPuchaseSkillPopup>(PUType::CONFIRM_SKILL,
-                                              [row](ConfirmPuchaseSkillPopup& p) { p.CreateItem(row); });
-      }};
+  // The cell's short line; the confirmation tells the whole of it.
+  const std::string line = std::to_string(row.amountRandom) + " skills x" + std::to_string(row.amount);
+  return {row.NameItem, row.Icon, line, "", row.priceTxt, "art/ui/icon_gem.png", "art/ui/button-green.png", [row] {
+            OpenConfirm<ConfirmPuchaseSkillPopup>(PUType::CONFIRM_SKILL,
+                                                  [row](ConfirmPuchaseSkillPopup& p) { p.CreateItem(row); });
+          }};
 }
 
 CellLook BundleCell(const Bundle& bundle) {
-  std::string contents;
-  for (const ItemBundle& item : bundle.ItemBundles)
-    contents += (contents.empty() ? "" : "  ") + item.AmountShopTxt + " " + item.ResourceTxt;
+  const std::string contents = std::to_string(bundle.ItemBundles.size()) + " rewards inside";
   const std::string icon = bundle.ItemBundles.empty() ? std::string() : bundle.ItemBundles.back().Icon;
   return {bundle.NameBundle,
           icon,
