@@ -3,10 +3,12 @@
 #include "app/framework/GameScenes.h"
 #include "app/framework/Popup/PopupRows.h"
 #include "app/framework/ScreenAdaptation/SetScreenUI.h"
+#include "app/framework/Toast/ToastManager.h"
 #include "app/menus/MainTabManager.h"
 #include "app/menus/MenuAudio.h"
 #include "app/menus/MenuLayouts.h"
 #include "app/menus/MenuLook.h"
+#include "app/menus/Shop/ShopManager.h"
 #include "app/menus/Troops/TroopScreens.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Camera.h"
@@ -50,6 +52,7 @@ void BuildMenu(World& world) {
   tabs.PopupManager = &popups;
   BuildTopBar(canvas, tabs);
   tabs.FlyLayer = CreateUi(canvas, "RewardFlight", UiBox::Fill()).GetComponent<RectTransform>();
+  CreateToastLine(canvas);
 }
 
 }  // namespace
@@ -58,6 +61,7 @@ void RegisterMenuScene() {
   Assets::RegisterTemplate(kMainMenuPopupAddress, BuildMainMenuPopup);
   Assets::RegisterTemplate(kMapModePopupAddress, BuildMapModePopup);
   RegisterTroopScreens();
+  RegisterShopPopup();
   AddPopupRows(PopupScene::Menu,
                {{PUType::MAINMENU, kMainMenuPopupAddress, 0}, {PUType::MAPMODE, kMapModePopupAddress, 2}});
   for (const SceneConfig& scene : GameSceneTable())

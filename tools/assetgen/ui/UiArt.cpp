@@ -3,6 +3,7 @@
 #include "ui/HudArt.h"
 #include "ui/MenuArt.h"
 #include "ui/PopupArt.h"
+#include "ui/ShopArt.h"
 #include "ui/SiteArt.h"
 #include "ui/TroopArt.h"
 #include "ui/TutorialArt.h"
@@ -18,6 +19,10 @@ void GenerateUiArt(const GenContext& context) {
   GeneratePopupArt(context);
   GenerateSiteArt(context);
   GenerateMenuArt(context);
+<<<<<<< HEAD
   GenerateTroopArt(context);
   GenerateTutorialArt(context);
+=======
+  GenerateShopArt(context);
+>>>>>>> shop
 }
