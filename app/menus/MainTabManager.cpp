@@ -280,7 +280,8 @@ void MainTabManager::OpenByKind(PUType type) {
 }
 
 // The troop and skill screen (its tab is built by that screen once it opens).
+// Tab 1, the skills, is the skill screen's own until the troop screen hosts its list.
 void MainTabManager::ShowOffUIShop(int index) {
-  (void)index;
-  if (HasRow(PUType::SHOP_TROOP)) SwitchTo<PopupBase>(PUType::SHOP_TROOP);
+  const PUType screen = index == 1 ? PUType::SHOP_SKILL : PUType::SHOP_TROOP;
+  if (HasRow(screen)) SwitchTo<PopupBase>(screen);
 }

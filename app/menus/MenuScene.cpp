@@ -7,6 +7,8 @@
 #include "app/menus/MenuAudio.h"
 #include "app/menus/MenuLayouts.h"
 #include "app/menus/MenuLook.h"
+#include "app/menus/Mystery/MysteryPopups.h"
+#include "app/menus/Skills/SkillScreen.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Camera.h"
 #include "platform/pool/ObjectPool.h"
@@ -58,6 +60,8 @@ void RegisterMenuScene() {
   Assets::RegisterTemplate(kMapModePopupAddress, BuildMapModePopup);
   AddPopupRows(PopupScene::Menu,
                {{PUType::MAINMENU, kMainMenuPopupAddress, 0}, {PUType::MAPMODE, kMapModePopupAddress, 2}});
+  RegisterSkillScreen();
+  RegisterMysteryPopups();
   for (const SceneConfig& scene : GameSceneTable())
     if (scene.SceneType == ESceneType::SCENE_MENU) Assets::RegisterScene(scene.SceneRef.address, BuildMenu);
 }

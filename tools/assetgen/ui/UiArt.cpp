@@ -3,6 +3,7 @@
 #include "ui/HudArt.h"
 #include "ui/MenuArt.h"
 #include "ui/PopupArt.h"
+#include "ui/RewardArt.h"
 #include "ui/SiteArt.h"
 #include "ui/UiFrames.h"
 #include "ui/UiIcons.h"
@@ -16,4 +17,5 @@ void GenerateUiArt(const GenContext& context) {
   GeneratePopupArt(context);
   GenerateSiteArt(context);
   GenerateMenuArt(context);
+  GenerateRewardArt(context);
 }
