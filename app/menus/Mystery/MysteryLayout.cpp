@@ -96,7 +96,7 @@ void BuildMystery(GameObject& root) {
 }
 
 ItemSkillReward& RewardCard(GameObject& content, int i) {
-  GameObject& object = CreateUi(content, "Card" + std::to_string(i + 1), UiBox::At({0.5f, 0.5f}, {220, 290}));
+  GameObject& object = CreateUi(content, "Reward" + std::to_string(i + 1), UiBox::At({0.5f, 0.5f}, {220, 290}));
   auto& card = object.AddComponent<ItemSkillReward>();
   AddImage(object, LayoutSprite("art/ui/frame-card.png")).type = Image::Type::Sliced;
   card.IconSkill =
@@ -111,7 +111,7 @@ ItemSkillReward& RewardCard(GameObject& content, int i) {
 void BuildRewardSkill(GameObject& root) {
   auto& popup = PopupLayout::Root<ClaimRewardSkillPopup>(root);
   MenuLook::Label(root, "Title", UiBox::At({0.5f, 1}, {600, 70}, {0, -110}), "NEW SKILL", 52, MenuLook::kGold);
-  GameObject& orbArea = CreateUi(root, "Orb", UiBox::Fill());
+  GameObject& orbArea = CreateUi(root, "OpenOrb", UiBox::Fill());
   popup.IconContent = &orbArea.AddComponent<CanvasGroup>();
   AddImage(orbArea, nullptr, Color(0, 0, 0, 0));
   auto& open = orbArea.AddComponent<EffectClickButton>();
@@ -120,7 +120,7 @@ void BuildRewardSkill(GameObject& root) {
   MenuLook::Picture(orbArea, "Glow", UiBox::At({0.5f, 0.5f}, {520, 520}), "art/ui/popup-rays.png");
   popup.Icon = &MenuLook::Picture(orbArea, "OrbIcon", UiBox::At({0.5f, 0.5f}, {260, 260}), "art/mystery/orb.png");
   MenuLook::Label(orbArea, "Hint", UiBox::At({0.5f, 0}, {500, 40}, {0, 120}), "Tap to open", 28);
-  GameObject& cards = CreateUi(root, "Cards", UiBox::Fill());
+  GameObject& cards = CreateUi(root, "NextCard", UiBox::Fill());
   popup.Content = &cards.AddComponent<CanvasGroup>();
   popup.Content->alpha = 0;
   AddImage(cards, nullptr, Color(0, 0, 0, 0));

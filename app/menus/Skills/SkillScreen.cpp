@@ -38,6 +38,7 @@ void SkillContainShop::Init(SkillTabContent& controller, const SkillContain& ski
   AmountIcon->SetActive(true);
   IconSkill->sprite = LayoutSprite(skill.Icon);
   AmountTxt->text = std::to_string(amount);
+  NameTxt->text = skill.Name;
   OnDeselect();
   IconSkill->grey = false;
   const UltiStat* record = Record(index);
@@ -145,7 +146,10 @@ void SkillScreen::ShowPopup() {
   PopupBase::ShowPopup();
 }
 
+// Closing leads back to the main menu, which opening this screen replaced.
 void SkillScreen::ClosePopup() {
+  if (!IsOpen()) return;
   Tab->OnHide();
   PopupBase::ClosePopup();
+  if (MainTabManager::InstanceExists()) MainTabManager::Instance()->ShowOffUIMainMenu();
 }

@@ -17,6 +17,7 @@ class SkillContainShop : public Engine::Component {
   Engine::Image* BGSelect = nullptr;
   Engine::GameObject* AmountIcon = nullptr;
   Engine::Text* AmountTxt = nullptr;
+  Engine::Text* NameTxt = nullptr;
   const SkillContain* Skill = nullptr;
   int index = 0;
   int amount = 0;

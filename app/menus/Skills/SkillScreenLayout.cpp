@@ -21,17 +21,18 @@ constexpr int kColumns = 2;
 SkillContainShop& Card(GameObject& content, int i) {
   const float x = (kCardSize + kCardGap) * static_cast<float>(i % kColumns) + kCardSize / 2 + kCardGap;
   const float y = -((kCardSize + kCardGap) * static_cast<float>(i / kColumns) + kCardSize / 2 + kCardGap);
-  GameObject& object = CreateUi(content, "Skill" + std::to_string(i + 1),
-                                {{0, 1}, {0, 1}, {kCardSize, kCardSize}, {x, y}, {0.5f, 0.5f}});
+  GameObject& object =
+      CreateUi(content, "Card" + std::to_string(i + 1), {{0, 1}, {0, 1}, {kCardSize, kCardSize}, {x, y}, {0.5f, 0.5f}});
   auto& card = object.AddComponent<SkillContainShop>();
   card.BGSelect = &AddImage(object, LayoutSprite("art/ui/frame-card.png"));
   card.BGSelect->type = Image::Type::Sliced;
   auto& button = object.AddComponent<EffectClickButton>();
   button.targetGraphic = card.BGSelect;
   button.onClick.push_back([&card] { card.OnSelected(); });
-  card.IconSkill = &Picture(object, "Icon", UiBox::At({0.5f, 0.5f}, {124, 124}, {0, 6}), "art/ui/frame-card.png");
+  card.IconSkill = &Picture(object, "Icon", UiBox::At({0.5f, 0.5f}, {112, 112}, {0, 16}), "art/ui/frame-card.png");
   card.IconSkill->preserveAspect = true;
-  card.AmountIcon = &CreateUi(object, "Amount", UiBox::At({1, 0}, {64, 40}, {-34, 22}));
+  card.NameTxt = &Label(object, "Name", UiBox::At({0.5f, 0}, {160, 30}, {0, 24}), "", 20);
+  card.AmountIcon = &CreateUi(object, "Amount", UiBox::At({1, 1}, {60, 38}, {-30, -24}));
   Image& badge = AddImage(*card.AmountIcon, LayoutSprite("art/hud/stack-badge.png"));
   badge.raycastTarget = false;
   card.AmountTxt = &Label(*card.AmountIcon, "Value", UiBox::Fill(), "0", 24);
@@ -67,11 +68,8 @@ void BuildSkillScreen(GameObject& root) {
   AddImage(root, LayoutSprite("art/menu/backdrop.png"));
   GameObject& area = CreateUi(root, "Area", {{0, 0}, {1, 1}, {0, -96}, {0, -48}, {0.5f, 0.5f}});
   Label(area, "Title", UiBox::At({0.5f, 1}, {400, 60}, {0, -30}), "SKILLS", 44, kGold);
-  screen.Tab = &BuildSkillTab(area, [&screen] {
-    screen.ClosePopup();
-    if (MainTabManager::InstanceExists()) MainTabManager::Instance()->ShowOffUIMainMenu();
-  });
-  EffectClickButton& back = MenuLook::Button(root, "Back", UiBox::At({0, 1}, {96, 96}, {70, -150}),
+  screen.Tab = &BuildSkillTab(area, [&screen] { screen.ClosePopup(); });
+  EffectClickButton& back = MenuLook::Button(root, "Back", UiBox::At({0, 1}, {88, 88}, {64, -52}),
                                              "art/ui/button-blue.png", "", [&screen] { screen.Tab->Close(); });
   Picture(back.Object(), "Icon", UiBox::At({0.5f, 0.5f}, {52, 52}), "art/icons/arrow-left.png");
 }
