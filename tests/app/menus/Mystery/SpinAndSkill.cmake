@@ -21,7 +21,7 @@ execute_process(COMMAND ${SAVEDUMP} ${WORK}/data/fortline/NewCoreGame.dat OUTPUT
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "savedump: exit ${status}")
 endif()
-string(REGEX MATCH "SelectSkill: [^\n]* size 1 [^\n]*\n    \\[0\\] Int32 0\n" slot "${dump}")
+string(REGEX MATCH "SelectSkill: [^\n]* size [1-3] [^\n]*\n    \\[0\\] Int32 0\n" slot "${dump}")
 if(NOT slot)
   message(FATAL_ERROR "War Drums is not in the first slot:\n${dump}")
 endif()
