@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "app/framework/DataStore/CoreGameDataManager.h"
@@ -35,6 +36,7 @@ void ClaimRewardSkillPopup::Init(const std::vector<const SkillContain*>& skills,
     if (index >= 0) CoreGameDataManager::Instance()->ChangeAmountSkill(index, amount);
   }
   skills_ = skills;
+  skills_.resize(std::min(skills_.size(), Cards.size()));  // the layout has a place for three
   amount_ = amount;
   CurIndex = 0;
   CanClick = false;
