@@ -11,6 +11,7 @@
 #include "app/menus/MainMenuController.h"
 #include "app/menus/MapModeManager.h"
 #include "app/menus/MenuAudio.h"
+#include "app/menus/Troops/ShopTroopManager.h"
 #include "platform/engine/Tweens.h"
 #include "platform/engine/World.h"
 #include "platform/engine/ui/UiBuilder.h"
@@ -280,8 +281,18 @@ void MainTabManager::OpenByKind(PUType type) {
 }
 
 // The troop and skill screen (its tab is built by that screen once it opens).
-// Tab 1, the skills, is the skill screen's own until the troop screen hosts its list.
 void MainTabManager::ShowOffUIShop(int index) {
-  const PUType screen = index == 1 ? PUType::SHOP_SKILL : PUType::SHOP_TROOP;
-  if (HasRow(screen)) SwitchTo<PopupBase>(screen);
+  // Tab 1, the skills, is the skill screen's own until the troop screen hosts its list.
+  if (index == 1) {
+    if (HasRow(PUType::SHOP_SKILL)) SwitchTo<PopupBase>(PUType::SHOP_SKILL);
+    return;
+  }
+  if (HasRow(PUType::SHOP_TROOP)) OpenShop(index);
+}
+
+Tasks::Task<> MainTabManager::OpenShop(int index) {
+  if (!PopupManager) co_return;
+  if (PopupBase* top = PopupManager->Top()) top->ClosePopup();
+  if (auto* shop = co_await PopupManager->ShowPopup<ShopTroopManager>(PUType::SHOP_TROOP, ParentType::PU))
+    shop->CreatUI(index);
 }

@@ -9,6 +9,7 @@
 #include "app/menus/MenuLook.h"
 #include "app/menus/Mystery/MysteryPopups.h"
 #include "app/menus/Skills/SkillScreen.h"
+#include "app/menus/Troops/TroopScreens.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Camera.h"
 #include "platform/pool/ObjectPool.h"
@@ -58,6 +59,7 @@ void BuildMenu(World& world) {
 void RegisterMenuScene() {
   Assets::RegisterTemplate(kMainMenuPopupAddress, BuildMainMenuPopup);
   Assets::RegisterTemplate(kMapModePopupAddress, BuildMapModePopup);
+  RegisterTroopScreens();
   AddPopupRows(PopupScene::Menu,
                {{PUType::MAINMENU, kMainMenuPopupAddress, 0}, {PUType::MAPMODE, kMapModePopupAddress, 2}});
   RegisterSkillScreen();

@@ -5,6 +5,8 @@
 #include "ui/PopupArt.h"
 #include "ui/RewardArt.h"
 #include "ui/SiteArt.h"
+#include "ui/TroopArt.h"
+#include "ui/TutorialArt.h"
 #include "ui/UiFrames.h"
 #include "ui/UiIcons.h"
 #include "ui/UiLogo.h"
@@ -18,4 +20,6 @@ void GenerateUiArt(const GenContext& context) {
   GenerateSiteArt(context);
   GenerateMenuArt(context);
   GenerateRewardArt(context);
+  GenerateTroopArt(context);
+  GenerateTutorialArt(context);
 }
