@@ -282,6 +282,11 @@ void MainTabManager::OpenByKind(PUType type) {
 
 // The troop and skill screen (its tab is built by that screen once it opens).
 void MainTabManager::ShowOffUIShop(int index) {
+  // Tab 1, the skills, is the skill screen's own until the troop screen hosts its list.
+  if (index == 1) {
+    if (HasRow(PUType::SHOP_SKILL)) SwitchTo<PopupBase>(PUType::SHOP_SKILL);
+    return;
+  }
   if (HasRow(PUType::SHOP_TROOP)) OpenShop(index);
 }
 

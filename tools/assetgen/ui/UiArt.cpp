@@ -3,6 +3,7 @@
 #include "ui/HudArt.h"
 #include "ui/MenuArt.h"
 #include "ui/PopupArt.h"
+#include "ui/RewardArt.h"
 #include "ui/ShopArt.h"
 #include "ui/SiteArt.h"
 #include "ui/TroopArt.h"
@@ -19,6 +20,7 @@ void GenerateUiArt(const GenContext& context) {
   GeneratePopupArt(context);
   GenerateSiteArt(context);
   GenerateMenuArt(context);
+  GenerateRewardArt(context);
   GenerateTroopArt(context);
   GenerateTutorialArt(context);
   GenerateShopArt(context);
