@@ -3,6 +3,7 @@
 #include "app/framework/GameScenes.h"
 #include "app/framework/Popup/PopupRows.h"
 #include "app/framework/ScreenAdaptation/SetScreenUI.h"
+#include "app/menus/Base/BaseScreens.h"
 #include "app/menus/MainTabManager.h"
 #include "app/menus/MenuAudio.h"
 #include "app/menus/MenuLayouts.h"
@@ -56,6 +57,7 @@ void BuildMenu(World& world) {
 void RegisterMenuScene() {
   Assets::RegisterTemplate(kMainMenuPopupAddress, BuildMainMenuPopup);
   Assets::RegisterTemplate(kMapModePopupAddress, BuildMapModePopup);
+  RegisterBaseScreens();
   AddPopupRows(PopupScene::Menu,
                {{PUType::MAINMENU, kMainMenuPopupAddress, 0}, {PUType::MAPMODE, kMapModePopupAddress, 2}});
   for (const SceneConfig& scene : GameSceneTable())
