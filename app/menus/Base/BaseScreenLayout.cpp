@@ -61,7 +61,7 @@ StepRow Step(GameObject& parent, const char* name, const char* icon, float y) {
   row.Next = &MenuLook::Label(next, "Value", UiBox::At({0.5f, 0.5f}, {170, 44}, {140, 0}), "", 30, MenuLook::kGold);
   GameObject& max = CreateUi(strip, "Max", UiBox::Fill());
   MenuLook::Label(max, "Badge", UiBox::At({0.5f, 0.5f}, {120, 40}, {140, 0}), "MAX", 28, MenuLook::kGold);
-  row.Max = &MenuLook::Label(max, "Value", UiBox::At({0.5f, 0.5f}, {170, 44}, {10, 0}), "", 28, MenuLook::kGold);
+  row.Max = &MenuLook::Label(max, "Value", UiBox::At({0.5f, 0.5f}, {220, 44}, {-60, 0}), "", 30, MenuLook::kGold);
   max.SetActive(false);
   row.NextObj = &next;
   row.MaxObj = &max;
@@ -70,12 +70,12 @@ StepRow Step(GameObject& parent, const char* name, const char* icon, float y) {
 
 void BuildUpgradeBasePopup(GameObject& root) {
   auto& popup = PopupLayout::Root<UpgradeBasePopup>(root);
-  GameObject& panel = PopupLayout::Panel(root, "Upgrade Base", {1040, 600}, {0, -20});
+  GameObject& panel = PopupLayout::Panel(root, "Upgrade Base", {1040, 560}, {0, -40});
   popup.btnCloseBG = &PopupLayout::AddClose(panel, Call<UpgradeBasePopup>(popup, &UpgradeBasePopup::ClosePopup));
 
   popup.Model = &Keep(panel, {340, 340}, {-290, 10}, &popup.UpgradeFx);
 
-  GameObject& right = CreateUi(panel, "Right", UiBox::At({0.5f, 0.5f}, {540, 470}, {200, 0}));
+  GameObject& right = CreateUi(panel, "Right", UiBox::At({0.5f, 0.5f}, {540, 430}, {200, 10}));
   const StepRow level = Step(right, "Level", nullptr, -20);
   popup.CurLevelTxt = level.Now;
   popup.NextLevelTxt = level.Next;
@@ -89,16 +89,17 @@ void BuildUpgradeBasePopup(GameObject& root) {
   popup.NextPowerObj = power.NextObj;
   popup.MaxPowerObj = power.MaxObj;
   for (int i = 0; i < 5; ++i)
-    popup.Stats[static_cast<std::size_t>(i)] = BuildBaseStatBar(right, i, {0, 40 - 50 * static_cast<float>(i)}, 520);
+    popup.Stats[static_cast<std::size_t>(i)] =
+        BuildBaseStatBar(right, i, {0, 60 - 48 * static_cast<float>(i)}, 520, true);
 
   Button& upgrade = PopupLayout::AddButton(panel, "Upgrade", "", "art/ui/button-green.png",
-                                           UiBox::At({0.5f, 0}, {300, 96}, {200, 70}),
+                                           UiBox::At({0.5f, 0}, {300, 96}, {200, 64}),
                                            Call<UpgradeBasePopup>(popup, &UpgradeBasePopup::DoUpgrade));
   MenuLook::Label(upgrade.Object(), "Label", UiBox::At({0.5f, 0.5f}, {280, 40}, {0, 16}), "Upgrade", 30);
   popup.UpgradeCoinTxt = &PopupLayout::Amount(upgrade.Object(), "Price", "art/ui/icon_coin.png",
                                               UiBox::At({0.5f, 0.5f}, {260, 36}, {0, -20}), 26);
   popup.UpgradeBtn = &upgrade;
-  GameObject& badge = CreateUi(panel, "MaxLevelBtn", UiBox::At({0.5f, 0}, {320, 96}, {200, 70}));
+  GameObject& badge = CreateUi(panel, "MaxLevelBtn", UiBox::At({0.5f, 0}, {320, 96}, {200, 64}));
   AddImage(badge, LayoutSprite("art/ui/ribbon.png")).type = Image::Type::Sliced;
   MenuLook::Label(badge, "Text", UiBox::At({0.5f, 0.5f}, {280, 50}, {0, 8}), "Top level reached", 26);
   badge.SetActive(false);
@@ -124,7 +125,8 @@ BaseWallInfoContent& BuildBaseWallInfo(GameObject& parent) {
   info.PowerTxt =
       &MenuLook::Label(power, "Value", UiBox::At({0.5f, 0.5f}, {120, 40}, {100, 0}), "", 30, MenuLook::kGold);
   for (int i = 0; i < 5; ++i)
-    info.Stats[static_cast<std::size_t>(i)] = BuildBaseStatBar(box, i, {0, 80 - 52 * static_cast<float>(i)}, 400);
+    info.Stats[static_cast<std::size_t>(i)] =
+        BuildBaseStatBar(box, i, {0, 80 - 52 * static_cast<float>(i)}, 400, false);
   EffectClickButton& upgrade =
       MenuLook::Button(box, "Upgrade", UiBox::At({0.5f, 0}, {300, 96}, {0, 80}), "art/ui/button-green.png", "",
                        Call(info, &BaseWallInfoContent::Upgrade));

@@ -31,15 +31,15 @@ void BaseStatBar::Show(float fill, float value, float gain) const {
   if (Gain) Gain->text = gain == 0 ? std::string() : std::string("+").append(BaseFigureText(gain));
 }
 
-BaseStatBar BuildBaseStatBar(GameObject& parent, int index, Vector2 position, float width) {
+BaseStatBar BuildBaseStatBar(GameObject& parent, int index, Vector2 position, float width, bool figures) {
   const auto i = static_cast<std::size_t>(index);
   GameObject& row =
       CreateUi(parent, std::string("Stat") + kBaseStatNames[i], UiBox::At({0.5f, 0.5f}, {width, 46}, position));
   MenuLook::Picture(row, "Icon", UiBox::At({0, 0.5f}, {40, 40}, {22, 0}), kBaseStatIcons[i]).preserveAspect = true;
-  MenuLook::Label(row, "Name", {{0, 0.5f}, {0, 0.5f}, {150, 36}, {50, 0}, {0, 0.5f}}, kBaseStatNames[i], 21,
+  MenuLook::Label(row, "Name", {{0, 0.5f}, {0, 0.5f}, {160, 36}, {50, 0}, {0, 0.5f}}, kBaseStatNames[i], 20,
                   MenuLook::kInk, TextAnchor::MiddleLeft);
-  const float barWidth = width - 330;
-  GameObject& frame = CreateUi(row, "Bar", {{0, 0.5f}, {0, 0.5f}, {barWidth, 26}, {200, 0}, {0, 0.5f}});
+  const float barWidth = width - 215 - (figures ? 150.f : 10.f);  // the name before it, the figures after
+  GameObject& frame = CreateUi(row, "Bar", {{0, 0.5f}, {0, 0.5f}, {barWidth, 26}, {215, 0}, {0, 0.5f}});
   AddImage(frame, LayoutSprite("art/ui/progress-frame.png")).type = Image::Type::Sliced;
   GameObject& fill = CreateUi(frame, "Fill", UiBox::Fill());
   fill.GetComponent<RectTransform>()->sizeDelta = {-8, -8};
@@ -47,9 +47,10 @@ BaseStatBar BuildBaseStatBar(GameObject& parent, int index, Vector2 position, fl
   bar.Fill =
       &AddImage(fill, LayoutSprite(index == 3 ? "art/ui/progress-fill-gold.png" : "art/ui/progress-fill-green.png"));
   bar.Fill->type = Image::Type::Filled;
-  bar.Value = &MenuLook::Label(row, "Value", {{1, 0.5f}, {1, 0.5f}, {70, 36}, {-56, 0}, {1, 0.5f}}, "", 21,
+  if (!figures) return bar;
+  bar.Value = &MenuLook::Label(row, "Value", {{1, 0.5f}, {1, 0.5f}, {80, 36}, {-68, 0}, {1, 0.5f}}, "", 21,
                                MenuLook::kInk, TextAnchor::MiddleRight);
-  bar.Gain = &MenuLook::Label(row, "Gain", {{1, 0.5f}, {1, 0.5f}, {56, 36}, {0, 0}, {1, 0.5f}}, "", 20, kGainInk,
+  bar.Gain = &MenuLook::Label(row, "Gain", {{1, 0.5f}, {1, 0.5f}, {64, 36}, {0, 0}, {1, 0.5f}}, "", 20, kGainInk,
                               TextAnchor::MiddleRight);
   return bar;
 }

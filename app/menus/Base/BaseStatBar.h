@@ -13,7 +13,7 @@ struct BaseStatBar {
   Engine::Text* Value = nullptr;
   Engine::Text* Gain = nullptr;
 
-  // An empty value text when `value` is 0 (the panel shows bars only); no gain text when 0.
+  // No value text when `value` is 0, no gain text when `gain` is 0.
   void Show(float fill, float value, float gain) const;
 };
 
@@ -27,5 +27,7 @@ inline constexpr std::array<const char*, 5> kBaseStatIcons = {"art/icons/stats/h
 // The bars' figures as the screens print them: whole numbers without decimals, others to one.
 std::string BaseFigureText(float value);
 
-// A bar's row laid out in a box of the parent; `width` is the whole row's.
-BaseStatBar BuildBaseStatBar(Engine::GameObject& parent, int index, Engine::Vector2 position, float width);
+// A bar's row laid out in a box of the parent; `width` is the whole row's. Without `figures` the
+// bar takes their place (the panel shows bars only).
+BaseStatBar BuildBaseStatBar(Engine::GameObject& parent, int index, Engine::Vector2 position, float width,
+                             bool figures);

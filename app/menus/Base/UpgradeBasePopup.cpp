@@ -32,6 +32,9 @@ void UpgradeBasePopup::InitUI() {
   for (Engine::GameObject* max : {MaxLevelObj, MaxPowerObj, MaxLevelBtn})
     if (max) max->SetActive(top);
   if (UpgradeBtn) UpgradeBtn->Object().SetActive(!top);
+  // At the top the top blocks take the rows whole.
+  for (Engine::Text* now : {CurLevelTxt, CurPowerTxt})
+    if (now) now->Object().SetActive(!top);
   if (Model) BaseLook::ShowModel(*Model, level);
 
   const std::vector<int32_t>& gold = BaseGoldFigures();

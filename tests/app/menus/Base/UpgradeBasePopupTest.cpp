@@ -2,9 +2,11 @@
 // at once with its two-second lock, the top level, a shortage that charges nothing, and the
 // base tab's panel refreshed when the popup closes.
 #include "app/framework/Confirm/OutOfResourcePopup.h"
+#include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "app/menus/Base/BaseScreens.h"
 #include "app/menus/Base/BaseWallInfoContent.h"
 #include "app/menus/Base/UpgradeBasePopup.h"
+#include "platform/engine/ui/UiBuilder.h"
 #include "tests/app/menus/MenuFixture.h"
 
 namespace {
@@ -87,8 +89,14 @@ TEST_F(BaseScreenTest, TheStepToTheTopShowsTheTopBlocks) {
 TEST_F(BaseScreenTest, ThePanelShowsTheBaseAndRefreshesWhenItsPopupCloses) {
   profile.Coin = Price(0);
   StartAtTheMenu();
-  BaseWallInfoContent& panel = BuildBaseWallInfo(Top<MainMenuController>()->Object());
+  // Where the troop screen's base tab holds it: the right side's framed panel.
+  Engine::GameObject& right = Engine::CreateUi(Top<MainMenuController>()->Object(), "Right",
+                                               Engine::UiBox::At({1, 0.5f}, {440, 600}, {-255, -35}));
+  Engine::AddImage(right, LayoutSprite("art/ui/panel.png")).type = Engine::Image::Type::Sliced;
+  BaseWallInfoContent& panel = BuildBaseWallInfo(right);
   panel.DoOnEnable();
+  game->Frame();
+  Shot("base-panel.png");
   EXPECT_EQ(Shown(panel.LevelTxt), "Level 1");
   EXPECT_EQ(Shown(panel.CoinTxt), std::to_string(Price(0)));
   EXPECT_TRUE(Shows(panel.UpgradeBtn));
