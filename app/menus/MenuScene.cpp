@@ -4,6 +4,7 @@
 #include "app/framework/Popup/PopupRows.h"
 #include "app/framework/ScreenAdaptation/SetScreenUI.h"
 #include "app/framework/Toast/ToastManager.h"
+#include "app/menus/Base/BaseScreens.h"
 #include "app/menus/MainTabManager.h"
 #include "app/menus/MenuAudio.h"
 #include "app/menus/MenuLayouts.h"
@@ -64,6 +65,7 @@ void RegisterMenuScene() {
   Assets::RegisterTemplate(kMapModePopupAddress, BuildMapModePopup);
   RegisterTroopScreens();
   RegisterShopPopup();
+  RegisterBaseScreens();
   AddPopupRows(PopupScene::Menu,
                {{PUType::MAINMENU, kMainMenuPopupAddress, 0}, {PUType::MAPMODE, kMapModePopupAddress, 2}});
   RegisterSkillScreen();

@@ -1,5 +1,6 @@
 #include "ui/UiArt.h"
 
+#include "ui/BaseArt.h"
 #include "ui/HudArt.h"
 #include "ui/MenuArt.h"
 #include "ui/PopupArt.h"
@@ -24,4 +25,5 @@ void GenerateUiArt(const GenContext& context) {
   GenerateTroopArt(context);
   GenerateTutorialArt(context);
   GenerateShopArt(context);
+  GenerateBaseArt(context);
 }
