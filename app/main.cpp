@@ -11,6 +11,7 @@
 #include "app/framework/GameManager.h"
 #include "app/menus/MenuScene.h"
 #include "app/services/Services.h"
+#include "app/tutorial/BattleGuides.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/headless/InputScript.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     if (developer) CreateAdminPanel();
     if (const int status = StartScenes(options)) return status;
     RegisterBattleScene();
+    RegisterBattleGuides();
     RegisterMenuScene();
   } catch (const std::exception& e) {
     Log::Error(std::string("The front end failed to start: ") + e.what());

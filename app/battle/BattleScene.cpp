@@ -7,6 +7,7 @@
 #include "app/battle/Effects/BattleEffectEvents.h"
 #include "app/battle/Effects/IngameEffectController.h"
 #include "app/battle/GameFrontController.h"
+#include "app/battle/Hud/BattleGuideHooks.h"
 #include "app/battle/Hud/BattleHudLayout.h"
 #include "app/battle/Input/BattleInput.h"
 #include "app/battle/Sites/SitesLayout.h"
@@ -16,6 +17,7 @@
 #include "app/battle/Views/ConstructionViews.h"
 #include "app/battle/Views/HeathBarGUI.h"
 #include "app/battle/Views/TroopManager.h"
+#include "app/framework/BattleGuide.h"
 #include "app/framework/GameScenes.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/views/DefaultViews.h"
@@ -46,6 +48,8 @@ void BuildBattle(Engine::World& world) {
   CreateSites(world, camera, input);
   CreateBattlePopups(world, controller);
   CreateBattleNotices(world, input);
+  ConnectBattleGuide();
+  if (BattleGuide::CreateGuides) BattleGuide::CreateGuides(world);
 }
 
 }  // namespace

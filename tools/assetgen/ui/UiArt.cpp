@@ -1,5 +1,6 @@
 #include "ui/UiArt.h"
 
+#include "ui/GuideArt.h"
 #include "ui/HudArt.h"
 #include "ui/MenuArt.h"
 #include "ui/PopupArt.h"
@@ -16,4 +17,5 @@ void GenerateUiArt(const GenContext& context) {
   GeneratePopupArt(context);
   GenerateSiteArt(context);
   GenerateMenuArt(context);
+  GenerateGuideArt(context);
 }
