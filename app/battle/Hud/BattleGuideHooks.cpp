@@ -1,6 +1,6 @@
 #include "app/battle/Hud/BattleGuideHooks.h"
 
-#include "app/battle/Camera/IngameCameraManager.h"
+#include "app/battle/Camera/CameraController.h"
 #include "app/battle/Control/MyPlayerControl.h"
 #include "app/battle/GameFrontController.h"
 #include "app/battle/Hud/GamePlayGui.h"
@@ -50,7 +50,8 @@ void ConnectBattleGuide() {
   };
   BattleGuide::FreeSite = []() -> std::optional<Engine::Vector2> {
     const ConstructionManager* manager = ConstructionManager::Instance();
-    const Engine::Camera* camera = IngameCameraManager::CameraIngame.Raw();
+    const GamePlayGui* gui = GamePlayGui::Instance();
+    const Engine::Camera* camera = gui && gui->camera ? gui->camera->GameCamera.Get() : nullptr;
     if (!manager || !camera) return std::nullopt;
     for (const auto& site : manager->listBuildArena) {
       const BuildArena* arena = site.Raw();

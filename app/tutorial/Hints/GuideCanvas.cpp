@@ -11,8 +11,10 @@ Engine::GameObject& CreateGuideCanvas(Engine::World& world, const std::string& n
   return Engine::CreateCanvas(world.CreateObject(name), {1280, 720}, 0.5f, kSortingOrder);
 }
 
-Engine::Vector2 ScreenToAnchored(const Engine::RectTransform& parent, Engine::Vector2 screen) {
-  const Engine::Rect local = parent.LocalRect();
-  // The child's anchor is the parent's centre; the local rectangle is measured from its pivot.
-  return parent.ScreenToLocal(screen) - local.Center();
+Engine::Vector2 ScreenToAnchored(const Engine::Component& piece, Engine::Vector2 screen) {
+  // The guides' pieces hang from the canvas root, which covers the screen.
+  const Engine::Transform* parent = piece.Object().GetTransform().Parent();
+  const Engine::Canvas* canvas = parent ? parent->Object().GetComponent<Engine::Canvas>() : nullptr;
+  if (!canvas) return {};
+  return screen / canvas->ScaleFactor() - canvas->Size() * 0.5f;
 }

@@ -1,6 +1,7 @@
 #include "app/tutorial/Hints/HighLightArena.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "app/tutorial/Hints/GuideArt.h"
@@ -97,10 +98,10 @@ void HighLightArena::OnUpdate() {
   if (size_.zeroAtEnd) SetSize({});
 }
 
-void HighLightArena::SetSize(Engine::Vector2 size) { myRect->sizeDelta = size; }
+// Whole canvas units, so the dark panes meet without a seam.
+void HighLightArena::SetSize(Engine::Vector2 size) { myRect->sizeDelta = {std::round(size.x), std::round(size.y)}; }
 
 void HighLightArena::MoveTo(Engine::Vector2 screen) {
-  const auto* parent = Object().GetTransform().Parent();
-  const auto* parentRect = parent ? parent->Object().GetComponent<Engine::RectTransform>() : nullptr;
-  if (parentRect) myRect->SetAnchoredPosition(ScreenToAnchored(*parentRect, screen));
+  const Engine::Vector2 at = ScreenToAnchored(*this, screen);
+  myRect->SetAnchoredPosition({std::round(at.x), std::round(at.y)});
 }

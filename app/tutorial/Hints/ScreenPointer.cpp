@@ -36,10 +36,8 @@ void ScreenPointer::Hide() { Object().SetActive(false); }
 bool ScreenPointer::Shown() const { return Object().ActiveSelf(); }
 
 void ScreenPointer::OnUpdate() {
-  const auto* parent = Object().GetTransform().Parent();
-  const auto* parentRect = parent ? parent->Object().GetComponent<Engine::RectTransform>() : nullptr;
-  if (!rect_ || !parentRect) return;
+  if (!rect_) return;
   phase_ += Engine::Time::UnscaledDeltaTime() * kBobRate;
   const float lift = kBob * 0.5f * (1 - std::cos(phase_));
-  rect_->SetAnchoredPosition(ScreenToAnchored(*parentRect, point_) + Engine::Vector2{0, lift});
+  rect_->SetAnchoredPosition(ScreenToAnchored(*this, point_) + Engine::Vector2{0, lift});
 }
