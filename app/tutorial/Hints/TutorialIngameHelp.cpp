@@ -14,6 +14,11 @@ constexpr float kSiteLift = 40;  // screen pixels the arrow floats over the site
 TutorialIngameHelp& TutorialIngameHelp::Create(Engine::World& world) {
   Engine::GameObject& canvas = CreateGuideCanvas(world, "TutorialIngameHelp");
   auto& help = canvas.AddComponent<TutorialIngameHelp>();
+  // Our first levels hold 600 gold at most and a barracks costs 80: the hints speak up once a
+  // good share of the purse sits idle.
+  help.Rules.GoldForBuildPosHighLight = 300;
+  help.Rules.GoldForHighlightBuyTroop = 250;
+  help.Rules.GoldForHighlightHand = 400;
   help.HighLightOnMap = &ScreenPointer::Create(canvas, "SiteArrow", GuideArt::Arrow, {64, 74}, {0.5f, 0});
   help.HighLightHand_GUI = &ScreenPointer::Create(canvas, "Hand", GuideArt::Hand, {80, 100}, {0.36f, 0});
   return help;
