@@ -7,12 +7,7 @@ std::vector<Engine::Ref<ButtonMark>>& ButtonMark::Registered() {
   return marks;
 }
 
-void ButtonMark::DoReset() { Object().GetTransform().SetParent(cacheParent, true); }
-
-void ButtonMark::OnFirstFrame() {
-  Registered().push_back(this);
-  cacheParent = Object().GetTransform().Parent();
-}
+void ButtonMark::OnFirstFrame() { Registered().push_back(this); }
 
 void ButtonMark::OnDestroy() {
   std::erase_if(Registered(), [this](const Engine::Ref<ButtonMark>& mark) { return mark.Raw() == this; });

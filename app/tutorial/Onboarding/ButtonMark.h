@@ -6,17 +6,14 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/Button.h"
 
-// A button a guide step may wait for. It registers itself on its first frame, with its parent
-// then, which it goes back under when the step is done.
+// A button a guide step may wait for. It registers itself on its first frame.
 class ButtonMark : public Engine::Component {
  public:
   HighLightMarkType ButtonType = HighLightMarkType::NONE;
   Engine::Button* Btn = nullptr;
-  Engine::Transform* cacheParent = nullptr;
 
   // The marks of the scene, in registration order.
   static std::vector<Engine::Ref<ButtonMark>>& Registered();
-  void DoReset();
 
  protected:
   void OnFirstFrame() override;

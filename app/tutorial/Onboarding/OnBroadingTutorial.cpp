@@ -96,6 +96,11 @@ void OnBroadingTutorial::OnUpdate() {
   Finish();
 }
 
+void OnBroadingTutorial::OnDestroy() {
+  for (OnbroadingTutorialStep& step : listTutorial) step.Finish();
+  Singleton::OnDestroy();
+}
+
 void OnBroadingTutorial::Finish() {
   if (CoreGameDataManager* profile = CoreGameDataManager::Instance()) profile->SetOnboarding();
   Engine::World::Current().Destroy(Object());

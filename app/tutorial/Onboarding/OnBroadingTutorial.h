@@ -38,6 +38,8 @@ class OnBroadingTutorial : public Singleton<OnBroadingTutorial> {
  protected:
   void OnFirstFrame() override;
   void OnUpdate() override;
+  // A battle left half way: the buttons it waits for go back, without its listeners.
+  void OnDestroy() override;
 
  private:
   void Finish();

@@ -103,8 +103,6 @@ void OnbroadingTutorialStep::WaitForClick() {
       if (!m || !m->Btn || !m->Object().ActiveInHierarchy() || m->ButtonType != data_.HighLightArenaType) continue;
       temp_ = m;
       click_ = ClickListener(*m->Btn, [this] { OnMarkClicked(); });
-      // Over the guides' darkening, so the player sees what to press.
-      m->Object().GetTransform().SetParent(&controller_->Object().GetTransform(), true);
       break;
     }
     return;
@@ -116,11 +114,13 @@ void OnbroadingTutorialStep::WaitForClick() {
     controller_->HandTap->ShowAt(rect->ScreenRect().Center());
 }
 
-void OnbroadingTutorialStep::Finish() { click_.Remove(); }
+void OnbroadingTutorialStep::Finish() {
+  click_.Remove();
+  temp_ = {};
+}
 
 void OnbroadingTutorialStep::OnMarkClicked() {
   if (isDone_) return;
-  if (ButtonMark* mark = temp_.Get()) mark->DoReset();
   temp_ = {};
   controller_->HandTap->Hide();
   isDone_ = true;
