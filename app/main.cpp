@@ -12,6 +12,7 @@
 #include "app/menus/MenuScene.h"
 #include "app/services/AnalyticManager.h"
 #include "app/services/Services.h"
+#include "app/tutorial/BattleGuides.h"
 #include "app/tutorial/TutorialControllerInGame.h"
 #include "app/tutorial/TutorialScene.h"
 #include "platform/engine/Game.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
     TutorialControllerInGame::LogTutorial = [](const std::string& key) {
       if (AnalyticManager::InstanceExists()) AnalyticManager::Instance()->LogTutorial(key);
     };
+    RegisterBattleGuides();
     RegisterMenuScene();
   } catch (const std::exception& e) {
     Log::Error(std::string("The front end failed to start: ") + e.what());

@@ -8,6 +8,7 @@
 #include "app/battle/Effects/BattleEffectEvents.h"
 #include "app/battle/Effects/IngameEffectController.h"
 #include "app/battle/GameFrontController.h"
+#include "app/battle/Hud/BattleGuideHooks.h"
 #include "app/battle/Hud/BattleHudLayout.h"
 #include "app/battle/Input/BattleInput.h"
 #include "app/battle/Sites/SitesLayout.h"
@@ -18,6 +19,7 @@
 #include "app/battle/Views/ConstructionViews.h"
 #include "app/battle/Views/HeathBarGUI.h"
 #include "app/battle/Views/TroopManager.h"
+#include "app/framework/BattleGuide.h"
 #include "app/framework/GameScenes.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/views/DefaultViews.h"
@@ -60,6 +62,8 @@ void BuildTutorialBattle(Engine::World& world) {
   side.Controller = &controller;
   side.Camera = static_cast<CameraControllerTutorial*>(controller.CameraMoveHandle);
   if (TutorialBattle::AttachTutorial) TutorialBattle::AttachTutorial(world, side);
+  ConnectBattleGuide();
+  if (BattleGuide::CreateGuides) BattleGuide::CreateGuides(world);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/UiArt.h"
 
 #include "ui/BaseArt.h"
+#include "ui/GuideArt.h"
 #include "ui/HudArt.h"
 #include "ui/MenuArt.h"
 #include "ui/PopupArt.h"
@@ -26,4 +27,5 @@ void GenerateUiArt(const GenContext& context) {
   GenerateTutorialArt(context);
   GenerateShopArt(context);
   GenerateBaseArt(context);
+  GenerateGuideArt(context);
 }
