@@ -30,4 +30,5 @@ class ScreenBot : public Engine::FrameDirector {
 
   Engine::FrameDirector& run_;
   std::unique_ptr<AtPlay> play_;
+  bool profileWritten_ = false;
 };
