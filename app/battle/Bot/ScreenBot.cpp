@@ -25,10 +25,13 @@ void ScreenBot::BeforeInput(long long frame) {
   run_.BeforeInput(frame);
   // Past the first level a fresh profile could not hold its own: it becomes a steady player's
   // before the battle reads it.
-  if (!profileWritten_ && CoreGameDataManager::InstanceExists()) {
+  if (!profileWritten_ && CoreGameDataManager::InstanceExists() && GameManager::InstanceExists()) {
     profileWritten_ = true;
-    if (const int level = PlayedLevel(); level > 0)
+    if (const int level = PlayedLevel(); level > 0) {
       WriteSteadyProfile(SteadyAt(level), BattleContent::Get().Tables, CoreGameDataManager::Instance()->DataModel());
+      // The level screen settles the skills taken along; a battle opened at once has none.
+      GameManager::Instance()->SetupSkill();
+    }
   }
   Sim::Frame* battle = MyPlayerControl::CurrentFrame();
   if (!battle) {
