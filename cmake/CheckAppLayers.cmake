@@ -11,6 +11,7 @@ endfunction()
 
 check_folder(app/progression "^app/progression/")
 check_folder(battle_setup "^$")
+check_folder(battle_bot "^app/progression/")
 foreach(lower IN ITEMS simulation content platform/sim platform/hfsm platform/nrbf platform/tasks platform/tween)
   check_folder(${lower} "^$")
 endforeach()

@@ -30,7 +30,7 @@
 #include "platform/sim/Transform3D.h"
 #include "simulation/schema/Events.h"
 #include "platform/sim/ViewUpdater.h"
-#include "tools/battle/players/Loadout.h"
+#include "battle_bot/Loadout.h"
 #include "tools/battle/players/Player.h"
 
 namespace {

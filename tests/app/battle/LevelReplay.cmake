@@ -1,7 +1,7 @@
 # A campaign battle watched on screen with no input is the battle fortline-battle plays from the
 # commands the screen recorded: the same end, tick for tick, and the same final checksum.
 # FORTLINE: the game; BATTLE: fortline-battle; WORK: a scratch folder; LEVEL: the level.
-# Optional: INPUT, an input file the player's hand plays; EXPECT and EVENTS, patterns (lists)
+# Optional: INPUT, an input file the player's hand plays; PLAYER, who else plays ("bot"); EXPECT and EVENTS, patterns (lists)
 # the recorded commands and the events file must each match in turn; DUMPS, "FRAME=PATTERN"
 # items: the ui dump of that frame must match the pattern; RESULT, the end the battle must come
 # to on screen; FIXTURE, a folder of save files the run starts from.
@@ -16,6 +16,9 @@ set(ENV{XDG_DATA_HOME} ${WORK}/data)
 set(extra "")
 if(DEFINED INPUT)
   list(APPEND extra --input ${INPUT})
+endif()
+if(DEFINED PLAYER)
+  list(APPEND extra --player ${PLAYER})
 endif()
 foreach(dump IN LISTS DUMPS)
   string(REGEX REPLACE "=.*" "" frame "${dump}")

@@ -7,7 +7,7 @@
 #include "simulation/schema/GameSchema.h"
 #include "tools/battle/campaign/LevelRun.h"
 #include "tools/battle/campaign/ParallelPlay.h"
-#include "tools/battle/players/Battlefield.h"
+#include "battle_bot/Battlefield.h"
 #include "tools/battle/players/Player.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "simulation/schema/GameSchema.h"
 #include "simulation/schema/RecordPrinter.h"
 #include "simulation/schema/UnitComponents.h"
-#include "tools/battle/players/Battlefield.h"
+#include "battle_bot/Battlefield.h"
 #include "tools/battle/players/Player.h"
 
 namespace Campaign {

@@ -4,7 +4,7 @@
 
 #include "tools/battle/campaign/Margins.h"
 #include "tools/battle/campaign/ParallelPlay.h"
-#include "tools/battle/players/Loadout.h"
+#include "battle_bot/Loadout.h"
 
 namespace Campaign {
 

@@ -1,73 +1,43 @@
 #pragma once
-// A scripted player that plays as a sensible person would: it raises a construction on every
-// open site, keeps them stocked with troops, upgrades the gold mine when it can spare the gold,
-// uses each skill when it pays (the gold rush while building up, the march with an attack order,
-// war drums when the army fights, damage skills on crowds, the earthquake on a wall under
-// assault), holds while its base is pressed and attacks once its army is strong (or the
-// conquest timer runs short).
-#include <optional>
-#include <vector>
-
-#include "tools/battle/players/Battlefield.h"
+// The bot of the battle tool: the shared bot decides, and its commands go straight to the runner.
+#include "battle_bot/BotBrain.h"
 #include "tools/battle/players/IdlePlayer.h"
-
-namespace Sim {
-class TroopStatsDataConfig;
-struct GameController;
-}  // namespace Sim
 
 namespace Players {
 
+// Sends each of the bot's actions as the command the front end would send for it.
+class CommandHands : public BotHands {
+ public:
+  CommandHands(Sim::SimulationRunner& runner, const Loadout& loadout) : runner_(runner), loadout_(loadout) {}
+  bool StartBuild(int site, const DeckTroop& troop, int32_t cost) override;
+  bool FinishBuild(int site, const DeckTroop& troop) override;
+  bool StartPurchase(Sim::EntityHandle construction, const DeckTroop& troop, int32_t cost) override;
+  bool FinishPurchase(Sim::EntityHandle construction, const DeckTroop& troop) override;
+  bool UpgradeGoldMine(int32_t price) override;
+  bool Cast(const SelectedSkill& skill, Sim::FixedVector3 target) override;
+  bool Order(Sim::SuperCommandType order) override;
+
+ private:
+  bool Pay(int32_t cost);
+  template <class Command>
+  bool Send(const Command& command) {
+    runner_.SendCommand(0, command);
+    return true;
+  }
+
+  Sim::SimulationRunner& runner_;
+  const Loadout& loadout_;
+};
+
 class BotPlayer : public Player {
  public:
-  explicit BotPlayer(Loadout loadout);
+  explicit BotPlayer(Loadout loadout) : loadout_(loadout), brain_(std::move(loadout)) {}
   void OnTick(Sim::Frame& f, Sim::SimulationRunner& runner) override;
 
  private:
-  struct PendingBuild {
-    int Site = 0;
-    int32_t DueTick = 0;
-    const DeckTroop* Troop = nullptr;
-  };
-  struct PendingPurchase {
-    Sim::EntityHandle Construction;
-    int32_t DueTick = 0;
-    const DeckTroop* Troop = nullptr;
-  };
-  struct SkillState {
-    SelectedSkill Skill;
-    int32_t ReadyTick = 0;
-  };
-
-  // Each returns true when it sent a command (the bot sends at most one a tick).
-  bool FinishTimedActions(Sim::Frame& f, Sim::SimulationRunner& runner);
-  bool UpgradeGoldMine(Sim::Frame& f, Sim::SimulationRunner& runner, int32_t price);
-  bool Build(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
-  // The price of the next gold-mine level when the bot should save for it now.
-  std::optional<int32_t> GoldMinePrice(Sim::Frame& f, const Battlefield& view) const;
-  bool BuyTroops(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
-  bool CastSkill(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
-  // Where the skill is worth casting now (the origin for a press skill), or nothing.
-  std::optional<Sim::FixedVector3> SkillTarget(Sim::Frame& f, const SelectedSkill& skill,
-                                               const Battlefield& view) const;
-  bool GiveOrder(Sim::Frame& f, Sim::SimulationRunner& runner, const Battlefield& view);
-
-  // One line in the journal: the time and what was done.
-  void Note(const Sim::Frame& f, const char* format, const char* what) const;
-  void Pay(Sim::Frame& f, Sim::SimulationRunner& runner, int32_t cost);
-  bool GoldSettled(const Sim::Frame& f) const;
-  const DeckTroop* TroopOf(Sim::AssetId config) const;
-  int Queued(Sim::EntityHandle construction) const;
-
   Loadout loadout_;
+  BotBrain brain_;
   bool started_ = false;
-  int32_t lastPaymentTick_ = -1000;
-  int32_t lastOrderTick_ = -1000;
-  int32_t nextCastTick_ = 0;
-  int order_ = 0;  // the SuperCommandType last given
-  std::vector<PendingBuild> builds_;
-  std::vector<PendingPurchase> purchases_;
-  std::vector<SkillState> skills_;
 };
 
 }  // namespace Players

@@ -8,7 +8,7 @@
 
 #include "platform/sim/Frame.h"
 #include "platform/sim/SimulationRunner.h"
-#include "tools/battle/players/Loadout.h"
+#include "battle_bot/Loadout.h"
 
 namespace Players {
 

@@ -1,4 +1,4 @@
-#include "tools/battle/players/Loadout.h"
+#include "battle_bot/Loadout.h"
 
 #include <algorithm>
 #include <stdexcept>

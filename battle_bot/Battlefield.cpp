@@ -1,4 +1,4 @@
-#include "tools/battle/players/Battlefield.h"
+#include "battle_bot/Battlefield.h"
 
 #include "platform/sim/Transform3D.h"
 #include "simulation/schema/ConstructionComponents.h"

@@ -1,0 +1,20 @@
+#include "app/battle/Bot/ScreenPoints.h"
+
+#include "platform/engine/Screen.h"
+#include "platform/engine/views/SimMath.h"
+
+namespace ScreenBotPoints {
+
+std::optional<Engine::Vector2> GroundPoint(Sim::FixedVector3 ground) {
+  const Engine::Camera* camera = Engine::Camera::Main();
+  if (!camera) return std::nullopt;
+  Engine::Vector3 world = Engine::ToVector3(ground);
+  world.y = 0;
+  const Engine::Vector3 p = camera->WorldToScreenPoint(world);
+  const Engine::Rect screen(0, 0, static_cast<float>(Engine::Screen::Width()),
+                            static_cast<float>(Engine::Screen::Height()));
+  if (p.z <= camera->nearClip || !screen.Contains({p.x, p.y})) return std::nullopt;
+  return Engine::Vector2{p.x, p.y};
+}
+
+}  // namespace ScreenBotPoints
