@@ -7,6 +7,7 @@
 #include "app/menus/MenuAudio.h"
 #include "app/menus/MenuLayouts.h"
 #include "app/menus/MenuLook.h"
+#include "app/menus/Troops/TroopScreens.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Camera.h"
 #include "platform/pool/ObjectPool.h"
@@ -56,6 +57,7 @@ void BuildMenu(World& world) {
 void RegisterMenuScene() {
   Assets::RegisterTemplate(kMainMenuPopupAddress, BuildMainMenuPopup);
   Assets::RegisterTemplate(kMapModePopupAddress, BuildMapModePopup);
+  RegisterTroopScreens();
   AddPopupRows(PopupScene::Menu,
                {{PUType::MAINMENU, kMainMenuPopupAddress, 0}, {PUType::MAPMODE, kMapModePopupAddress, 2}});
   for (const SceneConfig& scene : GameSceneTable())
