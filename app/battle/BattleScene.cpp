@@ -51,6 +51,7 @@ GameFrontController& BuildBattle(Engine::World& world) {
   CreateSites(world, camera, input);
   CreateBattlePopups(world, controller);
   CreateBattleNotices(world, input);
+  ConnectBattleGuide();
   return controller;
 }
 
@@ -62,7 +63,11 @@ void BuildTutorialBattle(Engine::World& world) {
   side.Controller = &controller;
   side.Camera = static_cast<CameraControllerTutorial*>(controller.CameraMoveHandle);
   if (TutorialBattle::AttachTutorial) TutorialBattle::AttachTutorial(world, side);
-  ConnectBattleGuide();
+}
+
+// A campaign battle, with the guides of the first levels.
+void BuildCampaignBattle(Engine::World& world) {
+  BuildBattle<CameraController>(world);
   if (BattleGuide::CreateGuides) BattleGuide::CreateGuides(world);
 }
 
@@ -73,7 +78,7 @@ void RegisterBattleScene() {
   RegisterBattleNotices();
   for (const SceneConfig& scene : GameSceneTable()) {
     if (scene.SceneType == ESceneType::SCENE_GAME)
-      Engine::Assets::RegisterScene(scene.SceneRef.address, [](Engine::World& w) { BuildBattle<CameraController>(w); });
+      Engine::Assets::RegisterScene(scene.SceneRef.address, BuildCampaignBattle);
     if (scene.SceneType == ESceneType::SCENE_TUTORIAL)
       Engine::Assets::RegisterScene(scene.SceneRef.address, BuildTutorialBattle);
   }

@@ -27,5 +27,7 @@ void GenerateUiArt(const GenContext& context) {
   GenerateTutorialArt(context);
   GenerateShopArt(context);
   GenerateBaseArt(context);
+  GenerateTroopArt(context);
+  GenerateTutorialArt(context);
   GenerateGuideArt(context);
 }
