@@ -8,6 +8,7 @@
 #include "app/menus/MenuAudio.h"
 #include "app/menus/MenuLayouts.h"
 #include "app/menus/MenuLook.h"
+#include "app/menus/Troops/TroopScreens.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Camera.h"
 #include "platform/pool/ObjectPool.h"
@@ -58,6 +59,7 @@ void RegisterMenuScene() {
   Assets::RegisterTemplate(kMainMenuPopupAddress, BuildMainMenuPopup);
   Assets::RegisterTemplate(kMapModePopupAddress, BuildMapModePopup);
   RegisterBaseScreens();
+  RegisterTroopScreens();
   AddPopupRows(PopupScene::Menu,
                {{PUType::MAINMENU, kMainMenuPopupAddress, 0}, {PUType::MAPMODE, kMapModePopupAddress, 2}});
   for (const SceneConfig& scene : GameSceneTable())

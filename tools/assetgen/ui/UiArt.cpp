@@ -5,6 +5,8 @@
 #include "ui/MenuArt.h"
 #include "ui/PopupArt.h"
 #include "ui/SiteArt.h"
+#include "ui/TroopArt.h"
+#include "ui/TutorialArt.h"
 #include "ui/UiFrames.h"
 #include "ui/UiIcons.h"
 #include "ui/UiLogo.h"
@@ -18,4 +20,6 @@ void GenerateUiArt(const GenContext& context) {
   GenerateSiteArt(context);
   GenerateMenuArt(context);
   GenerateBaseArt(context);
+  GenerateTroopArt(context);
+  GenerateTutorialArt(context);
 }
