@@ -94,7 +94,7 @@ TEST_F(BaseScreenTest, TheStepToTheTopShowsTheTopBlocks) {
   Until([&popup] { return !popup.ActiveFx; }, 200);
   Shot("base-upgrade-top.png");
   popup.ClosePopup();
-  game->Frame();
+  for (int i = 0; i < 40; ++i) game->Frame();
   const auto* panel = dynamic_cast<BaseWallInfoContent*>(Top<ShopTroopManager>()->CurTab->InfoContent);
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(Shows(panel->Max));
@@ -106,7 +106,7 @@ TEST_F(BaseScreenTest, ThePanelShowsTheBaseAndRefreshesWhenItsPopupCloses) {
   profile.Coin = Price(0);
   StartAtTheMenu();
   BaseWallInfoContent& panel = OpenTab();
-  game->Frame();
+  for (int i = 0; i < 40; ++i) game->Frame();  // the side panels slide in
   Shot("base-tab.png");
   EXPECT_EQ(Shown(panel.LevelTxt), "Level 1");
   EXPECT_EQ(Shown(panel.CoinTxt), std::to_string(Price(0)));
