@@ -66,6 +66,8 @@ void RegisterMenuScene() {
   RegisterTroopScreens();
   RegisterShopPopup();
   RegisterBaseScreens();
+  RegisterBaseScreens();
+  RegisterTroopScreens();
   AddPopupRows(PopupScene::Menu,
                {{PUType::MAINMENU, kMainMenuPopupAddress, 0}, {PUType::MAPMODE, kMapModePopupAddress, 2}});
   RegisterSkillScreen();

@@ -2,6 +2,8 @@
 #include "app/framework/Popup/PopupRows.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "app/framework/ScrollView/DuskveilScrollRect.h"
+#include "app/menus/Base/BaseScreens.h"
+#include "app/menus/Base/BaseWallInfoContent.h"
 #include "app/menus/MenuLayouts.h"
 #include "app/menus/MenuLook.h"
 #include "app/menus/Troops/PageSwipe.h"
@@ -292,6 +294,7 @@ void BuildShopTroop(GameObject& root) {
   screen.TabContains[0].InfoContent = &InfoPanel(right, screen);
   screen.TabContains[0].Toggle = &TabButton(root, 0, "Troops 部队", 220, screen);
   screen.TabContains[2].TabContent = &BaseList(left);
+  screen.TabContains[2].InfoContent = &BuildBaseWallInfo(right);
   screen.TabContains[2].Toggle = &TabButton(root, 2, "Base 基地", 410, screen);
 
   EffectClickButton& back = MenuLook::Button(root, "Back", UiBox::At({0, 1}, {84, 84}, {60, -52}),

@@ -30,4 +30,7 @@ void GenerateUiArt(const GenContext& context) {
   GenerateTroopArt(context);
   GenerateTutorialArt(context);
   GenerateGuideArt(context);
+  GenerateBaseArt(context);
+  GenerateTroopArt(context);
+  GenerateTutorialArt(context);
 }

@@ -21,7 +21,7 @@ foreach(event IN LISTS events)
   endif()
 endforeach()
 string(JOIN ", " course ${seen})
-if(NOT course STREQUAL "MAINMENU, UPGRADE_BASE, OUT_OF_COIN")
+if(NOT course STREQUAL "MAINMENU, SHOP_TROOP, UPGRADE_BASE, OUT_OF_COIN")
   message(FATAL_ERROR "the popups of the run: ${course}")
 endif()
 # One step of 600 coins from 1,500; the shortage took nothing.

@@ -1,12 +1,11 @@
 // The base's upgrade as the player meets it: the popup's figures, a step that charges and records
 // at once with its two-second lock, the top level, a shortage that charges nothing, and the
-// base tab's panel refreshed when the popup closes.
+// troop screen's base tab shown again when the popup closes.
 #include "app/framework/Confirm/OutOfResourcePopup.h"
-#include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "app/menus/Base/BaseScreens.h"
 #include "app/menus/Base/BaseWallInfoContent.h"
 #include "app/menus/Base/UpgradeBasePopup.h"
-#include "platform/engine/ui/UiBuilder.h"
+#include "app/menus/Troops/ShopTroopManager.h"
 #include "tests/app/menus/MenuFixture.h"
 
 namespace {
@@ -16,8 +15,18 @@ bool Shows(const Engine::GameObject* object) { return object && object->ActiveSe
 
 class BaseScreenTest : public MenuTest {
  public:
+  // The troop screen on its base tab.
+  BaseWallInfoContent& OpenTab() {
+    Tap("Troops");
+    Until([] { return Top<ShopTroopManager>() != nullptr; });
+    Tap("Tab2");
+    auto* panel = dynamic_cast<BaseWallInfoContent*>(Top<ShopTroopManager>()->CurTab->InfoContent);
+    EXPECT_NE(panel, nullptr);
+    return *panel;
+  }
   UpgradeBasePopup& OpenPopup() {
-    Tap("Base");
+    OpenTab();
+    Tap("Upgrade");
     Until([] { return Top<UpgradeBasePopup>() != nullptr; });
     return *Top<UpgradeBasePopup>();
   }
@@ -84,19 +93,21 @@ TEST_F(BaseScreenTest, TheStepToTheTopShowsTheTopBlocks) {
   EXPECT_FLOAT_EQ(popup.Stats[0].Fill->fillAmount, 1.f);
   Until([&popup] { return !popup.ActiveFx; }, 200);
   Shot("base-upgrade-top.png");
+  popup.ClosePopup();
+  for (int i = 0; i < 40; ++i) game->Frame();
+  const auto* panel = dynamic_cast<BaseWallInfoContent*>(Top<ShopTroopManager>()->CurTab->InfoContent);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(Shows(panel->Max));
+  EXPECT_FALSE(Shows(panel->UpgradeBtn));
+  Shot("base-tab-top.png");
 }
 
 TEST_F(BaseScreenTest, ThePanelShowsTheBaseAndRefreshesWhenItsPopupCloses) {
   profile.Coin = Price(0);
   StartAtTheMenu();
-  // Where the troop screen's base tab holds it: the right side's framed panel.
-  Engine::GameObject& right = Engine::CreateUi(Top<MainMenuController>()->Object(), "Right",
-                                               Engine::UiBox::At({1, 0.5f}, {440, 600}, {-255, -35}));
-  Engine::AddImage(right, LayoutSprite("art/ui/panel.png")).type = Engine::Image::Type::Sliced;
-  BaseWallInfoContent& panel = BuildBaseWallInfo(right);
-  panel.DoOnEnable();
-  game->Frame();
-  Shot("base-panel.png");
+  BaseWallInfoContent& panel = OpenTab();
+  for (int i = 0; i < 40; ++i) game->Frame();  // the side panels slide in
+  Shot("base-tab.png");
   EXPECT_EQ(Shown(panel.LevelTxt), "Level 1");
   EXPECT_EQ(Shown(panel.CoinTxt), std::to_string(Price(0)));
   EXPECT_TRUE(Shows(panel.UpgradeBtn));
@@ -104,7 +115,7 @@ TEST_F(BaseScreenTest, ThePanelShowsTheBaseAndRefreshesWhenItsPopupCloses) {
   EXPECT_FLOAT_EQ(panel.Stats[2].Fill->fillAmount, 1.f);
   EXPECT_FLOAT_EQ(panel.Stats[3].Fill->fillAmount, 0.f);  // the gold slot stays empty on the panel
   EXPECT_FLOAT_EQ(panel.Stats[4].Fill->fillAmount, 1.f);
-  panel.Upgrade();
+  Tap("Upgrade");
   Until([] { return Top<UpgradeBasePopup>() != nullptr; });
   UpgradeBasePopup& popup = *Top<UpgradeBasePopup>();
   popup.UpgradeBtn->Click();
