@@ -10,7 +10,10 @@
 #include "app/framework/FrontEnd.h"
 #include "app/framework/GameManager.h"
 #include "app/menus/MenuScene.h"
+#include "app/services/AnalyticManager.h"
 #include "app/services/Services.h"
+#include "app/tutorial/TutorialControllerInGame.h"
+#include "app/tutorial/TutorialScene.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/headless/InputScript.h"
@@ -112,6 +115,10 @@ int main(int argc, char** argv) {
     if (developer) CreateAdminPanel();
     if (const int status = StartScenes(options)) return status;
     RegisterBattleScene();
+    RegisterTutorialScene();
+    TutorialControllerInGame::LogTutorial = [](const std::string& key) {
+      if (AnalyticManager::InstanceExists()) AnalyticManager::Instance()->LogTutorial(key);
+    };
     RegisterMenuScene();
   } catch (const std::exception& e) {
     Log::Error(std::string("The front end failed to start: ") + e.what());

@@ -76,7 +76,6 @@ void ConstructionManager::OnDestroy() {
     s_ListBuildArena.clear();
     OnGameOver();
     DicAllyConstructor.clear();
-    OnAddNewConstructor = {};
     RemoveInput();
   }
   Singleton::OnDestroy();
@@ -108,7 +107,6 @@ void ConstructionManager::TapOnGround(Vector3 pos) {
       break;
     }
   }
-  if (found) curSelected = found->Entity;
   if (found && frame->Get<Sim::ConstructorComp>(found->Entity)) {
     const Vector3 at = found->Position();
     if (OnSelectConstructToDestroy) OnSelectConstructToDestroy(at, found->Entity);
@@ -179,7 +177,6 @@ void ConstructionManager::AddNewConstructor(Sim::EntityHandle constructor, Engin
   }
   if (host) entry.Flag = &ConstructorFomationFlag::Create(*host, constructor);
   DicAllyConstructor.push_back(entry);
-  OnAddNewConstructor.Raise(constructor);
 }
 
 void ConstructionManager::RemoveConstructor(Sim::EntityHandle constructor) {

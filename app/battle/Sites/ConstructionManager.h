@@ -4,7 +4,6 @@
 #include <map>
 #include <vector>
 
-#include "app/battle/Input/TouchEvent.h"
 #include "app/battle/Sites/BuildArena.h"
 #include "app/framework/Singleton.h"
 #include "platform/engine/views/BoundView.h"
@@ -40,8 +39,6 @@ class ConstructionManager : public Singleton<ConstructionManager> {
   float SQR_Manitude_TriggerSelected = 4;
   static inline std::vector<ConstructionEntry> DicAllyConstructor;
   Engine::Ref<BuildArena> SelectingArena;
-  Sim::EntityHandle curSelected;
-  static inline TouchEvent<Sim::EntityHandle> OnAddNewConstructor;
   // The open sites of the level (Slots of its row); -1: all of them.
   int Slots = -1;
   // Where flags without a view's flag point are made, and the ground line the flags share.

@@ -57,7 +57,6 @@ void ConstructorBuildGUI::Place() {
 
 void ConstructorBuildGUI::OnClickOnBuildArena(::BuildArena& arena) {
   SiteSounds::Play(UIAudioType::OpenContructorGUI);
-  IsBuilded = false;
   if (BuildArena) BuildArena->OnRemoveHighlight();
   arena.OnHighlight();
   BuildArena = &arena;
@@ -75,7 +74,6 @@ void ConstructorBuildGUI::OnDoneBuildConstructor() {
   if (BuildArena) BuildArena->OnRemoveHighlight();
   if (!isActive) return;
   BuildArena = {};
-  IsBuilded = true;
   isActive = false;
   Object().SetActive(false);
   SiteSounds::Play(UIAudioType::CloseContructorGUI);

@@ -23,7 +23,6 @@ class ConstructorBuildGUI : public Engine::Component {
   Engine::Ref<Engine::RectTransform> cacheTransform;
   bool MoveCamera = false;
   Engine::Ref<CameraController> Camera;  // moved to the site when MoveCamera is set
-  bool IsBuilded = false;
   int Length = 0;
   Engine::Vector2 pos;
   // Run as the menu opens: the demolition panel and the flag line close.

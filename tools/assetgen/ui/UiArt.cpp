@@ -5,6 +5,8 @@
 #include "ui/PopupArt.h"
 #include "ui/ShopArt.h"
 #include "ui/SiteArt.h"
+#include "ui/TroopArt.h"
+#include "ui/TutorialArt.h"
 #include "ui/UiFrames.h"
 #include "ui/UiIcons.h"
 #include "ui/UiLogo.h"
@@ -17,5 +19,10 @@ void GenerateUiArt(const GenContext& context) {
   GeneratePopupArt(context);
   GenerateSiteArt(context);
   GenerateMenuArt(context);
+<<<<<<< HEAD
+  GenerateTroopArt(context);
+  GenerateTutorialArt(context);
+=======
   GenerateShopArt(context);
+>>>>>>> shop
 }
