@@ -19,10 +19,7 @@ void GenerateUiArt(const GenContext& context) {
   GeneratePopupArt(context);
   GenerateSiteArt(context);
   GenerateMenuArt(context);
-<<<<<<< HEAD
   GenerateTroopArt(context);
   GenerateTutorialArt(context);
-=======
   GenerateShopArt(context);
->>>>>>> shop
 }
