@@ -33,4 +33,7 @@ void GenerateUiArt(const GenContext& context) {
   GenerateBaseArt(context);
   GenerateTroopArt(context);
   GenerateTutorialArt(context);
+  GenerateTroopArt(context);
+  GenerateTutorialArt(context);
+  GenerateShopArt(context);
 }

@@ -176,3 +176,30 @@ TEST_F(ShopTest, TheShortagePopupLeadsToItsPackInTheShop) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShopTest, ThePacksScrollByTheWheelAndByDraggingAndTheirToggleFollows) {
+  StartAtTheMenu();
+  Tap("Shop");
+  Until([] { return Top<ShopManager>() != nullptr; });
+  ShopManager& shop = *Top<ShopManager>();
+  const Engine::Vector2 packs{640, 250};  // pixels, y up: over the cells
+  Engine::Input::QueueWheel(-4, packs);   // towards the player: on along the run
+  for (int i = 0; i < 5; ++i) game->Frame();
+  const float wheeled = shop.ScrollBar->NormalizedPosition().x;
+  EXPECT_GT(wheeled, 0);
+  // A drag to the left pulls the later packs in.
+  Engine::Input::QueueDown(0, packs);
+  game->Frame();
+  for (int i = 1; i <= 20; ++i) {
+    Engine::Input::QueueMove(0, packs - Engine::Vector2{40.f * static_cast<float>(i), 0});
+    game->Frame();
+  }
+  Engine::Input::QueueUp(0, packs - Engine::Vector2{800, 0});
+  for (int i = 0; i < 60; ++i) game->Frame();
+  EXPECT_GT(shop.ScrollBar->NormalizedPosition().x, wheeled);
+  EXPECT_GT(shop.CurrentPack(), ShopManager::GEMS);
+}
+
+}  // namespace
