@@ -5,7 +5,7 @@
 using namespace Engine;
 using namespace MenuLook;
 
-GameObject& AddPackCell(GameObject& content, const CellLook& look, float x) {
+PackCell AddPackCell(GameObject& content, const CellLook& look, float x) {
   GameObject& cell = CreateUi(content, "Cell", {{0, 0.5f}, {0, 0.5f}, {kCellWidth, kCellHeight}, {x, -20}, {0, 0.5f}});
   Picture(cell, "Frame", UiBox::Fill(), "art/ui/frame-card.png");
   Label(cell, "Name", UiBox::At({0.5f, 1}, {kCellWidth - 16, 40}, {0, -34}), look.Name, 21, kGold);
@@ -21,11 +21,10 @@ GameObject& AddPackCell(GameObject& content, const CellLook& look, float x) {
                                             look.ButtonLook, "", look.OnBuy);
   if (!look.PriceIcon.empty()) {
     Picture(buy.Object(), "Icon", UiBox::At({0.5f, 0.5f}, {36, 36}, {-36, 2}), look.PriceIcon).preserveAspect = true;
-    Label(buy.Object(), "Price", UiBox::At({0.5f, 0.5f}, {90, 44}, {20, 2}), look.Price, 28, kInk);
-  } else {
-    Label(buy.Object(), "Price", UiBox::At({0.5f, 0.5f}, {kCellWidth - 40, 44}, {0, 2}), look.Price, 28, kInk);
+    return {&buy, &Label(buy.Object(), "Price", UiBox::At({0.5f, 0.5f}, {90, 44}, {20, 2}), look.Price, 28, kInk)};
   }
-  return cell;
+  return {&buy,
+          &Label(buy.Object(), "Price", UiBox::At({0.5f, 0.5f}, {kCellWidth - 40, 44}, {0, 2}), look.Price, 28, kInk)};
 }
 
 void AddPackTitle(GameObject& content, const std::string& title, float x, float width) {

@@ -6,6 +6,7 @@
 #include "app/progression/ShopConfig.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Graphic.h"
 
 // The look of one pack cell: its name, picture, what it gives and its price on the buy button.
 struct CellLook {
@@ -22,8 +23,14 @@ struct CellLook {
 inline constexpr float kCellWidth = 200;
 inline constexpr float kCellHeight = 300;
 
+class EffectClickButton;
+
+struct PackCell {
+  EffectClickButton* Buy = nullptr;
+  Engine::Text* Price = nullptr;
+};
 // A cell of the shop's pack run, its left edge at x.
-Engine::GameObject& AddPackCell(Engine::GameObject& content, const CellLook& look, float x);
+PackCell AddPackCell(Engine::GameObject& content, const CellLook& look, float x);
 // A pack's title over its cells, from x over width.
 void AddPackTitle(Engine::GameObject& content, const std::string& title, float x, float width);
 // A candidate of a skill pack, one of count in a centred row.

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "app/framework/DataStore/AdDataManager.h"
 #include "app/framework/GameManager.h"
+#include "app/framework/Toast/ToastManager.h"
 #include "app/framework/Popup/PopupManager.h"
 #include "app/framework/Store/StoreFlows.h"
+#include "app/menus/EffectClickButton.h"
 #include "app/menus/MenuAudio.h"
 #include "app/menus/Shop/ShopCells.h"
 #include "app/menus/Shop/ShopConfirmPopups.h"
@@ -96,6 +99,40 @@ CellLook BundleCell(const Bundle& bundle) {
           }};
 }
 
+bool AdsRemoved() { return AdDataManager::InstanceExists() && AdDataManager::Instance()->DataModel().IsRemoveAds; }
+
+// Owned, the offer stays greyed with its mark.
+void ShowOwned(const PackCell& cell) {
+  cell.Buy->interactable = false;
+  cell.Price->text = "Owned";
+}
+
+// The remove-ads offer, last in the run.
+void AddRemoveAds(PackRun& run) {
+  run.starts.push_back(run.x);
+  AddPackTitle(run.content, "No Ads", run.x, kCellWidth);
+  auto cell = std::make_shared<PackCell>();
+  const std::string product = ProductId(IAPItemType::REMOVE_ADS);
+  *cell = AddPackCell(
+      run.content,
+      {"No Ads", "art/shop/no-ads.png", "Play without ads", "", StorePriceText(product), "", "art/ui/button-gold.png",
+       [cell, product] {
+         Ref<EffectClickButton> buy(cell->Buy);
+         Ref<Text> price(cell->Price);
+         StorePurchase(product, [buy, price](bool success) {
+           if (!success) {
+             if (ToastManager::InstanceExists()) ToastManager::Instance()->PushMesseage("Item purchase failed!");
+             return;
+           }
+           if (AdDataManager::InstanceExists()) AdDataManager::Instance()->SetRemoveAds(true);
+           if (buy.Exists() && price.Exists()) ShowOwned({buy.Get(), price.Get()});
+         });
+       }},
+      run.x);
+  if (AdsRemoved()) ShowOwned(*cell);
+  run.x += kCellWidth + kPackGap;
+}
+
 }  // namespace
 
 void ShopManager::DoBeforeShowPopup(std::function<void()> Callback) {
@@ -113,6 +150,7 @@ void ShopManager::Build() {
   run.Pack<ItemCoin>("Energy", table->ItemStaminas, GemPricedCell(ShopResource::STAMINA, "art/ui/icon_stamina.png"));
   run.Pack<ItemSkill>("Skills", table->ItemSkills, SkillCell);
   run.Pack<Bundle>("Bundles", table->Bundles, BundleCell);
+  AddRemoveAds(run);
   const float width = run.x - kPackGap + kEdge;
   Content->sizeDelta = {width, Content->sizeDelta.y};
   // Each pack's scroll value puts its first cell at the view's left edge.

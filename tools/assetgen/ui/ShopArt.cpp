@@ -1,5 +1,6 @@
 #include "ui/ShopArt.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,25 @@ void Scrolls(const GenContext& c, const std::string& address, Rgb inner, Rgb out
   UiPaint::Save(c, address, k);
 }
 
+// The remove-ads offer: the play symbol on a medallion, struck through in red.
+void NoAds(const GenContext& c) {
+  Paint::Canvas k(kSize, kSize);
+  cairo_t* cr = k.cr;
+  Paint::Glow(cr, 96, 96, 92, Rgb{1.0, 0.85, 0.4, 0.5});
+  UiPaint::Medallion(cr, 96, 96, 66, Rgb::Hex("#5A7BD8"), Rgb::Hex("#1C2B66"), UiPaint::kGoldLight, UiPaint::kGoldDark);
+  cairo_save(cr);
+  cairo_translate(cr, 96 - 40, 96 - 40);
+  cairo_scale(cr, 0.8, 0.8);
+  Emblem::Play(cr);
+  cairo_restore(cr);
+  cairo_arc(cr, 96, 96, 72, 0, 2 * M_PI);
+  UiPaint::OutlinedStroke(cr, Rgb::Hex("#E0402E"), 12);
+  cairo_move_to(cr, 45, 147);
+  cairo_line_to(cr, 147, 45);
+  UiPaint::OutlinedStroke(cr, Rgb::Hex("#E0402E"), 12);
+  UiPaint::Save(c, "art/shop/no-ads.png", k);
+}
+
 }  // namespace
 
 void GenerateShopArt(const GenContext& context) {
@@ -98,4 +118,5 @@ void GenerateShopArt(const GenContext& context) {
           {Emblem::StormCloud, Emblem::Flame, Emblem::Quake, Emblem::Drum});
   Scrolls(context, "art/shop/scrolls-grand.png", Rgb::Hex("#C58BFF"), Rgb::Hex("#3A1A66"),
           {Emblem::StormCloud, Emblem::Flame, Emblem::Boot, Emblem::Pickaxe});
+  NoAds(context);
 }

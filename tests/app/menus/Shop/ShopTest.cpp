@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "app/framework/Confirm/OutOfResourcePopup.h"
+#include "app/framework/DataStore/AdDataManager.h"
 #include "app/framework/Store/StoreFlows.h"
 #include "app/menus/Shop/ShopConfirmPopups.h"
 #include "app/menus/Shop/ShopManager.h"
@@ -146,7 +147,8 @@ TEST_F(ShopTest, ClosingTheShopAnyWayLeavesNoCellsBehind) {
   StartAtTheMenu();
   const ShopConfig& t = Table();
   const int cells = static_cast<int>(t.ItemGems.size() + t.ItemCoins.size() + t.ItemStaminas.size() +
-                                     t.ItemSkills.size() + t.Bundles.size());
+                                     t.ItemSkills.size() + t.Bundles.size()) +
+                    1;  // the remove-ads offer
   Tap("Shop");
   Until([] { return Top<ShopManager>() != nullptr; });
   ShopManager* shop = Top<ShopManager>();
@@ -160,6 +162,33 @@ TEST_F(ShopTest, ClosingTheShopAnyWayLeavesNoCellsBehind) {
   MainTabManager::Instance()->ShowOffUIMapMode();  // a screen switch
   Until([] { return Top<MapModeManager>() != nullptr; });
   EXPECT_EQ(shop->CellCount(), 0);
+}
+
+TEST_F(ShopTest, TheRemoveAdsOfferIsBoughtOnceAndThenShowsOwned) {
+  StartAtTheMenu();
+  Tap("Shop");
+  Until([] { return Top<ShopManager>() != nullptr; });
+  EffectClickButton* offer = nullptr;
+  for (auto* button : Top<ShopManager>()->Content->Object().GetComponentsInChildren<EffectClickButton>())
+    offer = button;  // the last cell of the run
+  ASSERT_NE(offer, nullptr);
+  offer->Click();
+  ASSERT_EQ(asked, std::vector<std::string>{ProductId(IAPItemType::REMOVE_ADS)});
+  completion(false);
+  EXPECT_FALSE(AdDataManager::Instance()->DataModel().IsRemoveAds);
+  EXPECT_TRUE(offer->interactable);
+  offer->Click();
+  completion(true);
+  EXPECT_TRUE(AdDataManager::Instance()->DataModel().IsRemoveAds);
+  EXPECT_FALSE(offer->interactable);
+  // Reopened, the shop shows the offer owned.
+  ASSERT_TRUE(PopupManager::Instance()->CloseTopPU());
+  Tap("Shop");
+  Until([] { return Top<ShopManager>() != nullptr; });
+  bool owned = false;
+  for (auto* text : Top<ShopManager>()->Content->Object().GetComponentsInChildren<Engine::Text>())
+    owned = owned || text->text == "Owned";
+  EXPECT_TRUE(owned);
 }
 
 TEST_F(ShopTest, TheShortagePopupLeadsToItsPackInTheShop) {
