@@ -11,10 +11,13 @@ std::optional<Engine::Vector2> GroundPoint(Sim::FixedVector3 ground) {
   Engine::Vector3 world = Engine::ToVector3(ground);
   world.y = 0;
   const Engine::Vector3 p = camera->WorldToScreenPoint(world);
-  const Engine::Rect screen(0, 0, static_cast<float>(Engine::Screen::Width()),
-                            static_cast<float>(Engine::Screen::Height()));
-  if (p.z <= camera->nearClip || !screen.Contains({p.x, p.y})) return std::nullopt;
+  if (p.z <= camera->nearClip) return std::nullopt;
   return Engine::Vector2{p.x, p.y};
+}
+
+bool OnScreen(Engine::Vector2 point) {
+  return Engine::Rect(0, 0, static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()))
+      .Contains(point);
 }
 
 }  // namespace ScreenBotPoints
