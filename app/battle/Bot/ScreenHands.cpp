@@ -8,9 +8,12 @@
 #include "app/battle/Hud/JoyGoldUpGradeGUI.h"
 #include "app/battle/Hud/JoyTroopButtonManager.h"
 #include "app/battle/PlayerSkills/UtilDrag.h"
+#include "app/battle/Rally/ConstructorFomationFlag.h"
+#include "app/battle/Sites/ConstructionManager.h"
 #include "app/battle/Sites/ConstructorGUIItem.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/views/SimMath.h"
 
 namespace {
 
@@ -19,6 +22,8 @@ constexpr int kFinger = 0;  // the bot plays with the mouse
 constexpr int kMenuOpenFrames = 3;
 // A drag as a hand makes it, frames from press to release.
 constexpr int kDragFrames = 12;
+// Where a hand takes a flag: the roundel on its cloth, above the pole's foot.
+constexpr float kFlagGripHeight = ConstructorFomationFlag::IconAt.y;
 // The farthest one pan of the ground drags, in pixels.
 constexpr float kPanPixels = 320;
 
@@ -116,6 +121,23 @@ bool ScreenHands::Cast(const Players::SelectedSkill& skill, Sim::FixedVector3 ta
   const std::optional<Engine::Vector2> aim = Sight(target);
   if (!aim) return false;
   Drag(*button, *aim, kDragFrames);
+  return true;
+}
+
+bool ScreenHands::MoveFlag(Sim::EntityHandle construction, Sim::FixedVector3 to) {
+  if (Busy()) return false;
+  const ConstructionEntry* entry = ConstructionManager::FindAlly(construction);
+  if (!entry || !entry->Flag || !entry->Flag->CacheTransform) return false;
+  const Engine::Vector3 foot = entry->Flag->CacheTransform->Position();
+  const std::optional<Engine::Vector2> grip =
+      ScreenBotPoints::WorldPoint(foot + Engine::Vector3{0, kFlagGripHeight, 0});
+  if (!grip || !ScreenBotPoints::OnScreen(*grip)) {
+    Sight(Engine::ToFixedVector3(foot));
+    return false;
+  }
+  const std::optional<Engine::Vector2> drop = Sight(to);
+  if (!drop) return false;
+  Drag(*grip, *drop, kDragFrames);
   return true;
 }
 

@@ -26,6 +26,7 @@ class ScreenHands : public Players::BotHands {
   bool UpgradeGoldMine(int32_t price) override;
   bool Cast(const Players::SelectedSkill& skill, Sim::FixedVector3 target) override;
   bool Order(Sim::SuperCommandType order) override;
+  bool MoveFlag(Sim::EntityHandle construction, Sim::FixedVector3 to) override;
 
  private:
   struct Step {
