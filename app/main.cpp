@@ -5,13 +5,16 @@
 #include <vector>
 
 #include "app/battle/BattleScene.h"
-#include "app/battle/Bot/ScreenBot.h"
 #include "app/devtools/Admin/Admin.h"
 #include "app/devtools/Gallery.h"
 #include "app/framework/FrontEnd.h"
 #include "app/framework/GameManager.h"
 #include "app/menus/MenuScene.h"
+#include "app/services/AnalyticManager.h"
 #include "app/services/Services.h"
+#include "app/tutorial/BattleGuides.h"
+#include "app/tutorial/TutorialControllerInGame.h"
+#include "app/tutorial/TutorialScene.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/headless/InputScript.h"
@@ -25,8 +28,7 @@ namespace {
 
 constexpr const char* kLevelUsage =
     "  --level N           open campaign level N's battle (1 to 40) with the current profile\n"
-    "  --dev               a developer run: F9 opens the developer panel\n"
-    "  --player bot        the headless bot plays the battle through the HUD's controls\n";
+    "  --dev               a developer run: F9 opens the developer panel\n";
 
 // Takes a flag out of the arguments; answers whether it was there.
 bool TakeFlag(std::vector<std::string>& arguments, const std::string& flag) {
@@ -48,16 +50,6 @@ int TakeLevel(std::vector<std::string>& arguments) {
     throw RunOptionsError("--level needs a campaign level from 1 to 40, not '" + value + "'");
   arguments.erase(at, at + 2);
   return level - 1;
-}
-
-// Takes "--player bot" out of the arguments: whether the bot plays.
-bool TakeBotPlayer(std::vector<std::string>& arguments) {
-  auto at = std::find(arguments.begin(), arguments.end(), "--player");
-  if (at == arguments.end()) return false;
-  const std::string value = at + 1 == arguments.end() ? "" : *(at + 1);
-  if (value != "bot") throw RunOptionsError("--player takes bot, not '" + value + "'");
-  arguments.erase(at, at + 2);
-  return true;
 }
 
 // The logo, the loading screen and the first scene; or, for a developer, one scene at once.
@@ -83,12 +75,10 @@ int StartScenes(const RunOptions& options) {
 int main(int argc, char** argv) {
   RunOptions options;
   bool developer = false;
-  bool bot = false;
   try {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     GameManager::StartLevel = TakeLevel(arguments);
     developer = TakeFlag(arguments, "--dev");
-    bot = TakeBotPlayer(arguments);
     options = ParseRunOptions(arguments);
   } catch (const RunOptionsError& e) {
     std::fprintf(stderr, "fortline: %s\n%s%s", e.what(), RunUsage(), kLevelUsage);
@@ -126,13 +116,17 @@ int main(int argc, char** argv) {
     if (developer) CreateAdminPanel();
     if (const int status = StartScenes(options)) return status;
     RegisterBattleScene();
+    RegisterBattleGuides();
+    RegisterTutorialScene();
+    TutorialControllerInGame::LogTutorial = [](const std::string& key) {
+      if (AnalyticManager::InstanceExists()) AnalyticManager::Instance()->LogTutorial(key);
+    };
     RegisterMenuScene();
   } catch (const std::exception& e) {
     Log::Error(std::string("The front end failed to start: ") + e.what());
     return 1;
   }
-  ScreenBot screenBot(*run);
-  game.SetDirector(bot ? static_cast<FrameDirector*>(&screenBot) : run.get());
+  game.SetDirector(run.get());
   game.Run();
   return run->Finish();
 }

@@ -4,32 +4,37 @@
 #include "app/battle/BattlePopups.h"
 #include "app/battle/Bridge/EventHandle.h"
 #include "app/battle/Camera/BattleCameraRig.h"
+#include "app/battle/Camera/CameraControllerTutorial.h"
 #include "app/battle/Effects/BattleEffectEvents.h"
 #include "app/battle/Effects/IngameEffectController.h"
 #include "app/battle/GameFrontController.h"
+#include "app/battle/Hud/BattleGuideHooks.h"
 #include "app/battle/Hud/BattleHudLayout.h"
 #include "app/battle/Input/BattleInput.h"
 #include "app/battle/Sites/SitesLayout.h"
 #include "app/battle/SkillViews/SkillViewTemplates.h"
 #include "app/battle/Toasts/BattleNotices.h"
+#include "app/battle/TutorialBattleSide.h"
 #include "app/battle/Views/BattleViews.h"
 #include "app/battle/Views/ConstructionViews.h"
 #include "app/battle/Views/HeathBarGUI.h"
 #include "app/battle/Views/TroopManager.h"
+#include "app/framework/BattleGuide.h"
 #include "app/framework/GameScenes.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/views/DefaultViews.h"
 
 namespace {
 
-void BuildBattle(Engine::World& world) {
+template <class Camera>
+GameFrontController& BuildBattle(Engine::World& world) {
   Engine::RegisterDefaultViews();
   RegisterBattleViews();
   RegisterSkillViews();
   RegisterBattleEffectTemplates();
   world.CreateObject("IngameAudioManager").AddComponent<IngameAudioManager>();
   world.CreateObject("IngameEffectController").AddComponent<IngameEffectController>();
-  CameraController& camera = CreateBattleCamera(world);
+  Camera& camera = CreateBattleCamera<Camera>(world);
   auto& views = world.CreateObject("EntityViews").AddComponent<Engine::EntityViews>();
   world.CreateObject("EventHandle").AddComponent<EventHandle>();
   world.CreateObject("BattleEffectEvents").AddComponent<BattleEffectEvents>();
@@ -46,6 +51,24 @@ void BuildBattle(Engine::World& world) {
   CreateSites(world, camera, input);
   CreateBattlePopups(world, controller);
   CreateBattleNotices(world, input);
+  ConnectBattleGuide();
+  return controller;
+}
+
+// The first battle: its authored match with the tutorial's camera, steps and aids.
+void BuildTutorialBattle(Engine::World& world) {
+  GameFrontController& controller = BuildBattle<CameraControllerTutorial>(world);
+  controller.MatchAddress = TutorialBattle::MatchAddress;
+  auto& side = world.CreateObject("TutorialBattle").AddComponent<TutorialBattleSide>();
+  side.Controller = &controller;
+  side.Camera = static_cast<CameraControllerTutorial*>(controller.CameraMoveHandle);
+  if (TutorialBattle::AttachTutorial) TutorialBattle::AttachTutorial(world, side);
+}
+
+// A campaign battle, with the guides of the first levels.
+void BuildCampaignBattle(Engine::World& world) {
+  BuildBattle<CameraController>(world);
+  if (BattleGuide::CreateGuides) BattleGuide::CreateGuides(world);
 }
 
 }  // namespace
@@ -53,6 +76,10 @@ void BuildBattle(Engine::World& world) {
 void RegisterBattleScene() {
   RegisterBattlePopups();
   RegisterBattleNotices();
-  for (const SceneConfig& scene : GameSceneTable())
-    if (scene.SceneType == ESceneType::SCENE_GAME) Engine::Assets::RegisterScene(scene.SceneRef.address, BuildBattle);
+  for (const SceneConfig& scene : GameSceneTable()) {
+    if (scene.SceneType == ESceneType::SCENE_GAME)
+      Engine::Assets::RegisterScene(scene.SceneRef.address, BuildCampaignBattle);
+    if (scene.SceneType == ESceneType::SCENE_TUTORIAL)
+      Engine::Assets::RegisterScene(scene.SceneRef.address, BuildTutorialBattle);
+  }
 }

@@ -27,6 +27,7 @@
 #include "platform/tasks/Scheduler.h"
 #include "simulation/schema/GameSchema.h"
 #include "simulation/schema/RecordPrinter.h"
+#include "simulation/tutorial/TutorialOutcome.h"
 
 namespace {
 
@@ -66,6 +67,12 @@ std::vector<PreloadTroop> DeckTroops(const BattleContent& content) {
   return deck;
 }
 
+BattleSetup::Battle AuthoredBattle(const BattleContent& content, const std::string& address) {
+  const auto* match = content.Content.Find<Content::MatchSetup>(address);
+  if (!match) throw std::runtime_error("no match has the address \"" + address + "\"");
+  return BattleSetup::MakeBattle(content.Content, *match);
+}
+
 int ProfileBaseLevel() {
   return CoreGameDataManager::InstanceExists() ? CoreGameDataManager::Instance()->DataModel().LevelBase : 0;
 }
@@ -96,7 +103,9 @@ Tasks::Task<> GameFrontController::InitTask() {
   try {
     const BattleContent& content = BattleContent::Get();
     level_ = CurrentLevel();
-    battle_ = BattleSetup::MakeLevelBattle(content.Content, content.Tables, level_, ProfileBaseLevel());
+    battle_ = MatchAddress.empty()
+                  ? BattleSetup::MakeLevelBattle(content.Content, content.Tables, level_, ProfileBaseLevel())
+                  : AuthoredBattle(content, MatchAddress);
     content_ = &content;
     if (CameraMoveHandle) PlaceBattleGround(Object().GetWorld(), content.Tables, level_, *CameraMoveHandle);
     if (Views) {
@@ -151,6 +160,13 @@ void GameFrontController::Step() {
     sinceTick_ -= kTickSeconds;
     SendPlayWhenReady();
     battle_.Runner->Tick();
+    // The first battle is won in the frame its boss falls; its finale plays on the views alone.
+    if (Sim::TutorialWon(battle_.Runner->Latest())) {
+      ended_ = true;
+      GameResuilt = Sim::GameResuilt::VICTORY;
+      ReportBattle("battle end");
+      Engine::BattleRecord::End("VICTORY", battle_.Runner->Latest().CalculateChecksum());
+    }
   }
   if (sinceTick_ > kTickSeconds) sinceTick_ = 0;
 }

@@ -26,6 +26,8 @@ class GameFrontController : public Singleton<GameFrontController> {
   Engine::Ref<Engine::EntityViews> Views;
   // Levels (from 0) below this show a newly seen enemy kind with a camera flight and a popup.
   int LevelLockNewEnemy = 10;
+  // An authored match to play instead of the current campaign level (the first battle's).
+  std::string MatchAddress;
 
   Sim::GameState GameState = Sim::GameState::NONE;
   Sim::GameResuilt GameResuilt = Sim::GameResuilt::NONE;

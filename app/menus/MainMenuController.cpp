@@ -8,6 +8,7 @@
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "app/menus/MainTabManager.h"
 #include "app/menus/MenuAudio.h"
+#include "app/menus/Mystery/MysteryPopups.h"
 #include "content/loader/tables/MapModeDriven.h"
 #include "platform/engine/Tweens.h"
 #include "platform/tasks/Scheduler.h"
@@ -210,9 +211,19 @@ void MainMenuController::OpenSkill() {
 }
 
 void MainMenuController::OpenShop() { Open(PUType::SHOP); }
-void MainMenuController::OpenMysteryPopup() { Open(PUType::MYSTERY); }
-// The free spin: the mystery screen, which then shows its free content itself.
-void MainMenuController::OpenMysteryPopupFree() { Open(PUType::MYSTERY); }
+void MainMenuController::OpenMysteryPopup() { OpenMystery(false); }
+void MainMenuController::OpenMysteryPopupFree() { OpenMystery(true); }
+
+Tasks::Task<> MainMenuController::OpenMystery(bool free) {
+  MainTabManager* tabs = Tabs();
+  if (!tabs || !tabs->HasRow(PUType::MYSTERY)) co_return;
+  MysteryPopup* popup = co_await tabs->PopupManager->ShowPopup<MysteryPopup>(PUType::MYSTERY, ParentType::PU);
+  if (!popup) co_return;
+  if (free)
+    popup->CreateContentFree();
+  else
+    popup->CreateContentAds();
+}
 void MainMenuController::OpenSettingPopup() { Open(PUType::SETTING); }
 
 void MainMenuController::Open(PUType type) {

@@ -52,4 +52,6 @@ class MainMenuController : public PopupBase {
   Tasks::Task<> AfterOpening();
   void ShowForcePopup();
   void Open(PUType type);
+  // The mystery prize in its free or its ad variant.
+  Tasks::Task<> OpenMystery(bool free);
 };

@@ -1,4 +1,5 @@
 #include "app/menus/MainMenuController.h"
+#include "app/menus/MainTabManager.h"
 #include "app/menus/MenuLayouts.h"
 #include "app/menus/MenuLook.h"
 
@@ -104,6 +105,10 @@ void BuildMainMenuPopup(GameObject& root) {
   SideButton(left, "Mystery", 0, "art/icons/star.png", "Mystery 神秘", call(&MainMenuController::OpenMysteryPopup));
   SideButton(left, "Settings", -140, "art/icons/settings.png", "Settings 设置",
              call(&MainMenuController::OpenSettingPopup));
+  // The right column: the base and its upgrade.
+  GameObject& right = CreateUi(root, "Right", UiBox::At({1, 0.5f}, {150, 140}, {-88, 10}));
+  SideButton(right, "Base", 0, "art/buildings/keep-1.png", "Base 基地",
+             [] { MainTabManager::Instance()->OpenByKind(PUType::UPGRADE_BASE); });
 
   // The bottom row: the skills, the troop and skill screens, and the play button.
   GameObject& bottom = CreateUi(root, "Bottom", {{0, 0}, {1, 0}, {0, 150}, {0, 80}, {0.5f, 0.5f}});

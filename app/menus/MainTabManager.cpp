@@ -11,6 +11,7 @@
 #include "app/menus/MainMenuController.h"
 #include "app/menus/MapModeManager.h"
 #include "app/menus/MenuAudio.h"
+#include "app/menus/Troops/ShopTroopManager.h"
 #include "platform/engine/Tweens.h"
 #include "platform/engine/World.h"
 #include "platform/engine/ui/UiBuilder.h"
@@ -281,6 +282,17 @@ void MainTabManager::OpenByKind(PUType type) {
 
 // The troop and skill screen (its tab is built by that screen once it opens).
 void MainTabManager::ShowOffUIShop(int index) {
-  (void)index;
-  if (HasRow(PUType::SHOP_TROOP)) SwitchTo<PopupBase>(PUType::SHOP_TROOP);
+  // Tab 1, the skills, is the skill screen's own until the troop screen hosts its list.
+  if (index == 1) {
+    if (HasRow(PUType::SHOP_SKILL)) SwitchTo<PopupBase>(PUType::SHOP_SKILL);
+    return;
+  }
+  if (HasRow(PUType::SHOP_TROOP)) OpenShop(index);
+}
+
+Tasks::Task<> MainTabManager::OpenShop(int index) {
+  if (!PopupManager) co_return;
+  if (PopupBase* top = PopupManager->Top()) top->ClosePopup();
+  if (auto* shop = co_await PopupManager->ShowPopup<ShopTroopManager>(PUType::SHOP_TROOP, ParentType::PU))
+    shop->CreatUI(index);
 }

@@ -92,6 +92,7 @@ class MainTabManager : public Singleton<MainTabManager> {
  private:
   template <class T>
   Tasks::Task<> SwitchTo(PUType type);
+  Tasks::Task<> OpenShop(int index);
   void DoFxClaimReward(Engine::Vector2 start, const std::array<Engine::Vector2, 3>& waypoints);
   Tasks::Task<> ClaimReward(int index, Engine::Vector2 start, Engine::Vector2 waypoint);
   void Fly(int index, int icon, Engine::Vector2 start, Engine::Vector2 waypoint, std::function<void()> arrived);

@@ -25,6 +25,12 @@ const char* AddressOf(MenuSound sound) {
       return "audio/ui/denied.wav";
     case MenuSound::REWARD:
       return "audio/ui/reward.wav";
+    case MenuSound::MYSTERY:
+      return "audio/ui/mystery.wav";
+    case MenuSound::ORB_CHIME:
+      return "audio/ui/orb-chime.wav";
+    case MenuSound::ORB_OPEN:
+      return "audio/ui/orb-open.wav";
   }
   return "audio/ui/click.wav";
 }

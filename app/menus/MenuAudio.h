@@ -4,7 +4,19 @@
 #include "platform/engine/Audio.h"
 
 // The interface sounds of the menu scene.
-enum class MenuSound { ClickUI, CHANGE_TAB, OpenPopup, ClosePopup, SHORT_COIN, GEM, NotEnoughtGoldGUI, REWARD };
+enum class MenuSound {
+  ClickUI,
+  CHANGE_TAB,
+  OpenPopup,
+  ClosePopup,
+  SHORT_COIN,
+  GEM,
+  NotEnoughtGoldGUI,
+  REWARD,
+  MYSTERY,
+  ORB_CHIME,
+  ORB_OPEN
+};
 
 // The menu scene's music (the home loop) and interface sounds. While it lives, the popups'
 // open and close sounds and every control's click sound play through it.

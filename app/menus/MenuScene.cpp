@@ -3,10 +3,16 @@
 #include "app/framework/GameScenes.h"
 #include "app/framework/Popup/PopupRows.h"
 #include "app/framework/ScreenAdaptation/SetScreenUI.h"
+#include "app/framework/Toast/ToastManager.h"
+#include "app/menus/Base/BaseScreens.h"
 #include "app/menus/MainTabManager.h"
 #include "app/menus/MenuAudio.h"
 #include "app/menus/MenuLayouts.h"
 #include "app/menus/MenuLook.h"
+#include "app/menus/Mystery/MysteryPopups.h"
+#include "app/menus/Shop/ShopManager.h"
+#include "app/menus/Skills/SkillScreen.h"
+#include "app/menus/Troops/TroopScreens.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Camera.h"
 #include "platform/pool/ObjectPool.h"
@@ -49,6 +55,7 @@ void BuildMenu(World& world) {
   tabs.PopupManager = &popups;
   BuildTopBar(canvas, tabs);
   tabs.FlyLayer = CreateUi(canvas, "RewardFlight", UiBox::Fill()).GetComponent<RectTransform>();
+  CreateToastLine(canvas);
 }
 
 }  // namespace
@@ -56,8 +63,15 @@ void BuildMenu(World& world) {
 void RegisterMenuScene() {
   Assets::RegisterTemplate(kMainMenuPopupAddress, BuildMainMenuPopup);
   Assets::RegisterTemplate(kMapModePopupAddress, BuildMapModePopup);
+  RegisterTroopScreens();
+  RegisterShopPopup();
+  RegisterBaseScreens();
+  RegisterBaseScreens();
+  RegisterTroopScreens();
   AddPopupRows(PopupScene::Menu,
                {{PUType::MAINMENU, kMainMenuPopupAddress, 0}, {PUType::MAPMODE, kMapModePopupAddress, 2}});
+  RegisterSkillScreen();
+  RegisterMysteryPopups();
   for (const SceneConfig& scene : GameSceneTable())
     if (scene.SceneType == ESceneType::SCENE_MENU) Assets::RegisterScene(scene.SceneRef.address, BuildMenu);
 }

@@ -38,11 +38,7 @@ void TroopModelButton::InitModel(int indexTroop, int star, int indexConstruct, b
   const std::string* model = game ? game->TroopNameConfig.GetModel(indexTroop, star) : nullptr;
   if (Model && model) {
     Model->Show(*model, Flip < 0);
-    auto& rect = *Model->GetComponent<Engine::RectTransform>();
-    const Engine::Vector2 frame = Model->FrameSize();
-    const float scale = frame.y > 0 ? ModelHeight / frame.y : 1;
-    rect.sizeDelta = frame * scale;
-    rect.pivot = Model->FootPivot();
+    Model->Stand(ModelHeight);
     Model->Object().SetActive(true);
   }
   if (NameTxt && game) {

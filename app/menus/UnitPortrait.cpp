@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/framework/ResourceManagement/LayoutAssets.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/anim/ClipSheet.h"
@@ -62,6 +63,13 @@ void UnitPortrait::Show(const std::string& viewAddress, bool mirrored) {
   }
   clock_ = 0;
   if (image) image->sprite = frames_.empty() ? nullptr : frames_.front();
+}
+
+void UnitPortrait::Stand(float height) {
+  auto& rect = *GetComponent<Engine::RectTransform>();
+  const float scale = frameSize_.y > 0 ? height / frameSize_.y : 1;
+  rect.sizeDelta = frameSize_ * scale;
+  rect.pivot = footPivot_;
 }
 
 void UnitPortrait::OnUpdate() {

@@ -21,6 +21,8 @@ class UnitPortrait : public Engine::Component {
   Engine::Vector2 FrameSize() const { return frameSize_; }
   // Where the unit's foot lies in a frame, as a fraction from its bottom-left.
   Engine::Vector2 FootPivot() const { return footPivot_; }
+  // Sizes the image so a frame is `height` tall, its foot on the image's anchored position.
+  void Stand(float height);
 
  protected:
   void OnUpdate() override;

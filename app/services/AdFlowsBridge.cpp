@@ -4,7 +4,17 @@
 #include "app/services/AdManager.h"
 
 namespace {
-ScreenAds ScreenOf(AdScreen screen) { return screen == AdScreen::Victory ? ScreenAds::Victory : ScreenAds::Defeat; }
+ScreenAds ScreenOf(AdScreen screen) {
+  switch (screen) {
+    case AdScreen::Victory:
+      return ScreenAds::Victory;
+    case AdScreen::Defeat:
+      return ScreenAds::Defeat;
+    case AdScreen::Mystery:
+      return ScreenAds::MYSTERY;
+  }
+  return ScreenAds::Defeat;
+}
 }  // namespace
 
 void InstallAdManagerFlows() {

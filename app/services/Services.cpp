@@ -12,6 +12,7 @@
 #include "app/services/RemoteConfigManager.h"
 #include "app/services/ServicePopups.h"
 #include "app/services/ServicePreviews.h"
+#include "app/services/StoreFlowsBridge.h"
 #include "platform/engine/Application.h"
 
 void RegisterServices() {
@@ -27,6 +28,7 @@ void RegisterServices() {
     AddPopupRows(PopupScene::Menu, ServicePopupRows());
     AddPopupRows(PopupScene::Battle, ServicePopupRows());
     InstallAdManagerFlows();
+    InstallLocalStoreFlows();
     MatchReports::Start = [](int level, int stamina, const MatchSkills& skills) {
       if (AnalyticManager::InstanceExists()) AnalyticManager::Instance()->MatchStart(level, stamina, skills);
     };

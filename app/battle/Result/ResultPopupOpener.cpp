@@ -34,8 +34,15 @@ void ResultPopupOpener::OnUpdate() {
   if (wait_ > 0 || !PopupIngameManager::InstanceExists()) return;
   opened_ = true;
   if (controller_->GameResuilt == Sim::GameResuilt::VICTORY) {
+    VictoryPopup::Tutorial = false;
     Open<VictoryPopup>(PUType::VICTORY);
   } else {
     Open<DefeatPopup>(PUType::DEFEAT);
   }
+}
+
+void OpenTutorialVictory() {
+  if (!PopupIngameManager::InstanceExists()) return;
+  VictoryPopup::Tutorial = true;
+  Open<VictoryPopup>(PUType::VICTORY);
 }

@@ -20,3 +20,6 @@ class ResultPopupOpener : public Engine::Component {
   bool opened_ = false;
   float wait_ = kDelaySeconds;
 };
+
+// The scripted first battle's victory popup, opened by its tutorial.
+void OpenTutorialVictory();

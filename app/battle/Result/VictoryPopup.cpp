@@ -19,14 +19,17 @@ void VictoryPopup::ShowPopup() {
 
 void VictoryPopup::OnVictory() {
   const int level = GameManager::Instance()->CurLevel;
-  const VictoryOutcome outcome = CampaignVictory(level, CampaignFrontier(), LevelTable());
+  const VictoryOutcome outcome = Tutorial ? TutorialVictory(level, CampaignFrontier(), LevelTable())
+                                          : CampaignVictory(level, CampaignFrontier(), LevelTable());
   Coin = outcome.coins;
   Gem = outcome.gems;
   const std::string coins = FrontUtils::IntToString(Coin);
   if (CoinTxt) CoinTxt->text = coins;
   if (Coin_2Currency_Txt) Coin_2Currency_Txt->text = coins;
   if (GemTxt) GemTxt->text = FrontUtils::IntToString(Gem);
-  if (LevelTxt) LevelTxt->text = "Level " + FrontUtils::IntToString(level + 1) + " cleared";
+  if (LevelTxt)
+    LevelTxt->text =
+        Tutorial ? "边境守住了 The border holds" : "Level " + FrontUtils::IntToString(level + 1) + " cleared";
   const bool withGems = Gem != 0;
   if (Curreny_1) Curreny_1->SetActive(!withGems);
   if (Curreny_2) Curreny_2->SetActive(withGems);

@@ -12,6 +12,8 @@ class VictoryPopup : public ResultPopup {
   Engine::Text* GemTxt = nullptr;
   Engine::Text* LevelTxt = nullptr;
   int Gem = 0;
+  // The scripted first battle's victory: its own coins, no level cleared.
+  static inline bool Tutorial = false;
 
   void ShowPopup() override;
   void OnVictory();

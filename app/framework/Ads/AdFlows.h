@@ -6,7 +6,7 @@
 // ask for the forced ad after a battle and the rewarded video that doubles a
 // reward. The services install the real flows at start-up; without them no ad
 // shows, a forced ad's completion runs at once and a video never rewards.
-enum class AdScreen { Victory, Defeat };
+enum class AdScreen { Victory, Defeat, Mystery };
 
 struct AdFlows {
   // Runs done once: after the ad has closed, when none could show, or at once when ads are skipped.

@@ -4,10 +4,13 @@
 # Optional: INPUT, an input file the player's hand plays; PLAYER, who else plays ("bot"); EXPECT and EVENTS, patterns (lists)
 # the recorded commands and the events file must each match in turn; DUMPS, "FRAME=PATTERN"
 # items: the ui dump of that frame must match the pattern; RESULT, the end the battle must come
-# to on screen.
+# to on screen; FIXTURE, a folder of save files the run starts from.
 include(${CMAKE_CURRENT_LIST_DIR}/ReplayCheck.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+if(DEFINED FIXTURE)
+  file(COPY ${FIXTURE}/ DESTINATION ${WORK}/data/fortline)
+endif()
 set(ENV{XDG_DATA_HOME} ${WORK}/data)
 
 set(extra "")

@@ -1,6 +1,7 @@
 #include "world/WorldArt.h"
 
 #include "world/Buildings.h"
+#include "world/KeepModels.h"
 #include "world/Grounds.h"
 #include "world/Particles.h"
 #include "world/Projectiles.h"
@@ -9,6 +10,7 @@
 
 void GenerateWorldArt(const GenContext& context) {
   World::GenerateBuildings(context.sink);
+  World::GenerateKeepModels(context.sink);
   World::GenerateWalls(context.sink);
   World::GenerateProjectiles(context.sink);
   World::GenerateParticles(context.sink);

@@ -2,7 +2,7 @@
 # ends the battle at once). A second battle (the settings' restart) makes the forced ads due:
 # the victory shows its rewards, the forced ad is skipped, the rewarded video doubles the coins
 # and gems, and Continue goes to the menu. A defeat then follows its forced ad with the
-# recommendation, whose troop button goes to the menu.
+# recommendation, whose troop button goes to the menu's troop screen.
 # FORTLINE: the game; SAVEDUMP: the save printer; WORK: a scratch folder.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data/fortline)
@@ -26,8 +26,9 @@ expect_match("${profile}" "Gem: Int32 10\n" "level 1's first-clear 5 gems, doubl
 execute_process(COMMAND ${SAVEDUMP} ${WORK}/data/fortline/NewMapMode.dat OUTPUT_VARIABLE campaign)
 expect_match("${campaign}" "CurLevel: Int32 1\n" "the frontier past level 1")
 
-run_game(defeat "${restart}+5 tap 310 115\n+2 key F9\n+1 wait-text Skip 900\n+10 tap-text Skip\n+1 wait-text Troops 600\n+10 tap-text Troops\n+1 wait-text \"PLAY 开始\" 600\n+10 end\n" --dev --level 1)
+run_game(defeat "${restart}+5 tap 310 115\n+2 key F9\n+1 wait-text Skip 900\n+10 tap-text Skip\n+1 wait-text Troops 600\n+10 tap-text Troops\n+1 wait-text \"PLAY 开始\" 600\n+120 end\n" --dev --level 1)
 expect_match("${events}" "\"popup_opened\",\"path\":\"[^\"]*Defeat\"" "the defeat")
 expect_match("${events}" "\"Action\":\"Impression\",\"AdsType\":\"Force\"[^\n]*\"Screen\":\"Defeat\"" "the forced ad")
 expect_match("${events}" "\"popup_opened\",\"path\":\"[^\"]*Recommend\"" "the recommendation")
+expect_match("${events}" "\"popup_opened\",[^\n]*\"popup\":\"SHOP_TROOP\"" "the recommended troop screen")
 expect_match("${events}" "\"scene_loaded\",\"scene\":\"scenes/Menu\"" "back to the menu")

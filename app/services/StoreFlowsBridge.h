@@ -1,0 +1,4 @@
+#pragma once
+
+// Installs the local store as the store the shop buys through.
+void InstallLocalStoreFlows();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/tutorial/TutorialStep.h"
+
+// The first battle as authored in tutorial/FirstBattle.json: its steps in order, the scene's
+// marks they point at and the ally spawner's settings.
+struct FirstBattleScript {
+  struct AllySpawner {
+    std::vector<Engine::Vector3> SpawPos;
+    std::string troopPrototype, heathConfig, statConfig;  // content addresses
+  };
+
+  std::string Match;
+  std::map<std::string, Engine::Vector3> Marks;
+  AllySpawner AutoSpawn;
+  std::vector<TutorialStep> Tutorials;
+
+  // Throws ScriptError naming the file, the step and the field at fault.
+  static FirstBattleScript Parse(const std::string& text, const std::string& where);
+  static FirstBattleScript Load(const std::string& path);
+};
+
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};

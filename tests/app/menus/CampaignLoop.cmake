@@ -1,0 +1,32 @@
+# The campaign loop by taps in the built game: from a profile past the tutorial, the main menu,
+# the map, level 1 left once and then won, the victory's rewards, the forced ad and home again
+# (the input file beside this script). The profile then holds level 1's coins and gems, the new frontier and the stamina the
+# battle took, and fortline-battle replays the battle from the commands the screen recorded.
+# FORTLINE, SAVEDUMP, BATTLE: the programs; FIXTURE: the prepared save files; WORK: a scratch folder.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/data/fortline)
+file(COPY ${FIXTURE}/NewCoreGame.dat ${FIXTURE}/NewMapMode.dat DESTINATION ${WORK}/data/fortline)
+set(ENV{XDG_DATA_HOME} ${WORK}/data)
+get_filename_component(here ${CMAKE_SCRIPT_MODE_FILE} DIRECTORY)
+include(${here}/../GameRuns.cmake)
+include(${here}/../battle/ReplayCheck.cmake)
+execute_process(COMMAND ${FORTLINE} --headless --input ${here}/campaign-loop.txt --events ${WORK}/events.jsonl
+                        --commands ${WORK}/commands.txt
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "fortline: exit ${status}\n${out}\n${err}")
+endif()
+file(READ ${WORK}/events.jsonl events)
+expect_match("${events}" "\"popup_opened\",\"path\":\"[^\"]*MapMode\"" "the campaign map")
+expect_match("${events}" "\"battle_end\",\"battle\":2,[^\n]*\"result\":\"VICTORY\"" "level 1 won at the second try")
+expect_match("${events}" "\"Action\":\"Impression\",\"AdsType\":\"Force\"[^\n]*\"Screen\":\"Victory\"" "the forced ad")
+expect_match("${events}" "\"popup_opened\",\"path\":\"[^\"]*Victory\"[^\n]*\n(.*\n)*[^\n]*\"scene_loaded\",\"scene\":\"scenes/Menu\""
+             "home after the victory")
+execute_process(COMMAND ${SAVEDUMP} ${WORK}/data/fortline/NewCoreGame.dat OUTPUT_VARIABLE profile)
+expect_match("${profile}" "  Coin: Int32 350\n" "the fixture's 250 coins and level 1's 100")
+expect_match("${profile}" "  Gem: Int32 5\n" "level 1's first-clear 5 gems")
+expect_match("${profile}" "  Stamina: Int32 290\n" "level 1's 5 stamina, twice, taken from the full 300")
+execute_process(COMMAND ${SAVEDUMP} ${WORK}/data/fortline/NewMapMode.dat OUTPUT_VARIABLE campaign)
+expect_match("${campaign}" "  CurLevel: Int32 1\n" "the frontier past level 1")
+battle_end(${WORK}/events.jsonl checksum result)
+expect_replay(${BATTLE} 1 ${WORK}/commands-2.txt "${checksum}" "${result}")  # the second battle

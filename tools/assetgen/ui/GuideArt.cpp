@@ -1,0 +1,86 @@
+#include "ui/GuideArt.h"
+
+#include "ui/UiPaint.h"
+
+namespace {
+
+using Paint::Rgb;
+
+const Rgb kSkin = Rgb::Hex("#FFD7B0");
+const Rgb kCuff = Rgb::Hex("#3D7BE0");
+
+// A gloved cartoon hand pointing straight down, its fingertip at the picture's bottom middle.
+void Hand(const GenContext& c) {
+  Paint::Canvas k(128, 160);
+  cairo_t* cr = k.cr;
+  Paint::Glow(cr, 64, 146, 26, Rgb::Hex("#FFF3B0").WithAlpha(0.8));
+  Paint::RoundedRect(cr, 30, 4, 68, 30, 8);
+  Paint::FillShadedPath(cr, kCuff, 3);
+  Paint::RoundedRect(cr, 26, 28, 76, 64, 24);
+  Paint::FillShadedPath(cr, kSkin, 3);
+  for (int i = 0; i < 3; ++i) {
+    const double x = 44 + i * 19;
+    Paint::TaperedCapsule(cr, x, 80, 10, x, 96, 9);
+    Paint::FillShadedPath(cr, kSkin, 3);
+  }
+  Paint::TaperedCapsule(cr, 30, 52, 10, 20, 76, 9);  // the thumb
+  Paint::FillShadedPath(cr, kSkin, 3);
+  Paint::TaperedCapsule(cr, 46, 84, 12, 46, 140, 11);  // the index finger
+  Paint::FillShadedPath(cr, kSkin, 3);
+  Paint::Ellipse(cr, 46, 134, 6, 4);
+  Paint::SetColour(cr, Rgb{1, 1, 1, 0.55});
+  cairo_fill(cr);
+  UiPaint::Save(c, "art/ui/guide-hand.png", k);
+}
+
+// A fat gold arrow pointing down, glowing.
+void Arrow(const GenContext& c) {
+  Paint::Canvas k(112, 128);
+  cairo_t* cr = k.cr;
+  Paint::Glow(cr, 56, 70, 56, Rgb::Hex("#FFE27A").WithAlpha(0.6));
+  cairo_move_to(cr, 36, 10);
+  cairo_line_to(cr, 76, 10);
+  cairo_line_to(cr, 76, 60);
+  cairo_line_to(cr, 100, 60);
+  cairo_line_to(cr, 56, 118);
+  cairo_line_to(cr, 12, 60);
+  cairo_line_to(cr, 36, 60);
+  cairo_close_path(cr);
+  Paint::FillShadedPath(cr, UiPaint::kGold, 4);
+  UiPaint::Save(c, "art/ui/guide-arrow.png", k);
+}
+
+// The spotlight's frame: a soft dark falloff outside a glowing gold rim, sliced.
+void Ring(const GenContext& c) {
+  constexpr int kSize = 192, kEdge = 48;
+  Paint::Canvas k(kSize, kSize);
+  cairo_t* cr = k.cr;
+  for (int i = 0; i < 12; ++i) {
+    const double inset = kEdge - 4.0 * i;
+    Paint::RoundedRect(cr, inset, inset, kSize - 2 * inset, kSize - 2 * inset, 28 + 4 * i);
+    cairo_set_line_width(cr, 5);
+    Paint::SetColour(cr, Rgb{0, 0, 0, 0.06 * i});
+    cairo_stroke(cr);
+  }
+  Paint::RoundedRect(cr, kEdge, kEdge, kSize - 2 * kEdge, kSize - 2 * kEdge, 28);
+  UiPaint::OutlinedStroke(cr, UiPaint::kGoldLight, 6, 2);
+  UiPaint::Save(c, "art/ui/guide-ring.png", k, {kEdge + 12, kEdge + 12, kEdge + 12, kEdge + 12});
+}
+
+// The bubble the guide speaks in: a warm parchment plate with a gold rim, sliced.
+void Bubble(const GenContext& c) {
+  Paint::Canvas k(120, 96);
+  cairo_t* cr = k.cr;
+  UiPaint::Plate(cr, 4, 4, 112, 88, 20, Rgb::Hex("#FFF6DE"), Rgb::Hex("#F0DDB2"), UiPaint::kGoldLight,
+                 UiPaint::kGoldDark, 5);
+  UiPaint::Save(c, "art/ui/guide-bubble.png", k, {30, 30, 30, 30});
+}
+
+}  // namespace
+
+void GenerateGuideArt(const GenContext& context) {
+  Hand(context);
+  Arrow(context);
+  Ring(context);
+  Bubble(context);
+}
