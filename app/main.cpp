@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/battle/BattleScene.h"
+#include "app/battle/Bot/ScreenBot.h"
 #include "app/devtools/Admin/Admin.h"
 #include "app/devtools/Gallery.h"
 #include "app/framework/FrontEnd.h"
@@ -28,7 +29,8 @@ namespace {
 
 constexpr const char* kLevelUsage =
     "  --level N           open campaign level N's battle (1 to 40) with the current profile\n"
-    "  --dev               a developer run: F9 opens the developer panel\n";
+    "  --dev               a developer run: F9 opens the developer panel\n"
+    "  --player bot        the headless bot plays the battle through the HUD's controls\n";
 
 // Takes a flag out of the arguments; answers whether it was there.
 bool TakeFlag(std::vector<std::string>& arguments, const std::string& flag) {
@@ -50,6 +52,16 @@ int TakeLevel(std::vector<std::string>& arguments) {
     throw RunOptionsError("--level needs a campaign level from 1 to 40, not '" + value + "'");
   arguments.erase(at, at + 2);
   return level - 1;
+}
+
+// Takes "--player bot" out of the arguments: whether the bot plays.
+bool TakeBotPlayer(std::vector<std::string>& arguments) {
+  auto at = std::find(arguments.begin(), arguments.end(), "--player");
+  if (at == arguments.end()) return false;
+  const std::string value = at + 1 == arguments.end() ? "" : *(at + 1);
+  if (value != "bot") throw RunOptionsError("--player takes bot, not '" + value + "'");
+  arguments.erase(at, at + 2);
+  return true;
 }
 
 // The logo, the loading screen and the first scene; or, for a developer, one scene at once.
@@ -75,10 +87,12 @@ int StartScenes(const RunOptions& options) {
 int main(int argc, char** argv) {
   RunOptions options;
   bool developer = false;
+  bool bot = false;
   try {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     GameManager::StartLevel = TakeLevel(arguments);
     developer = TakeFlag(arguments, "--dev");
+    bot = TakeBotPlayer(arguments);
     options = ParseRunOptions(arguments);
   } catch (const RunOptionsError& e) {
     std::fprintf(stderr, "fortline: %s\n%s%s", e.what(), RunUsage(), kLevelUsage);
@@ -126,7 +140,8 @@ int main(int argc, char** argv) {
     Log::Error(std::string("The front end failed to start: ") + e.what());
     return 1;
   }
-  game.SetDirector(run.get());
+  ScreenBot screenBot(*run);
+  game.SetDirector(bot ? static_cast<FrameDirector*>(&screenBot) : run.get());
   game.Run();
   return run->Finish();
 }

@@ -74,6 +74,7 @@ void BotBrain::OnTick(Sim::Frame& f, BotHands& hands) {
   const Battlefield view = Look(f);
   if (CastSkill(f, hands, view)) return;
   if (GiveOrder(f, hands, view)) return;
+  if (PlaceFlag(f, hands, view)) return;
   if (!GoldSettled(f)) return;
   if (Build(f, hands, view)) return;
   // While the next mine level is due, the gold waits for it.
@@ -272,6 +273,22 @@ bool BotBrain::GiveOrder(Sim::Frame& f, BotHands& hands, const Battlefield& view
   order_ = static_cast<int>(want);
   lastOrderTick_ = Tick(f);
   return true;
+}
+
+bool BotBrain::PlaceFlag(Sim::Frame& f, BotHands& hands, const Battlefield& view) {
+  if (order_ == static_cast<int>(Sim::SuperCommandType::Attack)) return false;
+  // A new squad waits a little back towards the base, where the wall covers it.
+  const FixedVector3 base = Sim::MatchConfig(f).HumanBasePos;
+  for (const OwnConstruction& c : view.Constructions) {
+    if (std::find(flagged_.begin(), flagged_.end(), c.Entity) != flagged_.end()) continue;
+    const FixedVector3* site = At(loadout_.BuildSites, c.Site);
+    if (!site) continue;
+    const FixedVector3 back = *site + (base - *site) / Fixed::FromInt(4);
+    if (!hands.MoveFlag(c.Entity, {back.X, Fixed::Zero(), back.Z})) return false;
+    flagged_.push_back(c.Entity);
+    return true;
+  }
+  return false;
 }
 
 void BotBrain::Note(const Sim::Frame& f, const char* format, const char* what) const {

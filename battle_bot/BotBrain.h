@@ -58,6 +58,7 @@ class BotBrain {
   std::optional<Sim::FixedVector3> SkillTarget(Sim::Frame& f, const SelectedSkill& skill,
                                                const Battlefield& view) const;
   bool GiveOrder(Sim::Frame& f, BotHands& hands, const Battlefield& view);
+  bool PlaceFlag(Sim::Frame& f, BotHands& hands, const Battlefield& view);
 
   // One line in the journal: the time and what was done.
   void Note(const Sim::Frame& f, const char* format, const char* what) const;
@@ -73,6 +74,7 @@ class BotBrain {
   std::vector<PendingBuild> builds_;
   std::vector<PendingPurchase> purchases_;
   std::vector<SkillState> skills_;
+  std::vector<Sim::EntityHandle> flagged_;  // constructions whose flag has been placed
 };
 
 }  // namespace Players

@@ -26,6 +26,8 @@ class BotHands {
   // `target` is the aimed point of a drag skill, the origin for a press skill.
   virtual bool Cast(const SelectedSkill& skill, Sim::FixedVector3 target) = 0;
   virtual bool Order(Sim::SuperCommandType order) = 0;
+  // The construction's rally flag to a ground point.
+  virtual bool MoveFlag(Sim::EntityHandle construction, Sim::FixedVector3 to) = 0;
 };
 
 }  // namespace Players

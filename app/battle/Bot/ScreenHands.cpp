@@ -8,8 +8,12 @@
 #include "app/battle/Hud/JoyGoldUpGradeGUI.h"
 #include "app/battle/Hud/JoyTroopButtonManager.h"
 #include "app/battle/PlayerSkills/UtilDrag.h"
+#include "app/battle/Rally/ConstructorFomationFlag.h"
+#include "app/battle/Sites/ConstructionManager.h"
 #include "app/battle/Sites/ConstructorGUIItem.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/views/SimMath.h"
 
 namespace {
 
@@ -18,6 +22,10 @@ constexpr int kFinger = 0;  // the bot plays with the mouse
 constexpr int kMenuOpenFrames = 3;
 // A drag as a hand makes it, frames from press to release.
 constexpr int kDragFrames = 12;
+// Where a hand takes a flag: the roundel on its cloth, above the pole's foot.
+constexpr float kFlagGripHeight = ConstructorFomationFlag::IconAt.y;
+// The farthest one pan of the ground drags, in pixels.
+constexpr float kPanPixels = 320;
 
 }  // namespace
 
@@ -43,6 +51,20 @@ void ScreenHands::Drag(Engine::Vector2 from, Engine::Vector2 to, int frames) {
     Then(i, [at] { Engine::Input::QueueMove(kFinger, at); });
   }
   Then(frames + 1, [to] { Engine::Input::QueueUp(kFinger, to); });
+}
+
+std::optional<Engine::Vector2> ScreenHands::Sight(Sim::FixedVector3 ground) {
+  const std::optional<Engine::Vector2> at = ScreenBotPoints::GroundPoint(ground);
+  if (!at) return std::nullopt;
+  if (ScreenBotPoints::OnScreen(*at)) return at;
+  // Grab the open ground in the middle and pull the point towards it.
+  const Engine::Vector2 middle{static_cast<float>(Engine::Screen::Width()) / 2,
+                               static_cast<float>(Engine::Screen::Height()) / 2};
+  Engine::Vector2 pull = middle - *at;
+  const float length = pull.Length();
+  if (length > kPanPixels) pull = pull * (kPanPixels / length);
+  Drag(middle, middle + pull, kDragFrames);
+  return std::nullopt;
 }
 
 bool ScreenHands::Affords(int32_t cost) {
@@ -96,9 +118,26 @@ bool ScreenHands::Cast(const Players::SelectedSkill& skill, Sim::FixedVector3 ta
     Tap(*button);
     return true;
   }
-  const std::optional<Engine::Vector2> aim = ScreenBotPoints::GroundPoint(target);
+  const std::optional<Engine::Vector2> aim = Sight(target);
   if (!aim) return false;
   Drag(*button, *aim, kDragFrames);
+  return true;
+}
+
+bool ScreenHands::MoveFlag(Sim::EntityHandle construction, Sim::FixedVector3 to) {
+  if (Busy()) return false;
+  const ConstructionEntry* entry = ConstructionManager::FindAlly(construction);
+  if (!entry || !entry->Flag || !entry->Flag->CacheTransform) return false;
+  const Engine::Vector3 foot = entry->Flag->CacheTransform->Position();
+  const std::optional<Engine::Vector2> grip =
+      ScreenBotPoints::WorldPoint(foot + Engine::Vector3{0, kFlagGripHeight, 0});
+  if (!grip || !ScreenBotPoints::OnScreen(*grip)) {
+    Sight(Engine::ToFixedVector3(foot));
+    return false;
+  }
+  const std::optional<Engine::Vector2> drop = Sight(to);
+  if (!drop) return false;
+  Drag(*grip, *drop, kDragFrames);
   return true;
 }
 

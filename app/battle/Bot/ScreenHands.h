@@ -3,6 +3,7 @@
 // a tap or a drag of the mouse found where the interface shows it. The controls send the
 // commands through the player control, as they do for a person.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "battle_bot/BotHands.h"
@@ -25,6 +26,7 @@ class ScreenHands : public Players::BotHands {
   bool UpgradeGoldMine(int32_t price) override;
   bool Cast(const Players::SelectedSkill& skill, Sim::FixedVector3 target) override;
   bool Order(Sim::SuperCommandType order) override;
+  bool MoveFlag(Sim::EntityHandle construction, Sim::FixedVector3 to) override;
 
  private:
   struct Step {
@@ -35,6 +37,9 @@ class ScreenHands : public Players::BotHands {
   void Then(int after, std::function<void()> act);
   void Tap(Engine::Vector2 screen);
   void Drag(Engine::Vector2 from, Engine::Vector2 to, int frames);
+  // Where a ground point shows; when it does not, the hand drags the ground to bring it nearer
+  // (and answers nothing), as a player pans before pressing.
+  std::optional<Engine::Vector2> Sight(Sim::FixedVector3 ground);
   // Whether the gold the HUD has left covers `cost`.
   static bool Affords(int32_t cost);
 

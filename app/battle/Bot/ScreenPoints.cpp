@@ -6,15 +6,22 @@
 namespace ScreenBotPoints {
 
 std::optional<Engine::Vector2> GroundPoint(Sim::FixedVector3 ground) {
-  const Engine::Camera* camera = Engine::Camera::Main();
-  if (!camera) return std::nullopt;
   Engine::Vector3 world = Engine::ToVector3(ground);
   world.y = 0;
+  return WorldPoint(world);
+}
+
+std::optional<Engine::Vector2> WorldPoint(Engine::Vector3 world) {
+  const Engine::Camera* camera = Engine::Camera::Main();
+  if (!camera) return std::nullopt;
   const Engine::Vector3 p = camera->WorldToScreenPoint(world);
-  const Engine::Rect screen(0, 0, static_cast<float>(Engine::Screen::Width()),
-                            static_cast<float>(Engine::Screen::Height()));
-  if (p.z <= camera->nearClip || !screen.Contains({p.x, p.y})) return std::nullopt;
+  if (p.z <= camera->nearClip) return std::nullopt;
   return Engine::Vector2{p.x, p.y};
+}
+
+bool OnScreen(Engine::Vector2 point) {
+  return Engine::Rect(0, 0, static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()))
+      .Contains(point);
 }
 
 }  // namespace ScreenBotPoints

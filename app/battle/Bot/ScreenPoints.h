@@ -27,7 +27,10 @@ std::optional<Engine::Vector2> ButtonOf(const std::function<bool(const T&)>& wan
   return std::nullopt;
 }
 
-// Where a ground point shows, when it does.
+// Where a ground point falls on the screen's plane, on the screen or beyond its edges; nothing
+// behind the camera.
 std::optional<Engine::Vector2> GroundPoint(Sim::FixedVector3 ground);
+std::optional<Engine::Vector2> WorldPoint(Engine::Vector3 world);
+bool OnScreen(Engine::Vector2 point);
 
 }  // namespace ScreenBotPoints

@@ -17,7 +17,9 @@ void WriteSteadyProfile(const Players::Loadout& loadout, const MenuTables& table
     }
   }
   const std::vector<SkillContain>& skills = tables.SkillConfig.Skills;
+  // Only the loadout's skills hold charges, so the empty slots take no other.
   profile.SelectSkill.clear();
+  for (UltiStat& record : profile.UltiStat) record.Amount = 0;
   for (const Players::SelectedSkill& chosen : loadout.Skills) {
     for (size_t i = 0; i < skills.size() && i < profile.UltiStat.size(); ++i) {
       if (skills[i].NameSkill != chosen.Name) continue;

@@ -16,6 +16,8 @@ class CommandHands : public BotHands {
   bool UpgradeGoldMine(int32_t price) override;
   bool Cast(const SelectedSkill& skill, Sim::FixedVector3 target) override;
   bool Order(Sim::SuperCommandType order) override;
+  // The tool's bot leaves the flags where the constructions plant them.
+  bool MoveFlag(Sim::EntityHandle, Sim::FixedVector3) override { return false; }
 
  private:
   bool Pay(int32_t cost);
