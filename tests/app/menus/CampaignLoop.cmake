@@ -7,6 +7,8 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data/fortline)
 file(COPY ${FIXTURE}/NewCoreGame.dat ${FIXTURE}/NewMapMode.dat DESTINATION ${WORK}/data/fortline)
 set(ENV{XDG_DATA_HOME} ${WORK}/data)
+# The local ads load at once: a headless run is faster than the real seconds an ad takes.
+file(WRITE ${WORK}/data/fortline/services.json "{\"ads\": {\"loadSeconds\": 0.01, \"breakSeconds\": 2}}")
 get_filename_component(here ${CMAKE_SCRIPT_MODE_FILE} DIRECTORY)
 include(${here}/../GameRuns.cmake)
 include(${here}/../battle/ReplayCheck.cmake)
