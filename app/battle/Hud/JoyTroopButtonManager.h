@@ -55,6 +55,7 @@ class JoyTroopButtonManager : public Engine::Component {
   void OnButtonRelease();
 
  protected:
+  using Engine::Component::OnUpdate;  // the per-frame hook; the HUD drives this one with the gold
   void OnFirstFrame() override;
 
  private:

@@ -11,7 +11,6 @@ using namespace Engine;
 
 namespace {
 
-const Color kShade(0.02f, 0.03f, 0.08f, 0.45f);
 
 template <class T>
 std::function<void()> Call(T& target, void (T::*action)()) {
