@@ -1,23 +1,16 @@
 # The campaign loop by taps in the built game: from a profile past the tutorial, the main menu,
 # the map, level 1 left once and then won, the victory's rewards, the forced ad and home again
-# (the input file beside this script). The profile then holds level 1's coins and gems, the new frontier and the stamina the
-# battle took, and fortline-battle replays the battle from the commands the screen recorded.
+# (the input file beside this script). The profile then holds level 1's coins and gems, the new
+# frontier and the stamina the battles took, and fortline-battle replays the won battle from the
+# commands the screen recorded.
 # FORTLINE, SAVEDUMP, BATTLE: the programs; FIXTURE: the prepared save files; WORK: a scratch folder.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/data/fortline)
-file(COPY ${FIXTURE}/NewCoreGame.dat ${FIXTURE}/NewMapMode.dat DESTINATION ${WORK}/data/fortline)
-set(ENV{XDG_DATA_HOME} ${WORK}/data)
-# The local ads load at once: a headless run is faster than the real seconds an ad takes.
-file(WRITE ${WORK}/data/fortline/services.json "{\"ads\": {\"loadSeconds\": 0.01, \"breakSeconds\": 2}}")
 get_filename_component(here ${CMAKE_SCRIPT_MODE_FILE} DIRECTORY)
 include(${here}/../GameRuns.cmake)
 include(${here}/../battle/ReplayCheck.cmake)
-execute_process(COMMAND ${FORTLINE} --headless --input ${here}/campaign-loop.txt --events ${WORK}/events.jsonl
-                        --commands ${WORK}/commands.txt
-                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "fortline: exit ${status}\n${out}\n${err}")
-endif()
+start_from_fixture()
+# The local ads load at once: a headless run is faster than the real seconds an ad takes.
+file(WRITE ${WORK}/data/fortline/services.json "{\"ads\": {\"loadSeconds\": 0.01, \"breakSeconds\": 2}}")
+play_input(${here}/campaign-loop.txt ${WORK}/events.jsonl --commands ${WORK}/commands.txt)
 file(READ ${WORK}/events.jsonl events)
 expect_match("${events}" "\"popup_opened\",\"path\":\"[^\"]*MapMode\"" "the campaign map")
 expect_match("${events}" "\"battle_end\",\"battle\":2,[^\n]*\"result\":\"VICTORY\"" "level 1 won at the second try")

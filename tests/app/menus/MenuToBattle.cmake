@@ -1,16 +1,10 @@
 # Plays the menu to the battle and home in the built game: a profile past the tutorial, the input file
 # beside this script, then the events and the profile as savedump prints it.
 # FORTLINE, SAVEDUMP: the programs; FIXTURE: the prepared save files; WORK: a scratch folder.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/data/fortline)
-file(COPY ${FIXTURE}/NewCoreGame.dat ${FIXTURE}/NewMapMode.dat DESTINATION ${WORK}/data/fortline)
-set(ENV{XDG_DATA_HOME} ${WORK}/data)
 get_filename_component(here ${CMAKE_SCRIPT_MODE_FILE} DIRECTORY)
-execute_process(COMMAND ${FORTLINE} --headless --input ${here}/menu-to-battle.txt --events ${WORK}/events.jsonl
-                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "fortline: exit ${status}\n${out}\n${err}")
-endif()
+include(${here}/../GameRuns.cmake)
+start_from_fixture()
+play_input(${here}/menu-to-battle.txt ${WORK}/events.jsonl)
 file(STRINGS ${WORK}/events.jsonl events)
 set(seen "")
 foreach(event IN LISTS events)

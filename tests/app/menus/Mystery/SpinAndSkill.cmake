@@ -1,16 +1,10 @@
 # The mystery spin and the skill screen in the built game, from a profile past the tutorial on a
 # new day after three battles, with two charges of War Drums: one prize is granted, the skill
 # takes the first slot. FORTLINE, SAVEDUMP: the programs; FIXTURE: the save files; WORK: scratch.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/data/fortline)
-file(COPY ${FIXTURE}/NewCoreGame.dat ${FIXTURE}/NewMapMode.dat DESTINATION ${WORK}/data/fortline)
-set(ENV{XDG_DATA_HOME} ${WORK}/data)
 get_filename_component(here ${CMAKE_SCRIPT_MODE_FILE} DIRECTORY)
-execute_process(COMMAND ${FORTLINE} --headless --input ${here}/spin-and-skill.txt --events ${WORK}/events.jsonl
-                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "fortline: exit ${status}\n${out}\n${err}")
-endif()
+include(${here}/../../GameRuns.cmake)
+start_from_fixture()
+play_input(${here}/spin-and-skill.txt ${WORK}/events.jsonl)
 # Every step of the script found what it taps: the spin, the claim, the card and its select button.
 file(READ ${WORK}/events.jsonl events)
 string(REGEX MATCH "\"type\":\"script_failure\"[^\n]*" failure "${events}")

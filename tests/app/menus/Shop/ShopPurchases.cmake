@@ -1,17 +1,10 @@
 # Buys through the shop in the built game: a profile past the tutorial, the input file beside this
 # script, then the profile as savedump prints it and the reopened shop's cells.
 # FORTLINE, SAVEDUMP: the programs; FIXTURE: the prepared save files; WORK: a scratch folder.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/data/fortline)
-file(COPY ${FIXTURE}/NewCoreGame.dat ${FIXTURE}/NewMapMode.dat DESTINATION ${WORK}/data/fortline)
-set(ENV{XDG_DATA_HOME} ${WORK}/data)
 get_filename_component(here ${CMAKE_SCRIPT_MODE_FILE} DIRECTORY)
-execute_process(COMMAND ${FORTLINE} --headless --input ${here}/shop-purchases.txt --events ${WORK}/events.jsonl
-                        --ui-dump 1040:${WORK}/reopened.json
-                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "fortline: exit ${status}\n${out}\n${err}")
-endif()
+include(${here}/../../GameRuns.cmake)
+start_from_fixture()
+play_input(${here}/shop-purchases.txt ${WORK}/events.jsonl --ui-dump 1040:${WORK}/reopened.json)
 # 250 coins and no gems before: +80 gems from the store, then 50 of them for 1,400 coins; the
 # cancelled store purchase changed nothing.
 execute_process(COMMAND ${SAVEDUMP} ${WORK}/data/fortline/NewCoreGame.dat OUTPUT_VARIABLE dump RESULT_VARIABLE status)
