@@ -1,11 +1,10 @@
+#include "app/framework/ResourceManagement/PlayClip.h"
 #include "app/framework/Confirm/ConfirmPopup.h"
 
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/GameManager.h"
-#include "app/framework/ResourceManagement/CatalogLoadManager.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "app/progression/StatFormulas.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Tweens.h"
 
 using namespace Engine;
@@ -45,14 +44,7 @@ void ConfirmPopup::FillStats() {
   }
 }
 
-void ConfirmPopup::Play(const char* clip) {
-  if (!Sounds) return;
-  try {
-    if (auto sound = CatalogLoadManager::GetAssetSync<AudioClip>(clip)) Sounds->PlayOneShot(sound);
-  } catch (const std::exception& e) {
-    Log::Warning(std::string("confirmation sound missing: ") + e.what());
-  }
-}
+void ConfirmPopup::Play(const char* clip) { PlayClipOn(Sounds, clip, "confirmation"); }
 
 void ConfirmPopup::SlideIn() {
   if (Fx) Fx->SetActive(true);

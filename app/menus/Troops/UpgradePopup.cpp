@@ -1,3 +1,4 @@
+#include "app/framework/ResourceManagement/PlayClip.h"
 #include "app/menus/Troops/UpgradePopup.h"
 
 #include "app/framework/Confirm/ConfirmPopup.h"
@@ -5,12 +6,10 @@
 #include "app/framework/DataStore/MapModeDataManager.h"
 #include "app/framework/GameManager.h"
 #include "app/framework/Observer.h"
-#include "app/framework/ResourceManagement/CatalogLoadManager.h"
 #include "app/menus/MainTabManager.h"
 #include "app/menus/Troops/ShopTroopManager.h"
 #include "app/menus/Troops/TroopTrades.h"
 #include "app/progression/StatFormulas.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
 using namespace Engine;
@@ -179,11 +178,4 @@ void UpgradePopup::DoUpdate() {
   Show(UpgradeFx, false);
 }
 
-void UpgradePopup::Play(const char* clip) {
-  if (!Sounds) return;
-  try {
-    if (auto sound = CatalogLoadManager::GetAssetSync<AudioClip>(clip)) Sounds->PlayOneShot(sound);
-  } catch (const std::exception& e) {
-    Log::Warning(std::string("upgrade sound missing: ") + e.what());
-  }
-}
+void UpgradePopup::Play(const char* clip) { PlayClipOn(Sounds, clip, "upgrade"); }
