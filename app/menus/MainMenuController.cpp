@@ -5,6 +5,7 @@
 #include "app/framework/ForceUpdateCheck.h"
 #include "app/framework/FrontUtils.h"
 #include "app/framework/GameManager.h"
+#include "app/framework/MenuGuide.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "app/menus/MainTabManager.h"
 #include "app/menus/MenuAudio.h"
@@ -169,7 +170,8 @@ void MainMenuController::DeactiveFxSkill() {
 // After the opening, the first that applies: the forced update, the free mystery spin of a
 // new day, the screen the last battle recommended.
 void MainMenuController::ShowForcePopup() {
-  if (!GameManager::InstanceExists()) return;
+  // A menu tutorial leads the way instead.
+  if (!GameManager::InstanceExists() || MenuGuide::Running()) return;
   GameManager& game = *GameManager::Instance();
   MainTabManager* tabs = Tabs();
   const auto hasRow = [tabs](PUType type) {

@@ -44,6 +44,11 @@ TroopModelButton& DeckSlot(GameObject& deck, int index) {
   GameObject& notice = CreateUi(slot, "UnlockAt", UiBox::At({0.5f, 0}, {kSlotWidth - 16, 30}, {0, 26}));
   troop.LevelUnlockTxt = &Label(notice, "Text", UiBox::Fill(), "", 22, kGold);
   troop.UnlockAtlevel = &notice;
+  // The slots the menu tutorials fill: the second, third and fourth.
+  constexpr HighLightMarkType kSlotMarks[] = {HighLightMarkType::NONE, HighLightMarkType::ADD_TROOP_MAIN_MENU,
+                                              HighLightMarkType::ADD_TROOP_2_MAIN_MENU,
+                                              HighLightMarkType::ADD_TROOP_3_MAIN_MENU, HighLightMarkType::NONE};
+  if (kSlotMarks[index] != HighLightMarkType::NONE) MarkForTutorial(button, kSlotMarks[index]);
   Ref<TroopModelButton> self(&troop);
   button.onClick.push_back([self] {
     if (self.Exists()) self->OpenEquipTroop();
@@ -122,10 +127,13 @@ void BuildMainMenuPopup(GameObject& root) {
       MenuLook::Button(bottom, "Troops", UiBox::At({0.5f, 0.5f}, {210, 84}, {-40, -4}), "art/ui/button-blue.png",
                        "Troops 部队", call(&MainMenuController::OpenTroopShop), 28);
   menu.Noti = &Picture(troops.Object(), "Badge", UiBox::At({1, 1}, {44, 44}, {-8, -6}), "art/icons/star.png");
-  MenuLook::Button(bottom, "SkillsButton", UiBox::At({0.5f, 0.5f}, {210, 84}, {190, -4}), "art/ui/button-blue.png",
-                   "Skills 技能", call(&MainMenuController::OpenSkill), 28);
+  EffectClickButton& skillsButton =
+      MenuLook::Button(bottom, "SkillsButton", UiBox::At({0.5f, 0.5f}, {210, 84}, {190, -4}), "art/ui/button-blue.png",
+                       "Skills 技能", call(&MainMenuController::OpenSkill), 28);
   EffectClickButton& play =
       MenuLook::Button(bottom, "Play", UiBox::At({1, 0.5f}, {300, 116}, {-190, 8}), "art/ui/button-gold.png",
                        "PLAY 开始", call(&MainMenuController::OpenMapMode), 44);
   play.Type = MenuSound::CHANGE_TAB;
+  MarkForTutorial(play, HighLightMarkType::BUTTON_PLAY);
+  MarkForTutorial(skillsButton, HighLightMarkType::SKILL_GROUPE);
 }

@@ -1,5 +1,6 @@
 #include "app/menus/MenuLook.h"
 
+#include "app/framework/GuideMarks.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 
 using namespace Engine;
@@ -31,6 +32,13 @@ EffectClickButton& Button(GameObject& parent, std::string name, const UiBox& box
   if (onClick) button.onClick.push_back(std::move(onClick));
   if (!label.empty()) Label(object, "Label", UiBox::Fill(), label, fontSize);
   return button;
+}
+
+void MarkForTutorial(EffectClickButton& button, HighLightMarkType kind, float margin) {
+  const auto* rect = button.Object().GetComponent<RectTransform>();
+  const Vector2 size = (rect ? rect->sizeDelta : Vector2{}) + Vector2{margin, margin} * 2;
+  GuideMarks::Button(button.Object(), kind, button);
+  GuideMarks::Place(button.Object(), kind, size * 2, size);
 }
 
 }  // namespace MenuLook

@@ -1,40 +1,19 @@
 #include "app/tutorial/FirstBattleScript.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include "app/tutorial/AuthoredFields.h"
 
 namespace {
 
+using AuthoredFields::EnumField;
+using AuthoredFields::Fail;
+using AuthoredFields::Field;
 using nlohmann::json;
-
-[[noreturn]] void Fail(const std::string& where, const std::string& why) { throw ScriptError(where + ": " + why); }
 
 Engine::Vector3 PointOf(const json& value, const std::string& where) {
   if (!value.is_array() || value.size() != 3) Fail(where, "a point is three numbers [x, y, z], not " + value.dump());
   for (const json& n : value)
     if (!n.is_number()) Fail(where, "a point is three numbers [x, y, z], not " + value.dump());
   return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
-}
-
-template <class T>
-T Field(const json& record, const char* name, T fallback, const std::string& where) {
-  auto it = record.find(name);
-  if (it == record.end()) return fallback;
-  try {
-    return it->get<T>();
-  } catch (const json::exception&) {
-    Fail(where + " " + name, "has the wrong type: " + it->dump());
-  }
-}
-
-template <class E, class Lookup>
-E EnumField(const json& record, const char* name, E fallback, Lookup lookup, const std::string& where) {
-  const std::string text = Field<std::string>(record, name, "", where);
-  if (text.empty()) return fallback;
-  const auto value = lookup(text);
-  if (!value) Fail(where + " " + name, "no such kind \"" + text + "\"");
-  return *value;
 }
 
 TutorialStep StepOf(const json& record, const std::map<std::string, Engine::Vector3>& marks, const std::string& where) {
@@ -91,9 +70,5 @@ FirstBattleScript FirstBattleScript::Parse(const std::string& text, const std::s
 }
 
 FirstBattleScript FirstBattleScript::Load(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) Fail(path, "cannot be read");
-  std::stringstream text;
-  text << file.rdbuf();
-  return Parse(text.str(), path);
+  return Parse(AuthoredFields::ReadText(path), path);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/tutorial/AuthoredFields.h"
 #include "app/tutorial/TutorialStep.h"
 
 // The first battle as authored in tutorial/FirstBattle.json: its steps in order, the scene's
@@ -23,8 +23,4 @@ struct FirstBattleScript {
   // Throws ScriptError naming the file, the step and the field at fault.
   static FirstBattleScript Parse(const std::string& text, const std::string& where);
   static FirstBattleScript Load(const std::string& path);
-};
-
-struct ScriptError : std::runtime_error {
-  using std::runtime_error::runtime_error;
 };

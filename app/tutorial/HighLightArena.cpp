@@ -27,6 +27,7 @@ void Pane(Engine::GameObject& frame, const char* name, Engine::Vector2 anchorMin
 
 HighLightArena& HighLightArena::Create(Engine::GameObject& parent, bool round) {
   Engine::GameObject& frame = Engine::CreateUi(parent, "HighLight", Engine::UiBox::At({0.5f, 0.5f}, {0, 0}));
+  auto& arena = frame.AddComponent<HighLightArena>();
   if (round) {
     // The hole's picture fades from clear to the panes' shade at its rim.
     Engine::AddImage(Engine::CreateUi(frame, "Hole", Engine::UiBox::Fill()), LayoutSprite(GuideArt::RoundHole))
@@ -40,8 +41,8 @@ HighLightArena& HighLightArena::Create(Engine::GameObject& parent, bool round) {
   if (!round) {
     Engine::GameObject& rim = Engine::CreateUi(frame, "Rim", {{0, 0}, {1, 1}, {2 * kRim, 2 * kRim}, {}, {0.5f, 0.5f}});
     Engine::AddImage(rim, LayoutSprite(GuideArt::Ring)).raycastTarget = false;
+    arena.rim_ = &rim;
   }
-  auto& arena = frame.AddComponent<HighLightArena>();
   arena.myRect = frame.GetComponent<Engine::RectTransform>();
   arena.canvasG = &frame.AddComponent<Engine::CanvasGroup>();
   arena.canvasG->blocksRaycasts = false;
@@ -105,7 +106,10 @@ void HighLightArena::OnUpdate() {
   if (size_.zeroAtEnd) SetSize({});
 }
 
-void HighLightArena::SetSize(Engine::Vector2 size) { myRect->sizeDelta = {std::round(size.x), std::round(size.y)}; }
+void HighLightArena::SetSize(Engine::Vector2 size) {
+  myRect->sizeDelta = {std::round(size.x), std::round(size.y)};
+  if (rim_) rim_->SetActive(myRect->sizeDelta.x > 0 && myRect->sizeDelta.y > 0);
+}
 
 void HighLightArena::MoveTo(Engine::Vector2 screen) {
   const Engine::Vector2 at = AnchoredPointOf(*myRect, screen);

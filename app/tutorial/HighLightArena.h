@@ -46,5 +46,6 @@ class HighLightArena : public Engine::Component {
     bool unscaled = true, zeroAtEnd = false, running = false;
   };
   Tween size_;
+  Engine::GameObject* rim_ = nullptr;  // goes with a lit rectangle shrunk to nothing
   float fadeTo_ = 1;
 };

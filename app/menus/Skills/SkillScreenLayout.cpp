@@ -58,6 +58,7 @@ SkillInfoContent& Info(GameObject& area, SkillTabContent& tab) {
   info.DescriptionTxt->wrap = true;
   info.SelectButton = &MenuLook::Button(panel, "Select", UiBox::At({0.5f, 0}, {260, 86}, {0, 70}),
                                         "art/ui/button-green.png", "SELECT", [&info] { info.OnClickSelectSkill(); });
+  MenuLook::MarkForTutorial(*info.SelectButton, HighLightMarkType::BUTTON_SELECT);
   panel.SetActive(false);
   return info;
 }

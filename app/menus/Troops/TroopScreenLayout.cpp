@@ -263,12 +263,15 @@ TroopInfoContent& InfoPanel(GameObject& right, ShopTroopManager& screen) {
   info.Currency = &coinOnly;
   info.Purchase = &MenuLook::Button(box, "Purchase", UiBox::At({0.5f, 0}, {300, 92}, {0, 70}), "art/ui/button-gold.png",
                                     "", Call(self, &TroopInfoContent::OpenPopupUpgrade));
+  MarkForTutorial(*info.Upgrade, HighLightMarkType::UPGRADE);
+  MarkForTutorial(*info.Purchase, HighLightMarkType::PURCHASE);
   Label(info.Purchase->Object(), "Label", UiBox::At({0.5f, 0.5f}, {280, 40}, {0, 16}), "Recruit 招募", 30, kInk);
   info.CoinPurchaseTxt = &PriceTag(info.Purchase->Object(), "Coin", "art/ui/icon_coin.png", {0, -20});
   EffectClickButton& select =
       MenuLook::Button(box, "Select", UiBox::At({0.5f, 0}, {300, 92}, {0, 70}), "art/ui/button-blue.png", "Deploy 上阵",
                        Call(self, &TroopInfoContent::OpenSelectTroop), 30);
   info.Select = &select.Object();
+  MarkForTutorial(select, HighLightMarkType::BUTTON_COMFIM);
   GameObject& lock = CreateUi(box, "UnlockAtLevel", UiBox::At({0.5f, 0}, {320, 80}, {0, 70}));
   Picture(lock, "Back", UiBox::Fill(), "art/ui/panel-inner.png");
   Picture(lock, "Icon", UiBox::At({0, 0.5f}, {48, 48}, {44, 0}), "art/icons/lock.png");
@@ -300,6 +303,7 @@ void BuildShopTroop(GameObject& root) {
   EffectClickButton& back = MenuLook::Button(root, "Back", UiBox::At({0, 1}, {84, 84}, {60, -52}),
                                              "art/ui/frame-slot.png", "", Call(self, &ShopTroopManager::Close));
   Picture(back.Object(), "Icon", UiBox::At({0.5f, 0.5f}, {56, 56}), "art/icons/arrow-left.png");
+  MarkForTutorial(back, HighLightMarkType::BUTTON_CLOSE_SHOP_TROOP, 12);
 }
 
 }  // namespace

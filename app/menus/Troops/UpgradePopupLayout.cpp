@@ -104,6 +104,8 @@ void BuildUpgradePopup(GameObject& root) {
                                         });
   MenuLook::Label(popup.PurchaseBtn->Object(), "Label", UiBox::At({0.5f, 0.5f}, {280, 40}, {0, 16}), "Buy 购买", 30,
                   MenuLook::kInk);
+  MenuLook::MarkForTutorial(*popup.UpgradeBtn, HighLightMarkType::UPGRADE_CONFIRM);
+  MenuLook::MarkForTutorial(*popup.PurchaseBtn, HighLightMarkType::PURCHASE_POPUP);
   popup.PurchaseCoinTxt = &Price(popup.PurchaseBtn->Object(), "Coin", "art/ui/icon_coin.png", {0, -20});
   GameObject& badge = CreateUi(panel, "MaxLevel", UiBox::At({0.5f, 0}, {300, 80}, {-300, 58}));
   MenuLook::Picture(badge, "Ribbon", UiBox::Fill(), "art/ui/ribbon.png");

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/tutorial/Marks/HighLightMarkType.h"
+#include "app/framework/HighLightMarkType.h"
 
 enum class OnbroadingStepType {
   None = 0,
