@@ -136,4 +136,5 @@ void BuildMainMenuPopup(GameObject& root) {
   play.Type = MenuSound::CHANGE_TAB;
   MarkForTutorial(play, HighLightMarkType::BUTTON_PLAY);
   MarkForTutorial(skillsButton, HighLightMarkType::SKILL_GROUPE);
+  MarkForTutorial(troops, HighLightMarkType::TROOP_INFO);
 }

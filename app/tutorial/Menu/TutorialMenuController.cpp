@@ -19,7 +19,7 @@ namespace {
 constexpr int kSortingOrder = 600;  // over the menu's popups and their dimming
 }
 
-TutorialMenuController& TutorialMenuController::Create(Engine::World& world) {
+TutorialMenuController& TutorialMenuController::Build(Engine::World& world) {
   Engine::GameObject& canvas = CreateGuideCanvas(world, "TutorialMenuController", kSortingOrder);
   auto& tutorial = canvas.AddComponent<TutorialMenuController>();
   tutorial.HighLight = &HighLightArena::Create(canvas);
@@ -35,6 +35,11 @@ TutorialMenuController& TutorialMenuController::Create(Engine::World& world) {
   tap.SetActive(false);
   tutorial.Bubble = &TutorialTextHelpContain::Create(canvas, "Bubble", Engine::UiBox::At({0.5f, 0.5f}, {720, 120}));
   tutorial.Hand = &ScreenAnchor::Create(canvas, "Hand", GuideArt::TapHand, {92, 110}, {0.2f, 0.9f}, {8.4f, -14});
+  return tutorial;
+}
+
+TutorialMenuController& TutorialMenuController::Create(Engine::World& world) {
+  TutorialMenuController& tutorial = Build(world);
   try {
     MenuTutorials authored = MenuTutorials::Load(Engine::Assets::ResolveFile(StepsFile));
     tutorial.TutorialLevel = std::move(authored.Tutorials);
@@ -42,7 +47,7 @@ TutorialMenuController& TutorialMenuController::Create(Engine::World& world) {
   } catch (const std::exception& e) {
     Engine::Log::Error(std::string("the menu tutorials cannot start: ") + e.what());
   }
-  if (!tutorial.Choose()) world.Destroy(canvas);
+  if (!tutorial.Choose()) world.Destroy(tutorial.Object());
   return tutorial;
 }
 
@@ -94,10 +99,8 @@ void TutorialMenuController::OnUpdate() {
   Finish();
 }
 
-void TutorialMenuController::OnDestroy() {
-  // Left half way (into a battle): the buttons it lifted go back, without its listeners.
+void TutorialMenuController::OnDisable() {
   for (TutorialMenuStep& step : Tutorials) step.Finish();
-  Singleton::OnDestroy();
 }
 
 void TutorialMenuController::Finish() {

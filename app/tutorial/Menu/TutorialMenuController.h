@@ -40,6 +40,8 @@ class TutorialMenuController : public Singleton<TutorialMenuController> {
   // The tutorial's canvas over the menu and its popups, with the tutorials read from the
   // content; chosen at once.
   static TutorialMenuController& Create(Engine::World& world);
+  // The canvas and its pieces alone: no tutorial read or chosen.
+  static TutorialMenuController& Build(Engine::World& world);
 
   bool ConditionToStartTutorail(int index) const;
   void SetupStartTutorial(int index);
@@ -51,7 +53,9 @@ class TutorialMenuController : public Singleton<TutorialMenuController> {
 
  protected:
   void OnUpdate() override;
-  void OnDestroy() override;
+  // Gone or hidden (the menu left for a battle): the buttons it lifted go home first, without
+  // its listeners, before its canvas takes them along.
+  void OnDisable() override;
 
  private:
   void Finish();

@@ -126,14 +126,23 @@ void TutorialMenuStep::WaitButtonClick() {
   if (!temp.Exists()) {
     for (const Engine::Ref<ButtonMark>& mark : ButtonMark::Registered()) {
       ButtonMark* m = mark.Get();
-      if (!m || !m->Btn || !m->Object().ActiveInHierarchy() || m->ButtonType != HighLightArenaType) continue;
+      if (!m || !m->Btn || !m->Object().ActiveInHierarchy() || m->ButtonType != HighLightArenaType ||
+          !m->Object().GetTransform().Parent())
+        continue;
       temp = m;
+      tempHome = &m->Object().GetTransform().Parent()->Object();
       click_ = ClickListener(*m->Btn, [this] { OnMarkClicked(); });
       // Lifted over the full-screen button, the one thing the player can reach.
       Engine::Transform& blocker = c.myButton->Object().GetTransform();
       m->Lift(*blocker.Parent(), blocker.SiblingIndex() + 1);
       break;
     }
+    return;
+  }
+  if (!tempHome.Exists() || !tempHome->ActiveInHierarchy()) {
+    // Its screen closed under it (the back key): it goes home, and the step looks again.
+    Finish();
+    c.Hand->Hide();
     return;
   }
   if (Duration <= 0) return;
@@ -155,4 +164,5 @@ void TutorialMenuStep::Finish() {
   click_.Remove();
   if (ButtonMark* mark = temp.Get()) mark->DoReset();
   temp = {};
+  tempHome = {};
 }

@@ -62,5 +62,6 @@ struct TutorialMenuStep {
 
   TutorialMenuController* controller = nullptr;
   Engine::Ref<ButtonMark> temp;
+  Engine::Ref<Engine::GameObject> tempHome;  // where the lifted mark belongs
   ClickListener click_;
 };

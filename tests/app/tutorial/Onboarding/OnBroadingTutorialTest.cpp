@@ -6,6 +6,7 @@
 
 #include "app/tutorial/Marks/ButtonMark.h"
 #include "platform/engine/World.h"
+#include "tests/app/tutorial/WorldFrames.h"
 #include "tests/app/tutorial/QuietBattle.h"
 
 namespace {
@@ -26,14 +27,7 @@ class OnBroadingTutorialTest : public ::testing::Test {
     tutorial.ArrTutorialOnbroading = {{0, 0, {wait, wait}}};
     return tutorial;
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      world.RunFirstFrames();
-      world.RunUpdates();
-      world.RunLateUpdates();
-      world.FinishFrame();
-    }
-  }
+  void Frames(int n) { RunWorldFrames(world, n); }
 
   QuietBattle battle;
   Engine::World world;
