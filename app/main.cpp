@@ -14,6 +14,7 @@
 #include "app/services/AnalyticManager.h"
 #include "app/services/Services.h"
 #include "app/tutorial/BattleGuides.h"
+#include "app/tutorial/Onboarding/OnBroadingTutorial.h"
 #include "app/tutorial/TutorialControllerInGame.h"
 #include "app/tutorial/TutorialScene.h"
 #include "platform/engine/Game.h"
@@ -132,8 +133,13 @@ int main(int argc, char** argv) {
     RegisterBattleScene();
     RegisterBattleGuides();
     RegisterTutorialScene();
-    TutorialControllerInGame::LogTutorial = [](const std::string& key) {
+    const auto logTutorial = [](const std::string& key) {
       if (AnalyticManager::InstanceExists()) AnalyticManager::Instance()->LogTutorial(key);
+    };
+    TutorialControllerInGame::LogTutorial = logTutorial;
+    OnBroadingTutorial::LogTutorial = logTutorial;
+    OnBroadingTutorial::LogOnBoard = [](const std::string& key) {
+      if (AnalyticManager::InstanceExists()) AnalyticManager::Instance()->LogOnBoard(key);
     };
     RegisterMenuScene();
   } catch (const std::exception& e) {

@@ -29,4 +29,20 @@ struct BattleGuide {
   static inline std::function<std::optional<Engine::Vector2>()> FreeSite;
   static inline std::function<std::optional<Target>()> GoldMineButton;
   static inline std::function<std::vector<Target>()> TroopButtons;  // in display order
+
+  // A player-skill button shown, and whether it has been used in this battle.
+  struct Skill {
+    Engine::Vector2 Screen;
+    bool Used = false;
+  };
+  static inline std::function<std::vector<Skill>()> SkillButtons;  // in slot order
+  // Screen pixels of a ground point; none behind the camera.
+  static inline std::function<std::optional<Engine::Vector2>(Engine::Vector3)> ToScreen;
+  static inline std::function<void(Engine::Vector3 ground, float seconds)> MoveCamera;
+  // Shows the upkeep banner at full gold at once, or hides it.
+  static inline std::function<void(bool shown)> ShowUpkeep;
+  // Pauses or resumes the fight through the player control's guarded send (so it replays).
+  static inline std::function<void(bool paused)> PauseGame;
+  // Adds a call made when the battle ends; it lives as long as the battle scene.
+  static inline std::function<void(std::function<void()>)> ListenGameOver;
 };

@@ -8,6 +8,8 @@
 #include "app/battle/Hud/JoyGoldUpGradeGUI.h"
 #include "app/battle/Hud/JoyTroopButtonManager.h"
 #include "app/battle/Hud/TroopButtonRow.h"
+#include "app/battle/PlayerSkills/UltiGUIController.h"
+#include "app/battle/PlayerSkills/UtilButton.h"
 #include "app/battle/Sites/BuildArena.h"
 #include "app/battle/Sites/ConstructionManager.h"
 #include "app/battle/Sites/SiteControl.h"
@@ -19,6 +21,11 @@ namespace {
 Engine::Vector2 ScreenCentre(const Engine::Component& widget) {
   const auto* rect = widget.Object().GetComponent<Engine::RectTransform>();
   return rect ? rect->ScreenRect().Center() : Engine::Vector2{};
+}
+
+const Engine::Camera* BattleCamera() {
+  const GamePlayGui* gui = GamePlayGui::Instance();
+  return gui && gui->camera ? gui->camera->GameCamera.Get() : nullptr;
 }
 
 const Sim::GameController* Game() {
@@ -50,8 +57,7 @@ void ConnectBattleGuide() {
   };
   BattleGuide::FreeSite = []() -> std::optional<Engine::Vector2> {
     const ConstructionManager* manager = ConstructionManager::Instance();
-    const GamePlayGui* gui = GamePlayGui::Instance();
-    const Engine::Camera* camera = gui && gui->camera ? gui->camera->GameCamera.Get() : nullptr;
+    const Engine::Camera* camera = BattleCamera();
     if (!manager || !camera) return std::nullopt;
     for (const auto& site : manager->listBuildArena) {
       const BuildArena* arena = site.Raw();
@@ -79,5 +85,40 @@ void ConnectBattleGuide() {
         targets.push_back(
             {ScreenCentre(*button->myButton), button->IsUnlocked && button->CurTroopCount < button->ITotalTroop});
     return targets;
+  };
+  BattleGuide::SkillButtons = [] {
+    std::vector<BattleGuide::Skill> skills;
+    const UltiGUIController* ultis = UltiGUIController::Instance();
+    if (!ultis) return skills;
+    for (const UtilButton* button : ultis->UltiButtons)
+      if (button && button->myButton && button->Object().ActiveInHierarchy())
+        skills.push_back({ScreenCentre(*button->myButton), button->WasUsed});
+    return skills;
+  };
+  BattleGuide::ToScreen = [](Engine::Vector3 ground) -> std::optional<Engine::Vector2> {
+    const Engine::Camera* camera = BattleCamera();
+    if (!camera) return std::nullopt;
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(ground);
+    if (screen.z < 0) return std::nullopt;
+    return Engine::Vector2{screen.x, screen.y};
+  };
+  BattleGuide::MoveCamera = [](Engine::Vector3 ground, float seconds) {
+    if (GamePlayGui* gui = GamePlayGui::Instance(); gui && gui->camera)
+      gui->camera->MoveCamera(ground, seconds, 0, nullptr);
+  };
+  BattleGuide::ShowUpkeep = [](bool shown) {
+    GamePlayGui* gui = GamePlayGui::Instance();
+    if (!gui || !gui->GlobalUI) return;
+    if (shown)
+      gui->GlobalUI->SetupUpkeep(Sim::ColorGoldTrigger::GREEN, true);
+    else
+      gui->GlobalUI->HideUpkeep();
+  };
+  BattleGuide::PauseGame = [](bool paused) {
+    if (MyPlayerControl* control = MyPlayerControl::Instance()) control->OnPauseGameCommand(paused);
+  };
+  BattleGuide::ListenGameOver = [](std::function<void()> listener) {
+    if (GameFrontController* controller = GameFrontController::Instance())
+      controller->OnGameOver.push_back(std::move(listener));
   };
 }

@@ -19,7 +19,8 @@ std::string Read(const std::string& path) {
 }
 
 TEST(OnboardingSteps, TheGamesOwnFileTeachesTheFirstLevelInWords) {
-  const auto all = ParseOnboardings(Read(FORTLINE_SOURCE_DIR "/content/tutorial/Onboarding.json"), "Onboarding.json");
+  const auto all =
+      ParseOnboardings(Read(FORTLINE_SOURCE_DIR "/content/tutorial/Onboarding.json"), "Onboarding.json").Onboardings;
   const auto first = ChooseOnboarding(all, 0, 0);
   ASSERT_TRUE(first.has_value());
   int texts = 0;

@@ -1,6 +1,9 @@
 #pragma once
 
-// The kinds of marks a guide step looks for.
+#include <optional>
+#include <string_view>
+
+// The kinds of marks a guide step looks for (the battle and the menus put them on their widgets).
 enum class HighLightMarkType {
   NONE = 0,
   ADD_TROOP_MAIN_MENU = 1,
@@ -27,4 +30,10 @@ enum class HighLightMarkType {
   ARCHER_CONSTRUCT_GUI = 81,
   UP_KEEP_INFO = 82,
   QUEST_INGAME_1 = 83,
+  ORDER_ATTACK = 84,
+  ORDER_BACK = 85,
+  ORDER_DEFEND = 86,
 };
+
+// The kind an authored name stands for; none for an unknown name.
+std::optional<HighLightMarkType> HighLightMarkTypeNamed(std::string_view name);
