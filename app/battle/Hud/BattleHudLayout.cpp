@@ -208,6 +208,7 @@ void MakeOrderButtons(GameObject& main, GamePlayGui& hud) {
     command.ImageIcon = &icon;
     command.myButton = &MakeButton(icon.Object(), icon);
     GuideMarks::Button(root, order.mark, *command.myButton);
+    GuideMarks::Place(root, order.mark, {210, 230}, {136, 150});
     Label(root, "Label", UiBox::At({0.5f, 0}, {110, 28}, {0, 12}), order.label, 20, kCream);
     command.Commands = &hud.Commands;
     hud.Commands.push_back(&command);
