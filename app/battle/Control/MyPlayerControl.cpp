@@ -156,9 +156,3 @@ bool MyPlayerControl::OnChangeStateGame(Sim::GameState state) {
   change.State = static_cast<Sim::byte>(state);
   return Send(change);
 }
-
-bool MyPlayerControl::OnPauseGameCommand(bool isPause) {
-  Sim::TutorialPauseGameCommand pause;
-  pause.IsPause = isPause;
-  return Send(pause);
-}

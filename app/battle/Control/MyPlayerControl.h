@@ -61,8 +61,6 @@ class MyPlayerControl : public Singleton<MyPlayerControl> {
   // A player skill cast at a ground point (y = 0).
   bool OnUtilCommand(Sim::AssetRefSkillDataConfig skill, Engine::Vector3 target);
   bool OnChangeStateGame(Sim::GameState state);
-  // Stops or resumes the fight (a guide's pause): recorded like every command, so it replays.
-  bool OnPauseGameCommand(bool isPause);
 
  private:
   static Sim::SimulationRunner* RunningBattle();

@@ -2,15 +2,14 @@
 
 #include <stdexcept>
 
-#include "app/framework/BattleGuide.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/GameManager.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
-#include "app/tutorial/Hints/GuideArt.h"
-#include "app/tutorial/Hints/GuideCanvas.h"
-#include "app/tutorial/Hints/HighLightArena.h"
-#include "app/tutorial/Hints/ScreenPointer.h"
-#include "app/tutorial/Onboarding/OnboardingBubble.h"
+#include "app/tutorial/GuideArt.h"
+#include "app/tutorial/GuideCanvas.h"
+#include "app/tutorial/HighLightArena.h"
+#include "app/tutorial/ScreenAnchor.h"
+#include "app/tutorial/TutorialTextHelpContain.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StandardLoaders.h"
@@ -37,9 +36,10 @@ Engine::GameObject& TouchCatcher(Engine::GameObject& canvas, const char* name) {
 
 }  // namespace
 
-OnBroadingTutorial& OnBroadingTutorial::Create(Engine::World& world) {
+OnBroadingTutorial& OnBroadingTutorial::Create(Engine::World& world, TutorialBattle& battle) {
   Engine::GameObject& canvas = CreateGuideCanvas(world, "OnBroadingTutorial");
   auto& tutorial = canvas.AddComponent<OnBroadingTutorial>();
+  tutorial.Battle = &battle;
   // Drawn in this order: the blocker, the spotlight, a lifted button, the tap catcher, the
   // bubble, the hand.
   tutorial.BlockRaycastIMG = &TouchCatcher(canvas, "BlockRaycast");
@@ -48,8 +48,10 @@ OnBroadingTutorial& OnBroadingTutorial::Create(Engine::World& world) {
   tutorial.Button = &tap.AddComponent<Engine::Button>();
   tutorial.Button->targetGraphic = tap.GetComponent<Engine::Image>();
   tutorial.Button->onClick.push_back([&tutorial] { tutorial.OnButtonTap(); });
-  tutorial.Bubble = &OnboardingBubble::Create(canvas);
-  tutorial.HandTap = &ScreenPointer::Create(canvas, "Hand", GuideArt::Hand, {80, 100}, {0.36f, 0});
+  // Under the wave display, clear of the HUD's corners.
+  tutorial.Bubble =
+      &TutorialTextHelpContain::Create(canvas, "Bubble", {{0.5f, 1}, {0.5f, 1}, {720, 120}, {0, -196}, {0.5f, 1}});
+  tutorial.HandTap = &ScreenAnchor::Create(canvas, "Hand", GuideArt::Hand, {80, 100}, {0.36f, 0}, {0, 14});
   try {
     OnboardingFile file = ReadSteps();
     tutorial.ArrTutorialOnbroading = std::move(file.Onboardings);
@@ -60,7 +62,7 @@ OnBroadingTutorial& OnBroadingTutorial::Create(Engine::World& world) {
   return tutorial;
 }
 
-void OnBroadingTutorial::OnButtonTap() { Bubble->FadeOut(); }
+void OnBroadingTutorial::OnButtonTap() { Bubble->OnDeAtive(); }
 
 void OnBroadingTutorial::Report(AnalyticType type, const std::string& key) const {
   if (type == AnalyticType::ONBOARD && LogOnBoard) LogOnBoard(key);
@@ -90,8 +92,8 @@ void OnBroadingTutorial::OnFirstFrame() {
   for (const OnboardingStepData& step : entry->Tutorial) listTutorial.emplace_back(step);
   if (!listTutorial.empty()) listTutorial[0].SetUp(*this);
   // Heard also after the steps have finished and this has gone: it holds copies only.
-  if (const auto key = EndOfBattleKey(Analytic, level); key && BattleGuide::ListenGameOver)
-    BattleGuide::ListenGameOver([key = *key] {
+  if (const auto key = EndOfBattleKey(Analytic, level))
+    Battle->ListenGameOver([key = *key] {
       if (LogOnBoard) LogOnBoard(key);
     });
   if (listTutorial.empty()) Finish();
@@ -103,7 +105,7 @@ void OnBroadingTutorial::OnUpdate() {
   CurTime = now;
   if (Follow)
     if (const auto point = Follow()) HighLight->MoveTo(*point);
-  if (!isPlaying) isPlaying = BattleGuide::IsPlaying && BattleGuide::IsPlaying();
+  if (!isPlaying) isPlaying = Battle->IsPlaying();
   if (!isPlaying || listTutorial.empty()) return;
   OnbroadingTutorialStep& step = listTutorial[curIndex];
   if (!step.IsDone()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/framework/Singleton.h"
+#include "app/framework/TutorialBattle.h"
 #include "app/tutorial/AnalyticType.h"
 #include "app/tutorial/Onboarding/OnboardingSteps.h"
 #include "app/tutorial/Onboarding/OnbroadingTutorialStep.h"
@@ -13,9 +14,9 @@
 #include "platform/engine/ui/Button.h"
 
 class HighLightArena;
-class OnboardingBubble;
-class ScreenPointer;
+class ScreenAnchor;
 class TutorialListSceneObject;
+class TutorialTextHelpContain;
 
 // Guides the player through the first normal battles, step by step: bubbles, a spotlight on a
 // site or a marked widget, a hand on a button, and waits for the player to act. Each level has
@@ -27,8 +28,9 @@ class OnBroadingTutorial : public Singleton<OnBroadingTutorial> {
   // Report "OnBoard" + key and "Tutorial" + key to analytics; unset, nothing is reported.
   static inline std::function<void(const std::string&)> LogOnBoard, LogTutorial;
 
-  ScreenPointer* HandTap = nullptr;
-  OnboardingBubble* Bubble = nullptr;
+  TutorialBattle* Battle = nullptr;
+  ScreenAnchor* HandTap = nullptr;
+  TutorialTextHelpContain* Bubble = nullptr;
   Engine::Button* Button = nullptr;  // full screen: a tap fades the bubble
   HighLightArena* HighLight = nullptr;
   Engine::GameObject* BlockRaycastIMG = nullptr;  // full screen: takes every touch while shown
@@ -41,7 +43,7 @@ class OnBroadingTutorial : public Singleton<OnBroadingTutorial> {
   int IndexTest = 0;                  // the level when no game manager runs
 
   // The onboarding over the battle, with the steps read from the content.
-  static OnBroadingTutorial& Create(Engine::World& world);
+  static OnBroadingTutorial& Create(Engine::World& world, TutorialBattle& battle);
 
   int CurIndex() const { return curIndex; }
   void OnButtonTap();

@@ -1,25 +1,20 @@
 #include "app/tutorial/Onboarding/OnbroadingTutorialStep.h"
 
-#include "app/framework/BattleGuide.h"
 #include "app/framework/Observer.h"
 #include "app/framework/Popup/PopupIngameManager.h"
-#include "app/tutorial/Hints/HighLightArena.h"
-#include "app/tutorial/Hints/ScreenPointer.h"
-#include "app/tutorial/Onboarding/ButtonMark.h"
-#include "app/tutorial/Onboarding/HighLightArenaMark.h"
+#include "app/tutorial/HighLightArena.h"
+#include "app/tutorial/Marks/ButtonMark.h"
+#include "app/tutorial/Marks/HighLightArenaMark.h"
 #include "app/tutorial/Onboarding/OnBroadingTutorial.h"
-#include "app/tutorial/Onboarding/OnboardingBubble.h"
+#include "app/tutorial/ScreenAnchor.h"
 #include "app/tutorial/TutorialListSceneObject.h"
+#include "app/tutorial/TutorialTextHelpContain.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Canvas.h"
+#include "simulation/rules/commands/Commands.h"
 
 namespace {
 constexpr float kSiteSpot = 150;  // canvas units of a site's spotlight at SizeScale 1
-
-template <class T>
-T Ask(const std::function<T()>& hook, T fallback) {
-  return hook ? hook() : fallback;
-}
 
 // The battle's top popup; none while no popup is open.
 PopupBase* TopPopup() {
@@ -40,7 +35,7 @@ void OnbroadingTutorialStep::SetUp(OnBroadingTutorial& controller) {
 
 void OnbroadingTutorialStep::OnUpdate(float realDelta) {
   if (data_.DelayTime > 0) {
-    if (data_.StepType == OnbroadingStepType::SHOW_TEXT && !data_.IsEnable && !controller_->Bubble->IsActive())
+    if (data_.StepType == OnbroadingStepType::SHOW_TEXT && !data_.IsEnable && !controller_->Bubble->Visible())
       isDone_ = true;
     data_.DelayTime -= realDelta;
     return;
@@ -57,15 +52,15 @@ void OnbroadingTutorialStep::Act() {
       return;
     case Kind::SHOW_TEXT:
       if (data_.IsEnable)
-        c.Bubble->Show(data_.TextStep, data_.StepTime);
+        c.Bubble->OnShowText(data_.TextStep, data_.StepTime);
       else
-        c.Bubble->FadeOut();
+        c.Bubble->OnDeAtive();
       break;
     case Kind::SHOW_TEXT_ON_PAUSE:
       if (data_.IsEnable)
-        c.Bubble->Show(data_.TextStep, 0);
+        c.Bubble->OnShowText(data_.TextStep);
       else
-        c.Bubble->HideNow();
+        c.Bubble->OnDeactiveOnPause();
       break;
     case Kind::HIGH_LIGHT_ARENA:
       return Spotlight(false);
@@ -74,9 +69,10 @@ void OnbroadingTutorialStep::Act() {
     case Kind::HIGH_LIGHT_ARENA_BUIDLING:
       if (data_.IsEnable) {
         const float side = kSiteSpot * data_.SizeScale;
-        if (const auto site = Ask<std::optional<Engine::Vector2>>(BattleGuide::FreeSite, std::nullopt)) {
+        if (const auto site = c.Battle->FreeSite()) {
           c.HighLight->ShowHighLight(*site, {side * 2, side * 2}, {side, side}, 0.4f);
-          c.Follow = BattleGuide::FreeSite;
+          TutorialBattle* battle = c.Battle;
+          c.Follow = [battle] { return battle->FreeSite(); };
         }
       } else {
         c.Follow = {};
@@ -99,7 +95,7 @@ void OnbroadingTutorialStep::Act() {
       isDone_ = data_.Duration <= 0;
       return;
     case Kind::WAIT_FOR_TEXT_DONE:
-      isDone_ = !c.Bubble->IsActive();
+      isDone_ = !c.Bubble->Visible();
       return;
     case Kind::WAIT_FOR_CLICK:
       return WaitForClick();
@@ -110,7 +106,7 @@ void OnbroadingTutorialStep::Act() {
       Observer::CallSignalsWithoutParam(data_.IsEnable ? EventID::_0_REMOVEINPUTDRAG : EventID::_0_INPUTDRAG);
       break;
     case Kind::MOVE_TO_POSITION:
-      if (data_.CachPostion && BattleGuide::MoveCamera) BattleGuide::MoveCamera(*data_.CachPostion, data_.Duration);
+      if (data_.CachPostion) c.Battle->CameraMoveTo(*data_.CachPostion, data_.Duration, 0);
       break;
     case Kind::CHECK_POPUP:
       isDone_ = data_.IsEnable ? TopPopupOf(data_.PuType) != nullptr : TopPopup() == nullptr;
@@ -122,10 +118,10 @@ void OnbroadingTutorialStep::Act() {
       break;
     }
     case Kind::CHECK_ENABLE_CONSTRUCT_GUI:
-      isDone_ = BattleGuide::BuildMenuOpen && BattleGuide::BuildMenuOpen() == data_.IsEnable;
+      isDone_ = c.Battle->BuildMenuOpen() == data_.IsEnable;
       return;
     case Kind::CHECK_GOLD:
-      isDone_ = Ask<int>(BattleGuide::FrameGold, -1) >= data_.value;
+      isDone_ = c.Battle->FrameGold() >= data_.value;
       return;
     case Kind::ACTIVE_SCENEOBJECT:
       if (TutorialListSceneObject* list = c.ListSceneObjectTutorial) {
@@ -139,7 +135,7 @@ void OnbroadingTutorialStep::Act() {
       isDone_ = c.ListSceneObjectTutorial && c.ListSceneObjectTutorial->CheckSceneObjectActive(data_.ObjType);
       return;
     case Kind::HIDE_UP_KEEP:
-      if (BattleGuide::ShowUpkeep) BattleGuide::ShowUpkeep(data_.IsEnable);
+      c.Battle->ShowUpkeep(data_.IsEnable);
       break;
     case Kind::CLOSE_POPUP: {
       PopupBase* popup = TopPopupOf(data_.PuType);
@@ -147,9 +143,12 @@ void OnbroadingTutorialStep::Act() {
       popup->ClosePopup();
       break;
     }
-    case Kind::PAUSE_GAME:
-      if (BattleGuide::PauseGame) BattleGuide::PauseGame(data_.IsEnable);
+    case Kind::PAUSE_GAME: {
+      Sim::TutorialPauseGameCommand pause;
+      pause.IsPause = data_.IsEnable;
+      c.Battle->Send(pause);
       break;
+    }
   }
   // Every kind that has not returned acts once; a kind no handler knows finishes at once too.
   isDone_ = true;
@@ -177,19 +176,24 @@ void OnbroadingTutorialStep::Spotlight(bool onPause) {
 
 void OnbroadingTutorialStep::SpotlightOnGround() {
   OnBroadingTutorial& c = *controller_;
-  if (!data_.IsEnable || !data_.CachPostion || !BattleGuide::ToScreen) {
+  if (!data_.IsEnable || !data_.CachPostion) {
     c.Follow = {};
     c.HighLight->OnCustomDisable();
     return;
   }
   const float side = kSiteSpot * data_.SizeScale;
   const Engine::Vector3 ground = *data_.CachPostion;
-  c.Follow = [ground] { return BattleGuide::ToScreen(ground); };
+  TutorialBattle* battle = c.Battle;
+  c.Follow = [battle, ground]() -> std::optional<Engine::Vector2> {
+    const Engine::Vector3 screen = battle->ToScreen(ground);
+    if (screen.z < 0) return std::nullopt;
+    return Engine::Vector2{screen.x, screen.y};
+  };
   if (const auto screen = c.Follow()) c.HighLight->ShowHighLight(*screen, {side * 2, side * 2}, {side, side}, 0.4f);
 }
 
 void OnbroadingTutorialStep::UpgradeGold() {
-  const int level = Ask<int>(BattleGuide::MineLevel, -1);
+  const int level = controller_->Battle->MineLevel();
   if (level < 0) return;
   if (level != 0) {
     isDone_ = true;
@@ -198,13 +202,12 @@ void OnbroadingTutorialStep::UpgradeGold() {
   }
   curTime_ += Engine::Time::DeltaTime();
   if (curTime_ <= data_.StepTime) return;
-  if (const auto mine = Ask<std::optional<BattleGuide::Target>>(BattleGuide::GoldMineButton, std::nullopt))
-    controller_->HandTap->ShowAt(mine->Screen);
+  if (const auto mine = controller_->Battle->GoldMineButton()) controller_->HandTap->ShowAt(mine->Screen);
 }
 
 void OnbroadingTutorialStep::FastWorkerSkill() {
-  const std::vector<BattleGuide::Skill> skills = Ask<std::vector<BattleGuide::Skill>>(BattleGuide::SkillButtons, {});
-  for (const BattleGuide::Skill& skill : skills)
+  const std::vector<TutorialBattle::Skill> skills = controller_->Battle->SkillButtons();
+  for (const TutorialBattle::Skill& skill : skills)
     if (skill.Used) {
       isDone_ = true;
       controller_->HandTap->Hide();

@@ -1,8 +1,8 @@
-#include "app/tutorial/Onboarding/ButtonMark.h"
+#include "app/tutorial/Marks/ButtonMark.h"
 
 #include <algorithm>
 
-#include "app/tutorial/Hints/GuideCanvas.h"
+#include "app/tutorial/ScreenAnchor.h"
 #include "platform/engine/ui/Canvas.h"
 
 std::vector<Engine::Ref<ButtonMark>>& ButtonMark::Registered() {
@@ -24,7 +24,7 @@ void ButtonMark::Lift(Engine::Transform& guide, int index) {
   const float scale = canvas ? canvas->ScaleFactor() : 1.f;
   rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
   rect->sizeDelta = {screen.width / scale, screen.height / scale};
-  rect->SetAnchoredPosition(ScreenToAnchored(*rect, screen.Center()));
+  rect->SetAnchoredPosition(AnchoredPointOf(*rect, screen.Center()));
 }
 
 void ButtonMark::DoReset() {

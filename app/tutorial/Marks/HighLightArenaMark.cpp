@@ -1,4 +1,4 @@
-#include "app/tutorial/Onboarding/HighLightArenaMark.h"
+#include "app/tutorial/Marks/HighLightArenaMark.h"
 
 #include <algorithm>
 
