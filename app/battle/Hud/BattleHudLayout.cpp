@@ -229,6 +229,7 @@ void MakeTimerAndAlerts(GameObject& main, GamePlayGui& hud) {
   hud.TimerTxt = &Label(timer, "Text", UiBox::At({0.5f, 0.5f}, {100, 44}, {16, 0}), "00:00", 30, kCream);
   timer.SetActive(false);
   hud.TimerContain = &timer;
+  GuideMarks::Place(timer, HighLightMarkType::COUNTER, {260, 140}, {190, 84});
 
   GameObject& enemy = CreateUi(main, "EnemyNoti", {{1, 1}, {1, 1}, {84, 110}, {-18, -112}, {1, 1}});
   hud.EnemyNoti = &enemy.AddComponent<CanvasGroup>();

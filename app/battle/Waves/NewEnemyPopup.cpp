@@ -132,8 +132,6 @@ void BuildNewEnemyPopup(GameObject& root) {
   popup.RaceTxt = &Line(panel, "Race", UiBox::At({0, 1}, {480, 34}, {500, -146}), 24, Color(0.75f, 0.85f, 1.0f));
   popup.DescriptionTxt = &Line(panel, "Passive", UiBox::At({0, 1}, {480, 110}, {500, -222}), 23, kInk);
   popup.CounterTxt = &CounterStrip(panel, "Counter", -78, popup.IconCounter, Color(0.6f, 1.0f, 0.55f));
-  GuideMarks::Place(popup.CounterTxt->Object().GetTransform().Parent()->Object(), HighLightMarkType::COUNTER,
-                    {800, 120}, {720, 70});
   popup.CounterByTxt = &CounterStrip(panel, "CounterBy", -142, popup.IconCounterby, Color(1.0f, 0.6f, 0.5f));
 
   GameObject& ok = CreateUi(panel, "OK", UiBox::At({0.5f, 0}, {240, 76}, {0, 8}));
