@@ -110,6 +110,35 @@ TEST_F(OnBroadingTutorialTest, AGoneOnboardingLeavesNoListenerOnTheButton) {
   button->Click();  // reaches nothing that has gone
 }
 
+TEST_F(OnBroadingTutorialTest, TheButtonWaitedForRisesOverTheGuideWhereItStoodAndGoesBackAfterTheClick) {
+  Engine::GameObject& hud = Engine::CreateCanvas(world.CreateObject("Hud"), {1280, 720}, 0.5f, 10);
+  Engine::GameObject& row = Engine::CreateUi(hud, "Orders", {{1, 0}, {1, 0}, {200, 400}, {-20, 30}, {1, 0}});
+  Engine::CreateUi(row, "Before", Engine::UiBox::At({0.5f, 1}, {96, 96}));
+  Engine::GameObject& order = Engine::CreateUi(row, "Attack", {{0.5f, 1}, {0.5f, 1}, {104, 124}, {0, -120}, {0.5f, 1}});
+  Engine::CreateUi(row, "After", Engine::UiBox::At({0.5f, 0}, {96, 96}));
+  auto& press = order.AddComponent<Engine::Button>();
+  auto& mark = order.AddComponent<ButtonMark>();
+  mark.ButtonType = HighLightMarkType::ORDER_ATTACK;
+  mark.Btn = &press;
+  OnboardingStepData wait = Step(OnbroadingStepType::WAIT_FOR_CLICK);
+  wait.HighLightArenaType = HighLightMarkType::ORDER_ATTACK;
+  OnBroadingTutorial& tutorial = Start({wait, Step(OnbroadingStepType::None)});
+  const Engine::Rect place = order.GetComponent<Engine::RectTransform>()->ScreenRect();
+  Frames(3);
+  EXPECT_EQ(order.GetTransform().Parent(), &tutorial.Object().GetTransform());
+  EXPECT_EQ(order.GetTransform().SiblingIndex(), tutorial.LiftIndex());
+  const Engine::Rect lifted = order.GetComponent<Engine::RectTransform>()->ScreenRect();
+  EXPECT_NEAR(lifted.x, place.x, 0.5f);
+  EXPECT_NEAR(lifted.y, place.y, 0.5f);
+  EXPECT_NEAR(lifted.width, place.width, 0.5f);
+  press.Click();
+  Frames(2);
+  EXPECT_EQ(tutorial.CurIndex(), 1);
+  EXPECT_EQ(order.GetTransform().Parent(), &row.GetTransform());
+  EXPECT_EQ(order.GetTransform().SiblingIndex(), 1);
+  EXPECT_EQ(order.GetComponent<Engine::RectTransform>()->ScreenRect(), place);
+}
+
 TEST_F(OnBroadingTutorialTest, AFirstStepsDelayIsRealSecondsFromTheStartOfPlay) {
   OnboardingStepData say = Step(OnbroadingStepType::SHOW_TEXT, true);
   say.TextStep = "Build!";
