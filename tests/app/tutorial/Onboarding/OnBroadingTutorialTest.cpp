@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/framework/Observer.h"
 #include "app/tutorial/HighLightArena.h"
 #include "app/tutorial/Marks/ButtonMark.h"
 #include "app/tutorial/Marks/HighLightArenaMark.h"
@@ -169,6 +170,21 @@ TEST_F(OnBroadingTutorialTest, AWaitStandsStillWhileTheGameIsStoppedButItsDelayR
   Seconds(0.6f);  // the delay went by in the stop: only the wait is left
   EXPECT_EQ(tutorial.CurIndex(), 3);
   EXPECT_EQ(battle.pauses, (std::vector<bool>{true, false}));
+}
+
+TEST_F(OnBroadingTutorialTest, TouchAndCameraBlocksGoOnAndOffAFrameEach) {
+  std::vector<std::string> camera;
+  Observer::RegisterSignalsWithoutParam(EventID::_0_REMOVEINPUTDRAG, [&camera] { camera.push_back("off"); });
+  Observer::RegisterSignalsWithoutParam(EventID::_0_INPUTDRAG, [&camera] { camera.push_back("on"); });
+  OnBroadingTutorial& tutorial =
+      Start({Step(OnbroadingStepType::BLOCK_CAMERA, true), Step(OnbroadingStepType::BLOCK_RAYCAST, true),
+             Step(OnbroadingStepType::None), Step(OnbroadingStepType::BLOCK_CAMERA, false)});
+  Frames(5);
+  EXPECT_EQ(camera, std::vector<std::string>{"off"});
+  EXPECT_TRUE(tutorial.BlockRaycastIMG->ActiveSelf());
+  EXPECT_EQ(tutorial.CurIndex(), 2);
+  Observer::RemoveSignalsWithoutParam(EventID::_0_REMOVEINPUTDRAG);
+  Observer::RemoveSignalsWithoutParam(EventID::_0_INPUTDRAG);
 }
 
 TEST_F(OnBroadingTutorialTest, ClosingAPopupWhenNoneIsOpenWaitsForOne) {
