@@ -129,7 +129,7 @@ void BuildRewardSkill(GameObject& root) {
   next.EffectType = ButtonEffectType::NONE;
   next.onClick.push_back([&popup] { popup.OnClickToOpenNextItem(); });
   MenuLook::Picture(cards, "Rays", UiBox::At({0.5f, 0.5f}, {620, 620}, {0, 20}), "art/ui/popup-rays.png");
-  for (int i = 0; i < 3; ++i) popup.Cards.push_back(&RewardCard(cards, i));
+  for (int i = 0; i < kMostSkillsRevealed; ++i) popup.Cards.push_back(&RewardCard(cards, i));
   EffectClickButton& confirm = MenuLook::Button(root, "Confirm", UiBox::At({0.5f, 0}, {280, 90}, {0, 90}),
                                                 "art/ui/button-green.png", "GREAT!", [&popup] { popup.ClosePopup(); });
   popup.BtnConfirm = &confirm.Object().AddComponent<CanvasGroup>();

@@ -10,6 +10,7 @@
 #include "app/menus/MainTabManager.h"
 #include "app/menus/MenuAudio.h"
 #include "app/menus/Mystery/MysteryPopups.h"
+#include "app/menus/Shop/ShopGrant.h"
 #include "app/progression/SkillDraw.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -196,31 +197,20 @@ Tasks::Task<> MysteryPopup::Claim() {
   const Progression::MysteryData row = ItemCollect->CurData;
   const int amount = AmountOf(row);
   const bool adsTurn = IsAdsContent;
+  const SkillContain* skill = nullptr;
   if (row.Resource == Progression::MysteryResource::SKILL) {
     const SkillConfig& catalogue = GameManager::Instance()->SkillConfig;
-    const SkillContain* skill = row.Types.size() == 1
-                                    ? Progression::GetRandomSkillByType(catalogue, row.Types.front(),
-                                                                        [](int a, int b) { return RandomRange(a, b); })
-                                    : DrawSkillByRate();
-    if (skill) {
-      ClaimRewardSkillPopup* reveal =
-          co_await PopupManager::Instance()->ShowPopup<ClaimRewardSkillPopup>(PUType::REWARD_SKILL, ParentType::PU);
-      if (reveal) reveal->Init({skill}, amount, row.IconSecond, row.IndexEffect);
-    }
-  } else {
-    GameManager& game = *GameManager::Instance();
-    CoreGameDataManager& store = *CoreGameDataManager::Instance();
-    game.SetUpStartResource();
-    const bool coin = row.Resource == Progression::MysteryResource::COIN;
-    const bool gem = row.Resource == Progression::MysteryResource::GEM;
-    if (coin) store.ChangeCoin(amount, TypeChangeCoin::Add, SourceCoin::Purchase);
-    if (gem) store.ChangeGem(amount);
-    if (!coin && !gem) store.ChangeStamina(amount);
-    game.SetupRewardResource(coin ? amount : 0, gem ? amount : 0, !coin && !gem ? amount : 0);
-    if (MainTabManager::InstanceExists()) {
-      MainTabManager::Instance()->InitResourceStart();
-      MainTabManager::Instance()->DoFxClaimMiddle();
-    }
+    skill = row.Types.size() == 1 ? Progression::GetRandomSkillByType(catalogue, row.Types.front(),
+                                                                      [](int a, int b) { return RandomRange(a, b); })
+                                  : DrawSkillByRate();
+  }
+  // Granted before the reveal is even opened: a reveal that fails to show loses nothing.
+  const Progression::PackGrant grant = Progression::GrantOfPrize(row, amount, skill);
+  PayAndGrant(0, grant);
+  if (!grant.Skills.empty()) {
+    co_await RevealGrantedSkills(grant);
+  } else if (MainTabManager::InstanceExists()) {
+    MainTabManager::Instance()->DoFxClaimMiddle();
   }
   if (adsTurn) {
     TimeCountTxt->Object().SetActive(true);

@@ -89,6 +89,7 @@ void ShopTroopManager::SetArrows() {
 
 void ShopTroopManager::UITroop(const std::string& model, int star) {
   if (BaseModel) BaseModel->Object().SetActive(false);
+  if (MiddleSkill) MiddleSkill->SetActive(false);
   if (MiddleTroop) MiddleTroop->SetActive(true);
   if (Model) {
     Model->Object().SetActive(true);
@@ -117,14 +118,30 @@ void ShopTroopManager::UITroop(const std::string& model, int star) {
   SetArrows();
 }
 
-void ShopTroopManager::UIBaseWall() {
+// The base and skill previews stand alone: no troop, stars or aura beside them.
+void ShopTroopManager::HideStillModels() {
   if (MiddleTroop) MiddleTroop->SetActive(false);
   if (Model) Model->Object().SetActive(false);
   if (StarFx) StarFx->Object().SetActive(false);
+  if (MiddleSkill) MiddleSkill->SetActive(false);
+  if (BaseModel) BaseModel->Object().SetActive(false);
+}
+
+// No icon (no card selected yet) leaves the middle empty.
+void ShopTroopManager::UISkill(std::shared_ptr<Sprite> icon) {
+  HideStillModels();
+  if (!MiddleSkill || !SkillModel || !icon) return;
+  SkillModel->sprite = std::move(icon);
+  MiddleSkill->SetActive(true);
+}
+
+void ShopTroopManager::UIBaseWall() {
+  HideStillModels();
   if (BaseModel) BaseModel->Object().SetActive(true);
 }
 
 void ShopTroopManager::Close() {
   SelectingTroop = nullptr;
+  SelectingSkill = nullptr;
   if (MainTabManager::InstanceExists()) MainTabManager::Instance()->ShowOffUIMainMenu();
 }
