@@ -1,7 +1,6 @@
 #include <string>
 
 #include "app/framework/Ads/AdFlows.h"
-#include "app/framework/Clock.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/GameManager.h"
 #include "app/framework/Popup/PopupManager.h"
@@ -23,6 +22,9 @@ namespace {
 int RandomRange(int min, int max) { return Engine::Random::Range(min, max); }
 
 float X(const MysteryItem& item) { return item.Cach->AnchoredPosition().x; }
+
+// The ad rest runs on the game's own time since start, so a headless run rests as long as a player.
+int64_t SecondsSinceStart() { return static_cast<int64_t>(Time::UnscaledElapsed()); }
 
 }  // namespace
 
@@ -173,10 +175,10 @@ void MysteryPopup::Stopped() {
   FxClaim->SetActive(true);
 }
 
-// The ad button rests against the clock, so time spent with the popup closed counts too.
+// The ad button rests against the time since start, so time spent with the popup closed counts too.
 void MysteryPopup::UpdateRest() {
   if (!IsWatchADs || !IsAdsContent) return;
-  const int64_t now = Clock::NowSeconds();
+  const int64_t now = SecondsSinceStart();
   TimeCount -= static_cast<int>(now - deltaTime_);
   deltaTime_ = now;
   TimeCountTxt->text = std::to_string(std::max(TimeCount, 0)) + "s";
@@ -216,7 +218,7 @@ Tasks::Task<> MysteryPopup::Claim() {
     TimeCountTxt->Object().SetActive(true);
     TimeCount = RestSeconds;
     IsWatchADs = true;
-    deltaTime_ = Clock::NowSeconds();
+    deltaTime_ = SecondsSinceStart();
     ButtonWatchAds->interactable = false;
   }
   ButtonClaim->interactable = true;
