@@ -37,6 +37,7 @@ void ClaimRewardSkillPopup::Reveal(const std::vector<const SkillContain*>& skill
   skills_ = skills;
   skills_.resize(std::min(skills_.size(), Cards.size()));  // the table keeps within the layout's places
   amount_ = amount;
+  if (Title) Title->text = skills_.size() > 1 ? "NEW SKILLS" : "NEW SKILL";
   CurIndex = 0;
   CanClick = false;
   OrbReady = false;

@@ -111,7 +111,8 @@ ItemSkillReward& RewardCard(GameObject& content, int i) {
 void BuildRewardSkill(GameObject& root) {
   auto& popup = PopupLayout::Root<ClaimRewardSkillPopup>(root);
   AddImage(CreateUi(root, "Shade", UiBox::Fill()), nullptr, Color(0.03f, 0.02f, 0.06f, 0.82f));
-  MenuLook::Label(root, "Title", UiBox::At({0.5f, 1}, {600, 70}, {0, -110}), "NEW SKILL", 52, MenuLook::kGold);
+  popup.Title =
+      &MenuLook::Label(root, "Title", UiBox::At({0.5f, 1}, {600, 70}, {0, -110}), "NEW SKILL", 52, MenuLook::kGold);
   GameObject& orbArea = CreateUi(root, "OpenOrb", UiBox::Fill());
   popup.IconContent = &orbArea.AddComponent<CanvasGroup>();
   AddImage(orbArea, nullptr, Color(0, 0, 0, 0));

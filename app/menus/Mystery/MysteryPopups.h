@@ -105,6 +105,7 @@ class ItemSkillReward : public Engine::Component {
 // shows the next skill card and at the end all cards stand side by side above the confirm button.
 class ClaimRewardSkillPopup : public ScalePopup {
  public:
+  Engine::Text* Title = nullptr;
   Engine::Image* Icon = nullptr;  // the orb
   Engine::CanvasGroup* IconContent = nullptr;
   Engine::CanvasGroup* Content = nullptr;

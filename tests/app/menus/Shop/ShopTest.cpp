@@ -135,6 +135,8 @@ TEST_F(ShopTest, ASkillPackIsGrantedFirstAndTheRevealShowsExactlyWhatWasGranted)
   const ItemSkill& row = Table().ItemSkills.back();
   auto& popup = Open<ConfirmPuchaseSkillPopup>(PUType::CONFIRM_SKILL);
   popup.CreateItem(row);
+  for (int i = 0; i < 30; ++i) game->Frame();
+  Shot("skill-confirm.png");
   const int before = Charges();
   const std::vector<UltiStat> was = Profile().UltiStat;
   popup.OnBuy();
