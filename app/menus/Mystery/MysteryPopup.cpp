@@ -1,9 +1,7 @@
 #include <string>
 
 #include "app/framework/Ads/AdFlows.h"
-#include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/GameManager.h"
-#include "app/framework/Popup/PopupManager.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "app/framework/SkillDraw.h"
 #include "app/menus/MainTabManager.h"
