@@ -136,3 +136,9 @@ void SkillTabContent::OnInit() {
     Cards[i]->Init(*_controller, skills[i], record ? record->Amount : 0, static_cast<int>(i));
   }
 }
+
+// The skill's preview leaves with its list.
+void SkillTabContent::OnDodisable() {
+  TabContentBase::OnDodisable();
+  if (_controller->MiddleSkill) _controller->MiddleSkill->SetActive(false);
+}

@@ -50,6 +50,7 @@ class SkillTabContent : public TabContentBase {
   std::vector<SkillContainShop*> Cards;
 
   void OnInit() override;
+  void OnDodisable() override;
 };
 
 // The skill tab's list and panel, built into the troop screen's left and right sides.

@@ -89,7 +89,6 @@ void ShopTroopManager::SetArrows() {
 
 void ShopTroopManager::UITroop(const std::string& model, int star) {
   if (BaseModel) BaseModel->Object().SetActive(false);
-  if (MiddleSkill) MiddleSkill->SetActive(false);
   if (MiddleTroop) MiddleTroop->SetActive(true);
   if (Model) {
     Model->Object().SetActive(true);
@@ -118,8 +117,8 @@ void ShopTroopManager::UITroop(const std::string& model, int star) {
   SetArrows();
 }
 
-// The base and skill previews stand alone: no troop, stars or aura beside them.
-void ShopTroopManager::HideStillModels() {
+// Every picture of the middle off: the base and skill previews stand alone, without troop, stars or aura.
+void ShopTroopManager::HidePreviews() {
   if (MiddleTroop) MiddleTroop->SetActive(false);
   if (Model) Model->Object().SetActive(false);
   if (StarFx) StarFx->Object().SetActive(false);
@@ -129,14 +128,14 @@ void ShopTroopManager::HideStillModels() {
 
 // No icon (no card selected yet) leaves the middle empty.
 void ShopTroopManager::UISkill(std::shared_ptr<Sprite> icon) {
-  HideStillModels();
+  HidePreviews();
   if (!MiddleSkill || !SkillModel || !icon) return;
   SkillModel->sprite = std::move(icon);
   MiddleSkill->SetActive(true);
 }
 
 void ShopTroopManager::UIBaseWall() {
-  HideStillModels();
+  HidePreviews();
   if (BaseModel) BaseModel->Object().SetActive(true);
 }
 

@@ -59,7 +59,7 @@ class ShopTroopManager : public PopupBase {
 
  private:
   void SetArrows();
-  void HideStillModels();
+  void HidePreviews();
   void SlideIn();
   std::optional<Engine::Vector2> leftHome_, rightHome_;
 };
