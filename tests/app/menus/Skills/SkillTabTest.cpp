@@ -81,6 +81,7 @@ TEST_F(SkillTabTest, TheSlotIconsSkillIsPreselectedAndAnEmptySkillCannotBeChosen
   EXPECT_EQ(screen.SelectingSkill, list.Cards[2]);
   EXPECT_EQ(Info(screen).NameSkillTxt->text, "Gold Rush");
   EXPECT_FALSE(Select().interactable);  // no charges
+  Shot("skill-tab-no-charges.png");
   Tap("Card5");
   EXPECT_TRUE(Select().interactable);
 }
