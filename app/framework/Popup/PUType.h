@@ -28,7 +28,6 @@ enum class PUType {
   UPGRADE_BASE = 21,
   OUT_OF_COIN = 22,
   FORCE_UPDATE = 23,
-  SHOP_SKILL = 24,
 };
 
 // The two popup layers; each manager has one pool per layer.
