@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // Popup kinds (stable values).
@@ -34,3 +35,5 @@ enum class PUType {
 enum class ParentType { MIDDLE = 0, PU = 1 };
 
 std::string ToString(PUType type);
+// The kind ToString names so; none for a name no kind has.
+std::optional<PUType> PUTypeNamed(const std::string& name);

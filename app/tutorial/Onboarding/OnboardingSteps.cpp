@@ -53,12 +53,6 @@ std::optional<T> InTable(const std::map<std::string, T>& table, const std::strin
   return found == table.end() ? std::nullopt : std::optional<T>(found->second);
 }
 
-std::optional<PUType> PopupNamed(const std::string& name) {
-  for (int i = 0; i <= static_cast<int>(PUType::SHOP_SKILL); ++i)
-    if (ToString(static_cast<PUType>(i)) == name) return static_cast<PUType>(i);
-  return std::nullopt;
-}
-
 OnbroadingStepType Kind(const nlohmann::json& j) {
   // A number is an editor value: one no handler knows finishes at once when it runs.
   if (j.at("StepType").is_number_integer()) return static_cast<OnbroadingStepType>(j.at("StepType").get<int>());
@@ -79,7 +73,7 @@ OnboardingStepData Step(const nlohmann::json& j) {
   s.IsEnable = j.value("IsEnable", false);
   s.HighLightArenaType = Named(j, "HighLightArenaType", s.HighLightArenaType,
                                [](const std::string& n) { return HighLightMarkTypeNamed(n); });
-  s.PuType = Named(j, "PuType", s.PuType, PopupNamed);
+  s.PuType = Named(j, "PuType", s.PuType, PUTypeNamed);
   s.ObjType = Named(j, "ObjType", s.ObjType, [](const std::string& n) { return ObjectTypeNamed(n); });
   if (j.contains("CachPostion")) {
     const auto& at = j.at("CachPostion");
