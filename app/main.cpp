@@ -15,6 +15,7 @@
 #include "app/services/Services.h"
 #include "app/tutorial/BattleGuides.h"
 #include "app/tutorial/Menu/TutorialMenuController.h"
+#include "app/tutorial/Onboarding/OnBroadingTutorial.h"
 #include "app/tutorial/TutorialControllerInGame.h"
 #include "app/tutorial/TutorialScene.h"
 #include "platform/engine/Game.h"
@@ -134,13 +135,17 @@ int main(int argc, char** argv) {
     RegisterBattleGuides();
     RegisterTutorialScene();
     RegisterMenuTutorial();
-    TutorialControllerInGame::LogTutorial = [](const std::string& key) {
+    const auto logTutorial = [](const std::string& key) {
       if (AnalyticManager::InstanceExists()) AnalyticManager::Instance()->LogTutorial(key);
     };
-    TutorialMenuController::LogTutorial = TutorialControllerInGame::LogTutorial;
-    TutorialMenuController::LogOnBoard = [](const std::string& key) {
+    const auto logOnBoard = [](const std::string& key) {
       if (AnalyticManager::InstanceExists()) AnalyticManager::Instance()->LogOnBoard(key);
     };
+    TutorialControllerInGame::LogTutorial = logTutorial;
+    OnBroadingTutorial::LogTutorial = logTutorial;
+    OnBroadingTutorial::LogOnBoard = logOnBoard;
+    TutorialMenuController::LogTutorial = logTutorial;
+    TutorialMenuController::LogOnBoard = logOnBoard;
     RegisterMenuScene();
   } catch (const std::exception& e) {
     Log::Error(std::string("The front end failed to start: ") + e.what());

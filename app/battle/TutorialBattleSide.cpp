@@ -10,6 +10,8 @@
 #include "app/battle/Hud/JoyGoldUpGradeGUI.h"
 #include "app/battle/Hud/JoyTroopButtonManager.h"
 #include "app/battle/Hud/TroopButtonRow.h"
+#include "app/battle/PlayerSkills/UltiGUIController.h"
+#include "app/battle/PlayerSkills/UtilButton.h"
 #include "app/battle/Rally/ConstructorFomationFlag.h"
 #include "app/battle/Result/ResultPopupOpener.h"
 #include "app/battle/Sites/BuildArena.h"
@@ -73,7 +75,10 @@ void TutorialBattleSide::CameraUnfollow() {
 }
 
 void TutorialBattleSide::CameraMoveTo(Engine::Vector3 position, float time, float delay) {
-  if (Camera) Camera->MoveToTarget(position, time, delay);
+  if (Camera)
+    Camera->MoveToTarget(position, time, delay);
+  else if (GamePlayGui* gui = GamePlayGui::Instance(); gui && gui->camera)
+    gui->camera->MoveCamera(position, time, delay, nullptr);
 }
 
 void TutorialBattleSide::CameraZoom(float value, float time) {
@@ -172,6 +177,29 @@ std::vector<TutorialBattle::Target> TutorialBattleSide::TroopButtons() const {
       targets.push_back(
           {ScreenCentre(*button->myButton), button->IsUnlocked && button->CurTroopCount < button->ITotalTroop});
   return targets;
+}
+
+std::vector<TutorialBattle::Skill> TutorialBattleSide::SkillButtons() const {
+  std::vector<Skill> skills;
+  const UltiGUIController* ultis = UltiGUIController::Instance();
+  if (!ultis) return skills;
+  for (const UtilButton* button : ultis->UltiButtons)
+    if (button && button->myButton && button->Object().ActiveInHierarchy())
+      skills.push_back({ScreenCentre(*button->myButton), button->WasUsed});
+  return skills;
+}
+
+void TutorialBattleSide::ShowUpkeep(bool shown) {
+  GamePlayGui* gui = GamePlayGui::Instance();
+  if (!gui || !gui->GlobalUI) return;
+  if (shown)
+    gui->GlobalUI->SetupUpkeep(Sim::ColorGoldTrigger::GREEN, true);
+  else
+    gui->GlobalUI->HideUpkeep();
+}
+
+void TutorialBattleSide::ListenGameOver(std::function<void()> listener) {
+  if (Controller.Exists()) Controller->OnGameOver.push_back(std::move(listener));
 }
 
 void TutorialBattleSide::MoveFirstFlag(Engine::Vector3 position) {

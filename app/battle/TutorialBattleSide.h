@@ -7,7 +7,8 @@
 #include "app/framework/TutorialBattle.h"
 
 // The battle scene as the tutorials see it (the tutorial folder cannot reach the battle's
-// parts itself). A campaign battle has no tutorial camera: the camera moves do nothing there.
+// parts itself). A campaign battle has no tutorial camera: there only the flights to a point
+// move its own camera.
 class TutorialBattleSide : public Engine::Component, public TutorialBattle {
  public:
   Engine::Ref<GameFrontController> Controller;
@@ -36,6 +37,9 @@ class TutorialBattleSide : public Engine::Component, public TutorialBattle {
   std::optional<Engine::Vector2> FreeSite() const override;
   std::optional<Target> GoldMineButton() const override;
   std::vector<Target> TroopButtons() const override;
+  std::vector<Skill> SkillButtons() const override;
+  void ShowUpkeep(bool shown) override;
+  void ListenGameOver(std::function<void()> listener) override;
   void MoveFirstFlag(Engine::Vector3 position) override;
   bool ViewPosition(Sim::EntityHandle entity, Engine::Vector3& position) const override;
   void HideView(Sim::EntityHandle entity) override;

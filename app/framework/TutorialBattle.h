@@ -27,6 +27,12 @@ class TutorialBattle {
     bool Ready = false;  // the button would do its job now (affordable, unlocked, with room)
   };
 
+  // A player-skill button shown, and whether it has been used in this battle.
+  struct Skill {
+    Engine::Vector2 Screen;
+    bool Used = false;
+  };
+
   // One own construction's rally flag as the steps see it.
   struct Flag {
     Engine::Vector3 Position;
@@ -51,6 +57,7 @@ class TutorialBattle {
 
   virtual void CameraFollow(Sim::EntityHandle entity, float time) = 0;
   virtual void CameraUnfollow() = 0;
+  // Flies the camera over a ground point (a campaign battle's camera too).
   virtual void CameraMoveTo(Engine::Vector3 position, float time, float delay) = 0;
   virtual void CameraZoom(float value, float time) = 0;
   // Puts the camera's rig over a ground point at once (also while time stands still).
@@ -72,6 +79,11 @@ class TutorialBattle {
   virtual std::optional<Engine::Vector2> FreeSite() const = 0;
   virtual std::optional<Target> GoldMineButton() const = 0;
   virtual std::vector<Target> TroopButtons() const = 0;  // in display order
+  virtual std::vector<Skill> SkillButtons() const = 0;   // in slot order
+  // Shows the upkeep banner at full gold at once, or hides it.
+  virtual void ShowUpkeep(bool shown) = 0;
+  // Adds a call made when the battle ends; it lives as long as the battle scene.
+  virtual void ListenGameOver(std::function<void()> listener) = 0;
   virtual void MoveFirstFlag(Engine::Vector3 position) = 0;
   // Where an entity's view stands; false without a view.
   virtual bool ViewPosition(Sim::EntityHandle entity, Engine::Vector3& position) const = 0;

@@ -13,7 +13,6 @@
 #include "app/menus/MenuLook.h"
 #include "app/menus/Mystery/MysteryPopups.h"
 #include "app/menus/Shop/ShopManager.h"
-#include "app/menus/Skills/SkillScreen.h"
 #include "app/menus/Troops/TroopScreens.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Camera.h"
@@ -73,7 +72,6 @@ void RegisterMenuScene() {
   RegisterTroopScreens();
   AddPopupRows(PopupScene::Menu,
                {{PUType::MAINMENU, kMainMenuPopupAddress, 0}, {PUType::MAPMODE, kMapModePopupAddress, 2}});
-  RegisterSkillScreen();
   RegisterMysteryPopups();
   MenuGuide::PointDeckAt = [](int kind) {
     if (!MainTabManager::InstanceExists() || !MainTabManager::Instance()->MainMenu) return;

@@ -4,7 +4,7 @@
 #include "app/framework/TutorialBattle.h"
 #include "app/tutorial/Hints/TutorialIngameHelp.h"
 #include "app/tutorial/Marks/ButtonMark.h"
-#include "app/tutorial/Onboarding/HighLightArenaMark.h"
+#include "app/tutorial/Marks/HighLightArenaMark.h"
 #include "app/tutorial/Onboarding/OnBroadingTutorial.h"
 
 void RegisterBattleGuides() {

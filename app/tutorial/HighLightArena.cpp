@@ -12,9 +12,8 @@
 
 namespace {
 
-constexpr float kFar = 6000;  // the dark panes reach past any screen
-constexpr float kRim = 36;    // the glowing frame's reach beyond the lit rectangle
-const Engine::Color kDark(0.02f, 0.03f, 0.06f, 0.62f);
+constexpr float kFar = 6000;                            // the dark panes reach past any screen
+const Engine::Color kDark(0.02f, 0.03f, 0.06f, 0.62f);  // the rim picture shades its corners alike
 
 // One dark pane hugging a side of the lit rectangle: anchored on that side, growing outwards.
 void Pane(Engine::GameObject& frame, const char* name, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
@@ -39,7 +38,8 @@ HighLightArena& HighLightArena::Create(Engine::GameObject& parent, bool round) {
   Pane(frame, "Left", {0, 0}, {0, 1}, {1, 0.5f}, {kFar, 0});
   Pane(frame, "Right", {1, 0}, {1, 1}, {0, 0.5f}, {kFar, 0});
   if (!round) {
-    Engine::GameObject& rim = Engine::CreateUi(frame, "Rim", {{0, 0}, {1, 1}, {2 * kRim, 2 * kRim}, {}, {0.5f, 0.5f}});
+    // The rim's picture covers the lit rectangle's corners in the panes' shade.
+    Engine::GameObject& rim = Engine::CreateUi(frame, "Rim", Engine::UiBox::Fill());
     Engine::AddImage(rim, LayoutSprite(GuideArt::Ring)).raycastTarget = false;
     arena.rim_ = &rim;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,10 +10,11 @@
 #include "app/menus/Troops/TroopTabs.h"
 #include "app/menus/UnitPortrait.h"
 
+class SkillContainShop;
 class TroopUtil;
 
 // The troop screen (PUType::SHOP_TROOP): tab 0 lists the troop kinds with their info panel,
-// tab 2 shows the base; the middle previews the selected troop at a star the arrows step
+// tab 1 the skills with theirs, tab 2 shows the base; the middle previews the selected troop at a star the arrows step
 // through. Its side panels slide in and the middle grows when it opens.
 class ShopTroopManager : public PopupBase {
  public:
@@ -21,7 +23,9 @@ class ShopTroopManager : public PopupBase {
   Engine::RectTransform* MiddleContain = nullptr;
   std::array<TabContain, 3> TabContains{};
   UnitPortrait* Model = nullptr;
-  Engine::Image* BaseModel = nullptr;  // the base picture of tab 2
+  Engine::Image* BaseModel = nullptr;         // the base picture of tab 2
+  Engine::GameObject* MiddleSkill = nullptr;  // the selected skill's icon in its rays, on tab 1
+  Engine::Image* SkillModel = nullptr;
   Engine::GameObject* MiddleTroop = nullptr;
   Engine::Image* StarFx = nullptr;  // the aura of a high star
   std::array<Engine::Image*, 5> Stars{};
@@ -39,6 +43,7 @@ class ShopTroopManager : public PopupBase {
 
   TabContain* CurTab = nullptr;
   TroopUtil* SelectingTroop = nullptr;
+  SkillContainShop* SelectingSkill = nullptr;
   int CurToggle = 0;
   int CurIndexTroop = 0;  // the previewed star
 
@@ -48,11 +53,13 @@ class ShopTroopManager : public PopupBase {
   void SwitchToLeft();
   void SwitchToRight();
   void UITroop(const std::string& model, int star);
+  void UISkill(std::shared_ptr<Engine::Sprite> icon);
   void UIBaseWall();
   void Close();
 
  private:
   void SetArrows();
+  void HidePreviews();
   void SlideIn();
   std::optional<Engine::Vector2> leftHome_, rightHome_;
 };

@@ -6,6 +6,7 @@
 #include "app/menus/Base/BaseWallInfoContent.h"
 #include "app/menus/MenuLayouts.h"
 #include "app/menus/MenuLook.h"
+#include "app/menus/Skills/SkillTab.h"
 #include "app/menus/Troops/PageSwipe.h"
 #include "app/menus/Troops/ShopTroopManager.h"
 #include "app/menus/Troops/TroopCards.h"
@@ -90,6 +91,7 @@ TabTroopContent& TroopList(GameObject& left) {
   auto& list = view.AddComponent<TabTroopContent>();
   list.ScrollBar = &scroll;
   for (int k = 0; k < 5; ++k) list.Rows[static_cast<std::size_t>(k)] = &ClanRow(content, k);
+  view.SetActive(false);  // each tab shows its own parts when it opens
   return list;
 }
 
@@ -119,18 +121,17 @@ void TabBaseWallContent::OnInit() {
   if (_controller) _controller->UIBaseWall();
 }
 
-ToggleTroop& TabButton(GameObject& parent, int index, const char* label, float x, ShopTroopManager& screen) {
+ToggleTroop& TabButton(GameObject& parent, int index, const char* label, float x) {
   EffectClickButton& button = MenuLook::Button(parent, std::string("Tab") + std::to_string(index),
-                                               UiBox::At({0, 1}, {180, 64}, {x, -128}), "art/ui/tab.png", "", nullptr);
+                                               UiBox::At({0, 1}, {160, 64}, {x, -128}), "art/ui/tab.png", "", nullptr);
   auto& toggle = button.Object().AddComponent<ToggleTroop>();
   toggle.index = index;
   toggle.BG = button.GetComponent<Image>();
-  toggle.Label = &Label(button.Object(), "Label", UiBox::Fill(), label, 24, kInk);
+  toggle.Label = &Label(button.Object(), "Label", UiBox::Fill(), label, 22, kInk);
   Ref<ToggleTroop> self(&toggle);
   button.onClick.push_back([self] {
     if (self.Exists()) self->OnClick();
   });
-  (void)screen;
   return toggle;
 }
 
@@ -151,6 +152,12 @@ void Middle(GameObject& root, ShopTroopManager& screen) {
   screen.BaseModel = &Picture(middle, "Base", UiBox::At({0.5f, 0.5f}, {360, 360}, {0, 40}), "art/buildings/base.png");
   screen.BaseModel->preserveAspect = true;
   screen.BaseModel->Object().SetActive(false);
+  GameObject& skill = CreateUi(middle, "MiddleSkill", UiBox::At({0.5f, 0.5f}, {300, 300}, {0, 40}));
+  Picture(skill, "Rays", UiBox::At({0.5f, 0.5f}, {440, 440}), "art/ui/popup-rays.png").raycastTarget = false;
+  screen.SkillModel = &Picture(skill, "Skill", UiBox::At({0.5f, 0.5f}, {250, 250}), "art/ui/frame-card.png");
+  screen.SkillModel->preserveAspect = true;
+  screen.MiddleSkill = &skill;
+  skill.SetActive(false);
   screen.Stars = StarRow(troop, {0, -200}, 34, 44);
   Ref<ShopTroopManager> self(&screen);
   const char* arrows[] = {"art/icons/arrow-left.png", "art/icons/arrow-right.png"};
@@ -278,6 +285,7 @@ TroopInfoContent& InfoPanel(GameObject& right, ShopTroopManager& screen) {
   Label(lock, "Text", UiBox::At({0.5f, 0.5f}, {160, 30}, {10, 14}), "Unlocks at", 20, kInk);
   info.UnlockAtLevelTxt = &Label(lock, "Level", UiBox::At({0.5f, 0.5f}, {200, 34}, {10, -16}), "", 26, kGold);
   info.UnlockAtLevel = &lock;
+  box.SetActive(false);
   (void)screen;
   return info;
 }
@@ -295,10 +303,14 @@ void BuildShopTroop(GameObject& root) {
 
   screen.TabContains[0].TabContent = &TroopList(left);
   screen.TabContains[0].InfoContent = &InfoPanel(right, screen);
-  screen.TabContains[0].Toggle = &TabButton(root, 0, "Troops 部队", 220, screen);
+  screen.TabContains[0].Toggle = &TabButton(root, 0, "Troops 部队", 100);
+  const SkillTabParts skills = BuildSkillTab(left, right);
+  screen.TabContains[1].TabContent = skills.List;
+  screen.TabContains[1].InfoContent = skills.Info;
+  screen.TabContains[1].Toggle = &TabButton(root, 1, "Skills 技能", 266);
   screen.TabContains[2].TabContent = &BaseList(left);
   screen.TabContains[2].InfoContent = &BuildBaseWallInfo(right);
-  screen.TabContains[2].Toggle = &TabButton(root, 2, "Base 基地", 410, screen);
+  screen.TabContains[2].Toggle = &TabButton(root, 2, "Base 基地", 432);
 
   EffectClickButton& back = MenuLook::Button(root, "Back", UiBox::At({0, 1}, {84, 84}, {60, -52}),
                                              "art/ui/frame-slot.png", "", Call(self, &ShopTroopManager::Close));

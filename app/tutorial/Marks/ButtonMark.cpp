@@ -1,14 +1,7 @@
 #include "app/tutorial/Marks/ButtonMark.h"
 
-#include <algorithm>
-
 #include "app/tutorial/ScreenAnchor.h"
 #include "platform/engine/ui/Canvas.h"
-
-std::vector<Engine::Ref<ButtonMark>>& ButtonMark::Registered() {
-  static std::vector<Engine::Ref<ButtonMark>> marks;
-  return marks;
-}
 
 void ButtonMark::Lift(Engine::Transform& guide, int index) {
   auto* rect = Object().GetComponent<Engine::RectTransform>();
@@ -41,10 +34,4 @@ void ButtonMark::DoReset() {
     rect->sizeDelta = place_.sizeDelta;
     rect->SetAnchoredPosition(place_.anchored);
   }
-}
-
-void ButtonMark::OnFirstFrame() { Registered().push_back(this); }
-
-void ButtonMark::OnDestroy() {
-  std::erase_if(Registered(), [this](const Engine::Ref<ButtonMark>& mark) { return mark.Raw() == this; });
 }

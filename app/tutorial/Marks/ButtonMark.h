@@ -1,32 +1,22 @@
 #pragma once
 
-#include <vector>
-
 #include "app/framework/HighLightMarkType.h"
+#include "app/tutorial/Marks/MarkRegistry.h"
 #include "platform/engine/Math.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/Button.h"
 
-// A button a guide step may wait for. It registers itself on its first frame. While a step
-// waits for it, it is lifted onto the guide's canvas, over the darkening and the touch blocker,
-// where it keeps its place on the screen.
-class ButtonMark : public Engine::Component {
+// A button a guide step may wait for. While a step waits for it, it is lifted onto the guide's
+// canvas, over the darkening and the touch blocker, where it keeps its place on the screen.
+class ButtonMark : public MarkRegistry<ButtonMark> {
  public:
   HighLightMarkType ButtonType = HighLightMarkType::NONE;
   Engine::Button* Btn = nullptr;
-
-  // The marks of the scene, in registration order.
-  static std::vector<Engine::Ref<ButtonMark>>& Registered();
 
   // Moves the mark under `guide` at that child index, at the same place on the screen.
   void Lift(Engine::Transform& guide, int index);
   // Puts a lifted mark back under its former parent, as it was.
   void DoReset();
   bool Lifted() const { return cacheParent.Exists(); }
-
- protected:
-  void OnFirstFrame() override;
-  void OnDestroy() override;
 
  private:
   struct Place {

@@ -16,12 +16,6 @@ std::optional<AnalyticType> AnalyticNamed(const std::string& name) {
   return std::nullopt;
 }
 
-std::optional<PUType> PopupNamed(const std::string& name) {
-  for (int value = 0; value <= static_cast<int>(PUType::SHOP_SKILL); ++value)
-    if (ToString(static_cast<PUType>(value)) == name) return static_cast<PUType>(value);
-  return std::nullopt;
-}
-
 Engine::Vector2 PointOf(const json& record, const char* name, const std::string& where) {
   const json value = record.value(name, json::array({0, 0}));
   if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
@@ -46,7 +40,7 @@ TutorialMenuStep StepOf(const json& record, const std::string& where) {
   step.HighLightArenaType = EnumField(
       record, "HighLightArenaType", HighLightMarkType::NONE,
       [](const std::string& n) { return HighLightMarkTypeNamed(n); }, where);
-  step.PuType = EnumField(record, "PuType", PUType::MAINMENU, PopupNamed, where);
+  step.PuType = EnumField(record, "PuType", PUType::MAINMENU, PUTypeNamed, where);
   return step;
 }
 

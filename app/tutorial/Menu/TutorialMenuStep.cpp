@@ -8,7 +8,7 @@
 #include "app/tutorial/HighLightArena.h"
 #include "app/tutorial/Marks/ButtonMark.h"
 #include "app/tutorial/Menu/TutorialMenuController.h"
-#include "app/tutorial/Onboarding/HighLightArenaMark.h"
+#include "app/tutorial/Marks/HighLightArenaMark.h"
 #include "app/tutorial/ScreenAnchor.h"
 #include "app/tutorial/TutorialTextHelpContain.h"
 #include "platform/engine/Time.h"

@@ -31,6 +31,9 @@ class QuietBattle : public TutorialBattle {
   std::optional<Engine::Vector2> FreeSite() const override { return std::nullopt; }
   std::optional<Target> GoldMineButton() const override { return std::nullopt; }
   std::vector<Target> TroopButtons() const override { return {}; }
+  std::vector<Skill> SkillButtons() const override { return {}; }
+  void ShowUpkeep(bool) override {}
+  void ListenGameOver(std::function<void()>) override {}
   void MoveFirstFlag(Engine::Vector3) override {}
   bool ViewPosition(Sim::EntityHandle, Engine::Vector3&) const override { return false; }
   void HideView(Sim::EntityHandle) override {}

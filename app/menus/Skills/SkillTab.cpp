@@ -1,4 +1,4 @@
-#include "app/menus/Skills/SkillScreen.h"
+#include "app/menus/Skills/SkillTab.h"
 
 #include <string>
 
@@ -8,6 +8,7 @@
 #include "app/framework/Observer.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "app/menus/MainTabManager.h"
+#include "app/menus/Troops/ShopTroopManager.h"
 
 using namespace Engine;
 
@@ -30,7 +31,7 @@ const UltiStat* Record(int index) {
 
 // ---- one card
 
-void SkillContainShop::Init(SkillTabContent& controller, const SkillContain& skill, int charges, int at) {
+void SkillContainShop::Init(ShopTroopManager& controller, const SkillContain& skill, int charges, int at) {
   index = at;
   amount = charges;
   Controller = &controller;
@@ -53,8 +54,7 @@ void SkillContainShop::Init(SkillTabContent& controller, const SkillContain& ski
 void SkillContainShop::OnSelected() {
   if (Controller->SelectingSkill) Controller->SelectingSkill->OnDeselect();
   Controller->SelectingSkill = this;
-  Controller->UISkill->sprite = LayoutSprite(Skill->Icon);
-  Controller->UISkill->SetEnabled(true);
+  Controller->UISkill(LayoutSprite(Skill->Icon));
   BGSelect->color = kCardSelected;
   Observer::CallSignalsWithoutParam(EventID::RESET_TAB_SKILL);
 }
@@ -64,7 +64,7 @@ void SkillContainShop::OnDeselect() { BGSelect->color = kCardNormal; }
 // ---- the description
 
 void SkillInfoContent::DoOnEnable() {
-  Object().SetActive(true);
+  InfoContentBase::DoOnEnable();
   Observer::RegisterSignalsWithoutParam(EventID::RESET_TAB_SKILL, [this] { SetupElement(); });
   SetupElement();
 }
@@ -105,22 +105,27 @@ void SkillInfoContent::OnClickSelectSkill() {
     slot = store.GetIndexSkillWhenSelect(card->index);
     if (slot < 0) {
       store.AddSelectSkill(card->index);
-      if (Controller->Close) Controller->Close();
+      Controller->Close();
       return;
     }
     tabs.IndexSlotSkillChooses = slot;
   }
   store.SetupSkillToSlot(slot, card->index);
-  if (Controller->Close) Controller->Close();
+  Controller->Close();
 }
 
-void SkillInfoContent::OnDodisable() { Object().SetActive(false); }
+void SkillInfoContent::OnDodisable() {
+  InfoContentBase::OnDodisable();
+  Observer::RemoveSignalsWithoutParam(EventID::RESET_TAB_SKILL);
+}
 
 // ---- the list
 
+// Nothing is previewed until a card is selected (the one the menu chose, when it exists).
 void SkillTabContent::OnInit() {
-  SelectingSkill = nullptr;
-  UISkill->SetEnabled(false);
+  TabContentBase::OnInit();
+  _controller->SelectingSkill = nullptr;
+  _controller->UISkill(nullptr);
   const auto& skills = GameManager::Instance()->SkillConfig.Skills;
   for (std::size_t i = 0; i < Cards.size(); ++i) {
     if (i >= skills.size()) {
@@ -128,28 +133,12 @@ void SkillTabContent::OnInit() {
       continue;
     }
     const UltiStat* record = Record(static_cast<int>(i));
-    Cards[i]->Init(*this, skills[i], record ? record->Amount : 0, static_cast<int>(i));
+    Cards[i]->Init(*_controller, skills[i], record ? record->Amount : 0, static_cast<int>(i));
   }
-  Info->DoOnEnable();
 }
 
-void SkillTabContent::OnHide() {
-  Info->OnDodisable();
-  Observer::RemoveSignalsWithoutParam(EventID::RESET_TAB_SKILL);
-  SelectingSkill = nullptr;
-}
-
-// ---- the screen
-
-void SkillScreen::ShowPopup() {
-  Tab->OnInit();
-  PopupBase::ShowPopup();
-}
-
-// Closing leads back to the main menu, which opening this screen replaced.
-void SkillScreen::ClosePopup() {
-  if (!IsOpen()) return;
-  Tab->OnHide();
-  PopupBase::ClosePopup();
-  if (MainTabManager::InstanceExists()) MainTabManager::Instance()->ShowOffUIMainMenu();
+// The skill's preview leaves with its list.
+void SkillTabContent::OnDodisable() {
+  TabContentBase::OnDodisable();
+  if (_controller->MiddleSkill) _controller->MiddleSkill->SetActive(false);
 }
