@@ -56,7 +56,7 @@ void TutorialMenuStep::DoUpdate() {
 void TutorialMenuStep::Act() {
   TutorialMenuController& c = *controller;
   using T = TUTORIAL_MENU_STEP_TYPE;
-  const PopupBase* top = c.TopPopup();
+  PopupBase* top = c.TopPopup();
   switch (Step) {
     case T::NONE:
       return;
@@ -114,7 +114,7 @@ void TutorialMenuStep::Act() {
       return;
     case T::CHECK_CURPU_TO_CLOSE:
       if (top && top->type != PuType) {
-        const_cast<PopupBase*>(top)->ClosePopup();
+        top->ClosePopup();
         IsDone = true;
       }
       return;
