@@ -172,7 +172,7 @@ void TroopInfoContent::FillPages(const TroopUtil& card) {
   if (!GameManager::InstanceExists()) return;
   const GameManager& game = *GameManager::Instance();
   const TroopStatEntity& e = card.TroopInfo.TroopStatEntity;
-  Facts.Fill(e);
+  Facts.Fill(game.TroopNameConfig, e);
 
   const auto cur = MyMathFrontUtility::GetCurrentValueStat(e, card.Level);
   const auto max = MyMathFrontUtility::GetMaxValueStat(game.MaxStatConfig, e, card.Level);

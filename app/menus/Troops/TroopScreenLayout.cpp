@@ -143,7 +143,9 @@ void Middle(GameObject& root, ShopTroopManager& screen) {
       false;
   screen.StarFx = &Picture(middle, "StarFx", UiBox::At({0.5f, 0.5f}, {380, 420}, {0, 40}), "art/menu/star-aura.png");
   screen.StarFx->raycastTarget = false;
-  GameObject& model = CreateUi(middle, "Model", UiBox::At({0.5f, 0}, {220, 330}, {0, 150}));
+  // The troop stands from the pedestal's middle, where its table places it.
+  GameObject& stand = CreateUi(middle, "Stand", UiBox::At({0.5f, 0}, {0, 0}, {0, 134}));
+  GameObject& model = CreateUi(stand, "Model", UiBox::At({0.5f, 0.5f}, {0, 0}));
   Image& image = AddImage(model, nullptr);
   image.raycastTarget = false;
   screen.Model = &model.AddComponent<UnitPortrait>();

@@ -46,7 +46,9 @@ void BuildUpgradePopup(GameObject& root) {
   popup.UpgradeFx->GetComponent<Image>()->raycastTarget = false;
   MenuLook::Picture(stage, "Pedestal", UiBox::At({0.5f, 0}, {260, 98}, {0, 57}), "art/menu/troop-pedestal.png")
       .raycastTarget = false;
-  GameObject& model = CreateUi(stage, "Model", UiBox::At({0.5f, 0}, {190, 285}, {0, 70}));
+  // The troop screen's look, scaled to this pedestal.
+  GameObject& stand = CreateUi(stage, "Stand", UiBox::At({0.5f, 0}, {0, 0}, {0, 57}));
+  GameObject& model = CreateUi(stand, "Model", UiBox::At({0.5f, 0.5f}, {0, 0}));
   Image& image = AddImage(model, nullptr);
   image.raycastTarget = false;
   popup.Icon = &model.AddComponent<UnitPortrait>();
