@@ -62,10 +62,14 @@ TEST_F(UnitPortraitTest, TheTroopScreenAndItsUpgradePopupShowTheTablesLooks) {
   StartAtTheMenu();
   ShopTroopManager& screen = OpenTroops();
   Shot("troop-screen.png");
-  // The sling cart at its star 5: on the pedestal, with its clan's crest in the list.
-  Tap("Troop4");
-  for (int i = 0; i < 10; ++i) game->Frame();
-  ExpectStands(*screen.Model, Names().GetPositionShop(4, 5), Names().GetSizeShop(4, 5), false);
+  // Each kind on the pedestal at its own star.
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    Tap("Troop" + std::to_string(k));
+    for (int i = 0; i < 10; ++i) game->Frame();
+    ExpectStands(*screen.Model, Names().GetPositionShop(k, Stars[k]), Names().GetSizeShop(k, Stars[k]), false);
+    Shot("troop-screen-kind" + std::to_string(k) + ".png");
+  }
   auto* info = dynamic_cast<TroopInfoContent*>(screen.CurTab->InfoContent);
   ASSERT_NE(info, nullptr);
   const char* pages[] = {"info", "stats", "passive"};

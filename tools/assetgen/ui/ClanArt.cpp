@@ -58,8 +58,8 @@ void Crest(const GenContext& c, const std::string& address, Rgb field, const std
   Gloss(cr, x, y, w, h * 0.8, 10, 0.22);
   cairo_restore(cr);
   cairo_save(cr);
-  constexpr double side = 54;
-  cairo_translate(cr, (kIcon - side) / 2, y + 14);
+  constexpr double side = 62;
+  cairo_translate(cr, (kIcon - side) / 2, y + 9);
   cairo_scale(cr, side / 100.0, side / 100.0);
   symbol(cr);
   cairo_restore(cr);
