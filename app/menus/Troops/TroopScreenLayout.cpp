@@ -51,7 +51,7 @@ TroopContain& ClanRow(GameObject& content, int index) {
   clan.Card = &card;
   card.Button = &button;
   card.Frame = button.GetComponent<Image>();
-  clan.IconRace = &Picture(row, "Clan", UiBox::At({0, 0.5f}, {40, 40}, {34, 18}), "art/icons/troops/sword.png");
+  clan.IconRace = &Picture(row, "Clan", UiBox::At({0, 0.5f}, {40, 40}, {34, 18}), "art/icons/clans/infantry.png");
   clan.IconRace->preserveAspect = true;
   clan.RaceTxt = &Label(row, "ClanName", UiBox::At({0, 0.5f}, {90, 22}, {34, -24}), "", 13, kInk);
   Image& slot = Picture(row, "IconFrame", UiBox::At({0, 0.5f}, {84, 84}, {114, 0}), "art/ui/frame-slot.png");
@@ -229,7 +229,7 @@ TroopInfoContent& InfoPanel(GameObject& right, ShopTroopManager& screen) {
     *facts[f].value = &Label(data, std::string(facts[f].label) + "Value", UiBox::At({0.5f, 0.5f}, {150, 34}, {110, y}),
                              "", 22, kGold, TextAnchor::MiddleLeft);
     const char* icon = facts[f].icon ? "art/icons/attack/melee.png"
-                       : f == 2      ? "art/icons/troops/sword.png"
+                       : f == 2      ? "art/icons/population.png"
                                      : "art/icons/gold.png";
     Image& picture =
         Picture(data, std::string(facts[f].label) + "Icon", UiBox::At({0.5f, 0.5f}, {40, 40}, {10, y}), icon);

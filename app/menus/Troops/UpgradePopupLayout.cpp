@@ -78,7 +78,7 @@ void BuildUpgradePopup(GameObject& root) {
     Image& icon = MenuLook::Picture(facts, std::string(d.name) + "Icon", UiBox::At({0.5f, 0.5f}, {36, 36}, {d.x, 90}),
                                     d.icon                           ? "art/icons/attack/melee.png"
                                     : d.text == &popup.Facts.CostTxt ? "art/icons/gold.png"
-                                                                     : "art/icons/troops/sword.png");
+                                                                     : "art/icons/population.png");
     icon.preserveAspect = true;
     if (d.icon) *d.icon = &icon;
     *d.text = &MenuLook::Label(facts, d.name, UiBox::At({0.5f, 0.5f}, {130, 26}, {d.x, 60}), "", 18, MenuLook::kInk);

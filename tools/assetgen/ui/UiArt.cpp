@@ -1,7 +1,7 @@
 #include "ui/UiArt.h"
 
+#include "ui/ArmyEmblems.h"
 #include "ui/BaseArt.h"
-#include "ui/ClanArt.h"
 #include "ui/GuideArt.h"
 #include "ui/HudArt.h"
 #include "ui/MenuArt.h"
@@ -18,7 +18,7 @@
 void GenerateUiArt(const GenContext& context) {
   GenerateUiFrames(context);
   GenerateUiIcons(context);
-  GenerateClanArt(context);
+  GenerateArmyEmblems(context);
   GenerateUiLogo(context);
   GenerateHudArt(context);
   GeneratePopupArt(context);

@@ -1,4 +1,4 @@
-#include "ui/ClanArt.h"
+#include "ui/ArmyEmblems.h"
 
 #include <functional>
 #include <string>
@@ -66,9 +66,53 @@ void Crest(const GenContext& c, const std::string& address, Rgb field, const std
   Save(c, address, k);
 }
 
+// One soldier of the population's squad, head and shoulders: a blue tabard, a steel helmet with
+// its nasal, seen from the front. `s` scales it about its own foot (cx, base).
+void Soldier(cairo_t* cr, double cx, double base, double s, double shade) {
+  const Rgb tabard = Rgb::Hex("#3A68C8").Darker(shade), steel = Rgb::Hex("#D4DCE6").Darker(shade);
+  const Rgb skin = Rgb::Hex("#F0C8A0").Darker(shade);
+  cairo_save(cr);
+  cairo_translate(cr, cx, base);
+  cairo_scale(cr, s, s);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -26, 0);
+  cairo_curve_to(cr, -26, -22, -16, -30, 0, -30);
+  cairo_curve_to(cr, 16, -30, 26, -22, 26, 0);
+  cairo_close_path(cr);
+  Paint::FillShaded(cr, tabard, -26, -30, 26, 0, 3);
+  cairo_arc(cr, 0, -42, 14, 0, 2 * M_PI);
+  Paint::FillShaded(cr, skin, -14, -56, 14, -28, 3);
+  for (const double eye : {-5.5, 5.5}) {
+    cairo_arc(cr, eye, -42, 2.2, 0, 2 * M_PI);
+    Paint::SetColour(cr, UiPaint::kInk);
+    cairo_fill(cr);
+  }
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, -49, 16, M_PI, 2 * M_PI);
+  cairo_line_to(cr, 17, -47);
+  cairo_line_to(cr, -17, -47);
+  cairo_close_path(cr);
+  Paint::FillShaded(cr, steel, -17, -65, 17, -47, 3);
+  cairo_rectangle(cr, -2.5, -48, 5, 9);
+  Paint::FillOutlined(cr, steel.Darker(0.2), 1.5);
+  cairo_restore(cr);
+}
+
+// Three soldiers abreast, the middle one in front.
+void Population(const GenContext& c) {
+  Paint::Canvas k(kIcon, kIcon);
+  cairo_t* cr = k.cr;
+  Paint::ContactShadow(cr, 48, 86, 40, 6, 0.3);
+  Soldier(cr, 24, 84, 0.8, 0.25);
+  Soldier(cr, 72, 84, 0.8, 0.25);
+  Soldier(cr, 48, 88, 1, 0);
+  Save(c, "art/icons/population.png", k);
+}
+
 }  // namespace
 
-void GenerateClanArt(const GenContext& c) {
+void GenerateArmyEmblems(const GenContext& c) {
+  Population(c);
   Crest(c, "art/icons/clans/infantry.png", Rgb::Hex("#2F5BB8"), Emblem::Sword);
   Crest(c, "art/icons/clans/ranger.png", Rgb::Hex("#2E7A44"), Emblem::Bow);
   Crest(c, "art/icons/clans/utility.png", Rgb::Hex("#5B4A9A"), Emblem::Spear);
