@@ -80,17 +80,18 @@ TEST_F(UnitPortraitTest, TheTroopScreenAndItsUpgradePopupShowTheTablesLooks) {
   }
   info->ShowPage(0);
   game->Frame();
-  // The hunter's facts: a ranged symbol and the ranger's crest, each as its table names it.
-  Tap("Troop1");
+  // The knight's facts: the melee symbol and the cavalry's crest, each as its table names it; the
+  // tallest of the troops then stands in the upgrade popup under its name.
+  Tap("Troop3");
   game->Frame();
-  EXPECT_EQ(info->Facts.TypeIcon->sprite, LayoutSprite(*Names().GetSpriteAttackType(Sim::AttackType::RANGE)));
-  EXPECT_EQ(info->Facts.TypeClass->sprite, LayoutSprite(*Names().GetRaceIcon(Sim::Clan::RANGER)));
+  EXPECT_EQ(info->Facts.TypeIcon->sprite, LayoutSprite(*Names().GetSpriteAttackType(Sim::AttackType::MELEE)));
+  EXPECT_EQ(info->Facts.TypeClass->sprite, LayoutSprite(*Names().GetRaceIcon(Sim::Clan::CALVARY)));
   Tap("Upgrade");
   Until([] { return Top<UpgradePopup>() != nullptr; });
   for (int i = 0; i < 30; ++i) game->Frame();
   Shot("upgrade-popup.png");
   UpgradePopup& popup = *Top<UpgradePopup>();
-  const MenuVector at = Names().GetPositionShop(1, 1), size = Names().GetSizeShop(1, 1);
+  const MenuVector at = Names().GetPositionShop(3, 4), size = Names().GetSizeShop(3, 4);
   ExpectStands(*popup.Icon, {at.x * popup.ModelScale, at.y * popup.ModelScale},
                {size.x * popup.ModelScale, size.y * popup.ModelScale}, false);
   EXPECT_EQ(popup.Facts.TypeClass->sprite, info->Facts.TypeClass->sprite);
