@@ -6,6 +6,7 @@
 #include "app/framework/Observer.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "app/menus/MainTabManager.h"
+#include "app/menus/MenuLook.h"
 #include "app/menus/Troops/ShopTroopManager.h"
 #include "app/menus/Troops/TroopCards.h"
 #include "app/progression/StatFormulas.h"
@@ -184,6 +185,8 @@ void TroopInfoContent::FillPages(const TroopUtil& card) {
   const std::size_t s = static_cast<std::size_t>(card.CurStar);
   if (s < passives.size()) {
     const bool none = passives[s].NamePassive.empty();
+    if (IconPassive)
+      MenuLook::ShowPicture(*IconPassive, passives[s].IconPassive.empty() ? nullptr : &passives[s].IconPassive);
     if (NamePassive) NamePassive->text = none ? "No passive yet" : passives[s].NamePassive;
     if (Description)
       Description->text = none ? "Its first passive comes with the next star." : passives[s].Descriptions;

@@ -240,8 +240,11 @@ TroopInfoContent& InfoPanel(GameObject& right, ShopTroopManager& screen) {
   for (std::size_t i = 0; i < info.Bars.size(); ++i)
     info.Bars[i] = &StatBar(bars, {0, 104 - 52 * static_cast<float>(i)}, 390);
   GameObject& passive = *info.TabContains[2].Tab;
-  info.NamePassive = &Label(passive, "PassiveName", UiBox::At({0.5f, 1}, {380, 34}, {0, -30}), "", 26, kGold);
-  info.Description = &Label(passive, "PassiveText", UiBox::At({0.5f, 1}, {380, 70}, {0, -84}), "", 18, kInk);
+  info.IconPassive =
+      &Picture(passive, "PassiveIcon", UiBox::At({0.5f, 1}, {40, 40}, {-165, -28}), "art/troops/sword-1-passive.png");
+  info.IconPassive->preserveAspect = true;
+  info.NamePassive = &Label(passive, "PassiveName", UiBox::At({0.5f, 1}, {380, 34}, {0, -28}), "", 26, kGold);
+  info.Description = &Label(passive, "PassiveText", UiBox::At({0.5f, 1}, {380, 70}, {0, -96}), "", 18, kInk);
   info.Description->wrap = true;
   GameObject& next = CreateUi(passive, "NextPassive", UiBox::At({0.5f, 0}, {390, 130}, {0, 72}));
   AddImage(next, nullptr, Color(0, 0, 0, 0.25f));

@@ -72,6 +72,7 @@ TEST_F(UnitPortraitTest, TheTroopScreenAndItsUpgradePopupShowTheTablesLooks) {
   }
   auto* info = dynamic_cast<TroopInfoContent*>(screen.CurTab->InfoContent);
   ASSERT_NE(info, nullptr);
+  Tap("Troop2");  // a star with a next one to come
   const char* pages[] = {"info", "stats", "passive"};
   for (int p = 0; p < 3; ++p) {
     info->ShowPage(p);
