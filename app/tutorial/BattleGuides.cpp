@@ -1,12 +1,12 @@
 #include "app/tutorial/BattleGuides.h"
 
-#include "app/framework/BattleGuide.h"
+#include "app/framework/TutorialBattle.h"
 #include "app/tutorial/Hints/TutorialIngameHelp.h"
 #include "app/tutorial/Onboarding/OnBroadingTutorial.h"
 
 void RegisterBattleGuides() {
-  BattleGuide::CreateGuides = [](Engine::World& world) {
-    TutorialIngameHelp::Create(world);
-    OnBroadingTutorial::Create(world);
+  TutorialBattle::AttachGuides = [](Engine::World& world, TutorialBattle& battle) {
+    TutorialIngameHelp::Create(world, battle);
+    OnBroadingTutorial::Create(world, battle);
   };
 }

@@ -2,15 +2,14 @@
 
 #include <stdexcept>
 
-#include "app/framework/BattleGuide.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/GameManager.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
-#include "app/tutorial/Hints/GuideArt.h"
-#include "app/tutorial/Hints/GuideCanvas.h"
-#include "app/tutorial/Hints/HighLightArena.h"
-#include "app/tutorial/Hints/ScreenPointer.h"
-#include "app/tutorial/Onboarding/OnboardingBubble.h"
+#include "app/tutorial/GuideArt.h"
+#include "app/tutorial/GuideCanvas.h"
+#include "app/tutorial/HighLightArena.h"
+#include "app/tutorial/ScreenAnchor.h"
+#include "app/tutorial/TutorialTextHelpContain.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StandardLoaders.h"
@@ -29,9 +28,10 @@ std::vector<OnbroadingTutorialLevel> ReadSteps() {
 
 }  // namespace
 
-OnBroadingTutorial& OnBroadingTutorial::Create(Engine::World& world) {
+OnBroadingTutorial& OnBroadingTutorial::Create(Engine::World& world, TutorialBattle& battle) {
   Engine::GameObject& canvas = CreateGuideCanvas(world, "OnBroadingTutorial");
   auto& tutorial = canvas.AddComponent<OnBroadingTutorial>();
+  tutorial.Battle = &battle;
   tutorial.HighLight = &HighLightArena::Create(canvas);
   Engine::GameObject& tap = Engine::CreateUi(canvas, "TapToNext", Engine::UiBox::Fill());
   auto& catcher = Engine::AddImage(tap, LayoutSprite("art/ui/white.png"), Engine::Color(0, 0, 0, 0));
@@ -39,8 +39,10 @@ OnBroadingTutorial& OnBroadingTutorial::Create(Engine::World& world) {
   tutorial.Button->targetGraphic = &catcher;
   tutorial.Button->onClick.push_back([&tutorial] { tutorial.OnButtonTap(); });
   tap.SetActive(false);
-  tutorial.Bubble = &OnboardingBubble::Create(canvas);
-  tutorial.HandTap = &ScreenPointer::Create(canvas, "Hand", GuideArt::Hand, {80, 100}, {0.36f, 0});
+  // Under the wave display, clear of the HUD's corners.
+  tutorial.Bubble =
+      &TutorialTextHelpContain::Create(canvas, "Bubble", {{0.5f, 1}, {0.5f, 1}, {720, 120}, {0, -196}, {0.5f, 1}});
+  tutorial.HandTap = &ScreenAnchor::Create(canvas, "Hand", GuideArt::Hand, {80, 100}, {0.36f, 0}, {0, 14});
   try {
     tutorial.ArrTutorialOnbroading = ReadSteps();
   } catch (const std::exception& e) {
@@ -49,7 +51,7 @@ OnBroadingTutorial& OnBroadingTutorial::Create(Engine::World& world) {
   return tutorial;
 }
 
-void OnBroadingTutorial::OnButtonTap() { Bubble->FadeOut(); }
+void OnBroadingTutorial::OnButtonTap() { Bubble->OnDeAtive(); }
 
 void OnBroadingTutorial::OnFirstFrame() {
   CurTime = Engine::Time::UnscaledElapsed();
@@ -79,9 +81,9 @@ void OnBroadingTutorial::OnUpdate() {
   const double now = Engine::Time::UnscaledElapsed();
   const float realDelta = static_cast<float>(now - CurTime);
   CurTime = now;
-  if (FollowSite && BattleGuide::FreeSite)
-    if (const auto site = BattleGuide::FreeSite()) HighLight->MoveTo(*site);
-  if (!isPlaying) isPlaying = BattleGuide::IsPlaying && BattleGuide::IsPlaying();
+  if (FollowSite)
+    if (const auto site = Battle->FreeSite()) HighLight->MoveTo(*site);
+  if (!isPlaying) isPlaying = Battle->IsPlaying();
   if (!isPlaying || listTutorial.empty()) return;
   OnbroadingTutorialStep& step = listTutorial[curIndex];
   if (!step.IsDone()) {

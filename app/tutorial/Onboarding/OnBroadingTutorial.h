@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "app/framework/Singleton.h"
+#include "app/framework/TutorialBattle.h"
 #include "app/tutorial/Onboarding/OnboardingSteps.h"
 #include "app/tutorial/Onboarding/OnbroadingTutorialStep.h"
 #include "platform/engine/World.h"
 #include "platform/engine/ui/Button.h"
 
 class HighLightArena;
-class OnboardingBubble;
-class ScreenPointer;
+class ScreenAnchor;
+class TutorialTextHelpContain;
 
 // Guides the player through the first normal battles, step by step: bubbles, a spotlight on a
 // site, a hand on a button, and waits for the player to act. Each level has at most one list
@@ -20,8 +21,9 @@ class OnBroadingTutorial : public Singleton<OnBroadingTutorial> {
  public:
   static inline const std::string StepsFile = "tutorial/Onboarding.json";
 
-  ScreenPointer* HandTap = nullptr;
-  OnboardingBubble* Bubble = nullptr;
+  TutorialBattle* Battle = nullptr;
+  ScreenAnchor* HandTap = nullptr;
+  TutorialTextHelpContain* Bubble = nullptr;
   Engine::Button* Button = nullptr;  // full screen: a tap fades the bubble
   HighLightArena* HighLight = nullptr;
   bool FollowSite = false;  // the spotlight keeps to the free site as the camera pans
@@ -30,7 +32,7 @@ class OnBroadingTutorial : public Singleton<OnBroadingTutorial> {
   int IndexTest = 0;  // the level when no game manager runs
 
   // The onboarding over the battle, with the steps read from the content.
-  static OnBroadingTutorial& Create(Engine::World& world);
+  static OnBroadingTutorial& Create(Engine::World& world, TutorialBattle& battle);
 
   int CurIndex() const { return curIndex; }
   void OnButtonTap();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/tutorial/Onboarding/HighLightMarkType.h"
+#include "app/tutorial/Marks/HighLightMarkType.h"
 
 enum class OnbroadingStepType {
   None = 0,

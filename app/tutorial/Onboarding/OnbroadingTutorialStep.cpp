@@ -1,28 +1,22 @@
 #include "app/tutorial/Onboarding/OnbroadingTutorialStep.h"
 
-#include "app/framework/BattleGuide.h"
-#include "app/tutorial/Hints/HighLightArena.h"
-#include "app/tutorial/Hints/ScreenPointer.h"
-#include "app/tutorial/Onboarding/ButtonMark.h"
+#include "app/tutorial/HighLightArena.h"
+#include "app/tutorial/Marks/ButtonMark.h"
 #include "app/tutorial/Onboarding/OnBroadingTutorial.h"
-#include "app/tutorial/Onboarding/OnboardingBubble.h"
+#include "app/tutorial/ScreenAnchor.h"
+#include "app/tutorial/TutorialTextHelpContain.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Canvas.h"
 
 namespace {
 constexpr float kSiteSpot = 150;  // screen pixels of a site's spotlight at SizeScale 1
-
-template <class T>
-T Ask(const std::function<T()>& hook, T fallback) {
-  return hook ? hook() : fallback;
-}
 }  // namespace
 
 void OnbroadingTutorialStep::SetUp(OnBroadingTutorial& controller) { controller_ = &controller; }
 
 void OnbroadingTutorialStep::OnUpdate(float realDelta) {
   if (data_.DelayTime > 0) {
-    if (data_.StepType == OnbroadingStepType::SHOW_TEXT && !data_.IsEnable && !controller_->Bubble->IsActive())
+    if (data_.StepType == OnbroadingStepType::SHOW_TEXT && !data_.IsEnable && !controller_->Bubble->Visible())
       isDone_ = true;
     data_.DelayTime -= realDelta;
     return;
@@ -37,15 +31,15 @@ void OnbroadingTutorialStep::Act() {
       return;
     case OnbroadingStepType::SHOW_TEXT:
       if (data_.IsEnable)
-        c.Bubble->Show(data_.TextStep, data_.StepTime);
+        c.Bubble->OnShowText(data_.TextStep, data_.StepTime);
       else
-        c.Bubble->FadeOut();
+        c.Bubble->OnDeAtive();
       isDone_ = true;
       return;
     case OnbroadingStepType::HIGH_LIGHT_ARENA_BUIDLING:
       if (data_.IsEnable) {
         const float side = kSiteSpot * data_.SizeScale;
-        if (const auto site = Ask<std::optional<Engine::Vector2>>(BattleGuide::FreeSite, std::nullopt)) {
+        if (const auto site = c.Battle->FreeSite()) {
           c.HighLight->ShowHighLight(*site, {side * 2, side * 2}, {side, side}, 0.4f);
           c.FollowSite = true;
         }
@@ -67,23 +61,23 @@ void OnbroadingTutorialStep::Act() {
       isDone_ = data_.Duration <= 0;
       return;
     case OnbroadingStepType::WAIT_FOR_TEXT_DONE:
-      isDone_ = !c.Bubble->IsActive();
+      isDone_ = !c.Bubble->Visible();
       return;
     case OnbroadingStepType::WAIT_FOR_CLICK:
       WaitForClick();
       return;
     case OnbroadingStepType::CHECK_ENABLE_CONSTRUCT_GUI:
-      isDone_ = BattleGuide::BuildMenuOpen && BattleGuide::BuildMenuOpen() == data_.IsEnable;
+      isDone_ = c.Battle->BuildMenuOpen() == data_.IsEnable;
       return;
     case OnbroadingStepType::CHECK_GOLD:
-      isDone_ = Ask<int>(BattleGuide::FrameGold, -1) >= data_.value;
+      isDone_ = c.Battle->FrameGold() >= data_.value;
       return;
   }
   isDone_ = true;
 }
 
 void OnbroadingTutorialStep::UpgradeGold() {
-  const int level = Ask<int>(BattleGuide::MineLevel, -1);
+  const int level = controller_->Battle->MineLevel();
   if (level < 0) return;
   if (level != 0) {
     isDone_ = true;
@@ -92,8 +86,7 @@ void OnbroadingTutorialStep::UpgradeGold() {
   }
   curTime_ += Engine::Time::DeltaTime();
   if (curTime_ <= data_.StepTime) return;
-  if (const auto mine = Ask<std::optional<BattleGuide::Target>>(BattleGuide::GoldMineButton, std::nullopt))
-    controller_->HandTap->ShowAt(mine->Screen);
+  if (const auto mine = controller_->Battle->GoldMineButton()) controller_->HandTap->ShowAt(mine->Screen);
 }
 
 void OnbroadingTutorialStep::WaitForClick() {

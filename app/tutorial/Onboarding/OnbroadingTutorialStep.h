@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tutorial/Onboarding/ClickListener.h"
+#include "app/tutorial/ClickListener.h"
 #include "app/tutorial/Onboarding/OnboardingSteps.h"
 #include "platform/engine/SceneObject.h"
 

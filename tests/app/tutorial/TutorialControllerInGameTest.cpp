@@ -10,13 +10,13 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/StandardLoaders.h"
 #include "platform/engine/Time.h"
+#include "tests/app/tutorial/QuietBattle.h"
 
 namespace {
 
 // A battle scene that plays, with order buttons whose release listeners the test can press.
-class FakeBattle : public TutorialBattle {
+class FakeBattle : public QuietBattle {
  public:
-  Sim::GameState state = Sim::GameState::PLAY;
   std::map<int, std::function<void()>> retreatListeners;
 
   void ReleaseRetreat() {
@@ -24,29 +24,6 @@ class FakeBattle : public TutorialBattle {
     for (const auto& [id, call] : now) call();
   }
 
-  Sim::Frame* Latest() override { return nullptr; }
-  Sim::GameState State() const override { return state; }
-  bool Send(const Sim::CommandBase&) override { return true; }
-  Sim::AssetId IdOf(const std::string&) const override { return {}; }
-  Sim::SuperCommandType LastOrder() const override { return Sim::SuperCommandType::None; }
-  void CameraFollow(Sim::EntityHandle, float) override {}
-  void CameraUnfollow() override {}
-  void CameraMoveTo(Engine::Vector3, float, float) override {}
-  void CameraZoom(float, float) override {}
-  void CameraJumpTo(Engine::Vector3) override {}
-  void CameraControl(bool) override {}
-  Engine::Vector3 CameraRig() const override { return {}; }
-  Engine::Vector3 ToScreen(Engine::Vector3 world) const override { return {world.x, world.z, 1}; }
-  bool AnySiteBuilding() const override { return false; }
-  bool AnySiteBuilt() const override { return false; }
-  bool OrderButtonCentre(Sim::SuperCommandType, Engine::Vector2&) const override { return false; }
-  bool TroopButtonCentre(Engine::Vector2&) const override { return false; }
-  std::vector<Flag> Flags() const override { return {}; }
-  void MoveFirstFlag(Engine::Vector3) override {}
-  bool ViewPosition(Sim::EntityHandle, Engine::Vector3&) const override { return false; }
-  void HideView(Sim::EntityHandle) override {}
-  void PlayBossEffect(Sim::EntityHandle) override {}
-  void PlayFinale() override {}
   std::function<void()> ListenOrderRelease(Sim::SuperCommandType order, std::function<void()> listener) override {
     if (order != Sim::SuperCommandType::BackToConstruct) return [] {};
     const int id = next++;
@@ -54,7 +31,6 @@ class FakeBattle : public TutorialBattle {
     return [this, id] { retreatListeners.erase(id); };
   }
   void Finish() override { finished = true; }
-  void ShowVictory() override {}
 
   bool finished = false;
   int next = 0;

@@ -4,19 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/framework/BattleGuide.h"
-#include "app/tutorial/Onboarding/ButtonMark.h"
+#include "app/tutorial/Marks/ButtonMark.h"
 #include "platform/engine/World.h"
+#include "tests/app/tutorial/QuietBattle.h"
 
 namespace {
 
 class OnBroadingTutorialTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    BattleGuide::IsPlaying = [] { return true; };
-  }
-  void TearDown() override { BattleGuide::IsPlaying = {}; }
-
   // A marked button and an onboarding whose one step waits for it.
   OnBroadingTutorial& Start() {
     auto& object = world.CreateObject("Upkeep");
@@ -24,7 +19,7 @@ class OnBroadingTutorialTest : public ::testing::Test {
     auto& mark = object.AddComponent<ButtonMark>();
     mark.ButtonType = HighLightMarkType::UP_KEEP;
     mark.Btn = button;
-    OnBroadingTutorial& tutorial = OnBroadingTutorial::Create(world);
+    OnBroadingTutorial& tutorial = OnBroadingTutorial::Create(world, battle);
     OnboardingStepData wait;
     wait.StepType = OnbroadingStepType::WAIT_FOR_CLICK;
     wait.HighLightArenaType = HighLightMarkType::UP_KEEP;
@@ -40,6 +35,7 @@ class OnBroadingTutorialTest : public ::testing::Test {
     }
   }
 
+  QuietBattle battle;
   Engine::World world;
   Engine::Button* button = nullptr;
 };

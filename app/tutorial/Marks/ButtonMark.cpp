@@ -1,4 +1,4 @@
-#include "app/tutorial/Onboarding/ButtonMark.h"
+#include "app/tutorial/Marks/ButtonMark.h"
 
 #include <algorithm>
 

@@ -1,20 +1,19 @@
-#include "app/tutorial/Hints/HighLightArena.h"
+#include "app/tutorial/HighLightArena.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "app/framework/ResourceManagement/LayoutAssets.h"
-#include "app/tutorial/Hints/GuideArt.h"
-#include "app/tutorial/Hints/GuideCanvas.h"
+#include "app/tutorial/GuideArt.h"
+#include "app/tutorial/ScreenAnchor.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/UiBuilder.h"
 
 namespace {
 
-constexpr float kFar = 6000;  // the dark panes reach past any screen
-constexpr float kRim = 36;    // the glowing frame's reach beyond the lit rectangle
-const Engine::Color kDark(0.02f, 0.03f, 0.06f, 0.62f);
+constexpr float kFar = 6000;                            // the dark panes reach past any screen
+const Engine::Color kDark(0.02f, 0.03f, 0.06f, 0.62f);  // the rim picture shades its corners alike
 
 // One dark pane hugging a side of the lit rectangle: anchored on that side, growing outwards.
 void Pane(Engine::GameObject& frame, const char* name, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
@@ -25,15 +24,23 @@ void Pane(Engine::GameObject& frame, const char* name, Engine::Vector2 anchorMin
 
 }  // namespace
 
-HighLightArena& HighLightArena::Create(Engine::GameObject& canvas) {
-  Engine::GameObject& frame = Engine::CreateUi(canvas, "HighLight", Engine::UiBox::At({0.5f, 0.5f}, {0, 0}));
+HighLightArena& HighLightArena::Create(Engine::GameObject& parent, bool round) {
+  Engine::GameObject& frame = Engine::CreateUi(parent, "HighLight", Engine::UiBox::At({0.5f, 0.5f}, {0, 0}));
+  if (round) {
+    // The hole's picture fades from clear to the panes' shade at its rim.
+    Engine::AddImage(Engine::CreateUi(frame, "Hole", Engine::UiBox::Fill()), LayoutSprite(GuideArt::RoundHole))
+        .raycastTarget = false;
+  }
   // The sides span the rectangle's height; top and bottom cover the corners too.
   Pane(frame, "Top", {0, 1}, {1, 1}, {0.5f, 0}, {2 * kFar, kFar});
   Pane(frame, "Bottom", {0, 0}, {1, 0}, {0.5f, 1}, {2 * kFar, kFar});
   Pane(frame, "Left", {0, 0}, {0, 1}, {1, 0.5f}, {kFar, 0});
   Pane(frame, "Right", {1, 0}, {1, 1}, {0, 0.5f}, {kFar, 0});
-  Engine::GameObject& rim = Engine::CreateUi(frame, "Rim", {{0, 0}, {1, 1}, {2 * kRim, 2 * kRim}, {}, {0.5f, 0.5f}});
-  Engine::AddImage(rim, LayoutSprite(GuideArt::Ring)).raycastTarget = false;
+  if (!round) {
+    // The rim's picture covers the lit rectangle's corners in the panes' shade.
+    Engine::GameObject& rim = Engine::CreateUi(frame, "Rim", Engine::UiBox::Fill());
+    Engine::AddImage(rim, LayoutSprite(GuideArt::Ring)).raycastTarget = false;
+  }
   auto& arena = frame.AddComponent<HighLightArena>();
   arena.myRect = frame.GetComponent<Engine::RectTransform>();
   arena.canvasG = &frame.AddComponent<Engine::CanvasGroup>();
@@ -75,7 +82,7 @@ void HighLightArena::OnCustomDisable() { fadeTo_ = 0; }
 
 void HighLightArena::OnEnable() {
   if (!canvasG) return;  // still being made
-  canvasG->alpha = 0;
+  canvasG->alpha = FadeIn ? 0 : 1;
   fadeTo_ = 1;
 }
 
@@ -98,10 +105,9 @@ void HighLightArena::OnUpdate() {
   if (size_.zeroAtEnd) SetSize({});
 }
 
-// Whole canvas units, so the dark panes meet without a seam.
 void HighLightArena::SetSize(Engine::Vector2 size) { myRect->sizeDelta = {std::round(size.x), std::round(size.y)}; }
 
 void HighLightArena::MoveTo(Engine::Vector2 screen) {
-  const Engine::Vector2 at = ScreenToAnchored(*this, screen);
+  const Engine::Vector2 at = AnchoredPointOf(*myRect, screen);
   myRect->SetAnchoredPosition({std::round(at.x), std::round(at.y)});
 }

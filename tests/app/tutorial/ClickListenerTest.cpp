@@ -1,6 +1,6 @@
 // A guide's click listener leaves its button with the guide: a later click reaches only the
 // button's own listeners, never a guide that has gone.
-#include "app/tutorial/Onboarding/ClickListener.h"
+#include "app/tutorial/ClickListener.h"
 
 #include <gtest/gtest.h>
 

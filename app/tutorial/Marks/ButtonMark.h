@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/tutorial/Onboarding/HighLightMarkType.h"
+#include "app/tutorial/Marks/HighLightMarkType.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/Button.h"
 

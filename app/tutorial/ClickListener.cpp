@@ -1,4 +1,4 @@
-#include "app/tutorial/Onboarding/ClickListener.h"
+#include "app/tutorial/ClickListener.h"
 
 #include <algorithm>
 #include <utility>
