@@ -54,8 +54,10 @@ void TroopUtil::OnSelected() {
   }
   Controller->SelectingTroop = this;
   if (Frame) Frame->color = MenuLook::kGold;
+  // The card's icon follows the previewed star until another card is chosen.
   if (GameManager::InstanceExists()) {
     const TroopNameConfig& names = GameManager::Instance()->TroopNameConfig;
+    if (Icon) MenuLook::ShowPicture(*Icon, names.GetIconTroop(Index, CurStar));
     Controller->UITroop(names.GetModel(Index, CurStar), names.GetPositionShop(Index, CurStar),
                         names.GetSizeShop(Index, CurStar), CurStar);
   }
@@ -66,6 +68,8 @@ void TroopUtil::OnSelected() {
 
 void TroopUtil::OnDeselect() {
   if (Frame) Frame->color = Color::White();
+  if (Icon && GameManager::InstanceExists())
+    MenuLook::ShowPicture(*Icon, GameManager::Instance()->TroopNameConfig.GetIconTroop(Index, Stat.Star));
 }
 
 void TroopContain::Init(int index) {

@@ -81,6 +81,15 @@ TEST_F(UnitPortraitTest, TheTroopScreenAndItsUpgradePopupShowTheTablesLooks) {
   }
   info->ShowPage(0);
   game->Frame();
+  // A preview a star up shows that star's model and card icon; another card brings the owned one back.
+  Tap("Troop0");
+  Tap("NextStar");
+  for (int i = 0; i < 10; ++i) game->Frame();
+  ExpectStands(*screen.Model, Names().GetPositionShop(0, 1), Names().GetSizeShop(0, 1), false);
+  const TroopUtil& recruit = *screen.SelectingTroop;
+  EXPECT_EQ(recruit.Icon->sprite, LayoutSprite(*Names().GetIconTroop(0, 1)));
+  Tap("Troop2");
+  EXPECT_EQ(recruit.Icon->sprite, LayoutSprite(*Names().GetIconTroop(0, 0)));
   // The knight's facts: the melee symbol and the cavalry's crest, each as its table names it; the
   // tallest of the troops then stands in the upgrade popup under its name.
   Tap("Troop3");
