@@ -105,7 +105,13 @@ void MainMenuController::ShowDeck() {
       }
     }
     const bool unlocked = i < levels.size() && frontier >= levels[i];
-    TroopButtons[i]->InitModel(kind, star, static_cast<int>(i), unlocked, static_cast<int>(i) == nearest, tier);
+    TroopModelLook look;
+    if (kind >= 0) {
+      const TroopNameConfig& names = game.TroopNameConfig;
+      look = {names.GetModel(kind, star), names.GetPositionMenu(kind, star), names.GetSizeMenu(kind, star),
+              names.GetSizeScaleMenu(kind, star)};
+    }
+    TroopButtons[i]->InitModel(look, kind, star, static_cast<int>(i), unlocked, static_cast<int>(i) == nearest, tier);
   }
 }
 

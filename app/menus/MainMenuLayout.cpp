@@ -19,11 +19,13 @@ TroopModelButton& DeckSlot(GameObject& deck, int index) {
   auto& troop = slot.AddComponent<TroopModelButton>();
   troop.Button = &button;
   troop.Flip = index < 2 ? 1.f : -1.f;  // the outer troops face the middle
-  // A pool of light the troop stands in, and the star glow behind it.
+  // A pool of light, and the star glow behind the troop.
   Image& ground = Picture(slot, "Ground", UiBox::At({0.5f, 0}, {140, 40}, {0, 52}), "art/ui/circle.png");
   ground.color = Color(0.05f, 0.08f, 0.15f, 0.55f);
   troop.StarFx = &Picture(slot, "StarFx", UiBox::At({0.5f, 0.5f}, {200, 220}, {0, 10}), "art/menu/star-aura.png");
-  GameObject& model = CreateUi(slot, "Model", UiBox::At({0.5f, 0}, {100, 150}, {0, 52}));
+  // The troop stands from the middle of its pool of light, where its table places it.
+  GameObject& stand = CreateUi(slot, "Stand", UiBox::At({0.5f, 0}, {0, 0}, {0, 52}));
+  GameObject& model = CreateUi(stand, "Model", UiBox::At({0.5f, 0.5f}, {0, 0}));
   Image& modelImage = AddImage(model, nullptr);
   modelImage.raycastTarget = false;
   troop.Model = &model.AddComponent<UnitPortrait>();

@@ -23,6 +23,11 @@ Image& Picture(GameObject& parent, std::string name, const UiBox& box, const Ass
   return image;
 }
 
+void ShowPicture(Engine::Image& image, const std::string* address) {
+  image.sprite = address ? LayoutSprite(*address) : nullptr;
+  image.Object().SetActive(image.sprite != nullptr);
+}
+
 EffectClickButton& Button(GameObject& parent, std::string name, const UiBox& box, const AssetAddress& look,
                           const std::string& label, std::function<void()> onClick, float fontSize) {
   GameObject& object = CreateUi(parent, std::move(name), box);

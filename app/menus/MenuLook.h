@@ -22,6 +22,8 @@ Engine::Text& Label(Engine::GameObject& parent, std::string name, const Engine::
 // A picture over the box (sliced when the picture says so).
 Engine::Image& Picture(Engine::GameObject& parent, std::string name, const Engine::UiBox& box,
                        const AssetAddress& picture);
+// Shows a table's picture on the image; none (nullptr) hides the image rather than draw a blank.
+void ShowPicture(Engine::Image& image, const std::string* address);
 // A pressable picture with a centred label (empty: none).
 EffectClickButton& Button(Engine::GameObject& parent, std::string name, const Engine::UiBox& box,
                           const AssetAddress& look, const std::string& label, std::function<void()> onClick,

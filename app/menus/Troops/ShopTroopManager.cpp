@@ -87,14 +87,10 @@ void ShopTroopManager::SetArrows() {
   }
 }
 
-void ShopTroopManager::UITroop(const std::string& model, int star) {
+void ShopTroopManager::UITroop(const std::string* model, MenuVector position, MenuVector size, int star) {
   if (BaseModel) BaseModel->Object().SetActive(false);
   if (MiddleTroop) MiddleTroop->SetActive(true);
-  if (Model) {
-    Model->Object().SetActive(true);
-    Model->Show(model);
-    Model->Stand(ModelHeight);
-  }
+  if (Model) Model->Stand(model, position, size, {SizeScale, SizeScale});
   // The highest star threshold the previewed star reaches lights the aura.
   if (StarFx && GameManager::InstanceExists()) {
     const auto& thresholds = GameManager::Instance()->CoreGameConfig.StarToShowFx;

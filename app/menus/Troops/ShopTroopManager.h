@@ -32,7 +32,7 @@ class ShopTroopManager : public PopupBase {
   Engine::Color DeactiveStarColor{0.25f, 0.25f, 0.3f, 1};
   std::array<EffectClickButton*, 2> Switch{};  // 0 lower star, 1 higher star
   std::array<Engine::Image*, 2> ImgSwitch{};
-  float ModelHeight = 340;  // a frame's height (the unit stands in its lower part)
+  float SizeScale = 1;  // the troop model's scale over its table size
   int MaxStar = 5;
   float SizeStarDefaul = 34;
   float SizeStarSelect = 46;
@@ -52,7 +52,8 @@ class ShopTroopManager : public PopupBase {
   void ToggleTab(int index);
   void SwitchToLeft();
   void SwitchToRight();
-  void UITroop(const std::string& model, int star);
+  // The previewed troop's model (none shows only the pedestal), standing where its table says.
+  void UITroop(const std::string* model, MenuVector position, MenuVector size, int star);
   void UISkill(std::shared_ptr<Engine::Sprite> icon);
   void UIBaseWall();
   void Close();

@@ -52,7 +52,7 @@ TroopContain& ClanRow(GameObject& content, int index) {
   clan.Card = &card;
   card.Button = &button;
   card.Frame = button.GetComponent<Image>();
-  clan.IconRace = &Picture(row, "Clan", UiBox::At({0, 0.5f}, {40, 40}, {34, 18}), "art/icons/troops/sword.png");
+  clan.IconRace = &Picture(row, "Clan", UiBox::At({0, 0.5f}, {40, 40}, {34, 18}), "art/icons/clans/infantry.png");
   clan.IconRace->preserveAspect = true;
   clan.RaceTxt = &Label(row, "ClanName", UiBox::At({0, 0.5f}, {90, 22}, {34, -24}), "", 13, kInk);
   Image& slot = Picture(row, "IconFrame", UiBox::At({0, 0.5f}, {84, 84}, {114, 0}), "art/ui/frame-slot.png");
@@ -144,7 +144,9 @@ void Middle(GameObject& root, ShopTroopManager& screen) {
       false;
   screen.StarFx = &Picture(middle, "StarFx", UiBox::At({0.5f, 0.5f}, {380, 420}, {0, 40}), "art/menu/star-aura.png");
   screen.StarFx->raycastTarget = false;
-  GameObject& model = CreateUi(middle, "Model", UiBox::At({0.5f, 0}, {220, 330}, {0, 150}));
+  // The troop stands from the pedestal's middle, where its table places it.
+  GameObject& stand = CreateUi(middle, "Stand", UiBox::At({0.5f, 0}, {0, 0}, {0, 134}));
+  GameObject& model = CreateUi(stand, "Model", UiBox::At({0.5f, 0.5f}, {0, 0}));
   Image& image = AddImage(model, nullptr);
   image.raycastTarget = false;
   screen.Model = &model.AddComponent<UnitPortrait>();
@@ -234,7 +236,7 @@ TroopInfoContent& InfoPanel(GameObject& right, ShopTroopManager& screen) {
     *facts[f].value = &Label(data, std::string(facts[f].label) + "Value", UiBox::At({0.5f, 0.5f}, {150, 34}, {110, y}),
                              "", 22, kGold, TextAnchor::MiddleLeft);
     const char* icon = facts[f].icon ? "art/icons/attack/melee.png"
-                       : f == 2      ? "art/icons/troops/sword.png"
+                       : f == 2      ? "art/icons/population.png"
                                      : "art/icons/gold.png";
     Image& picture =
         Picture(data, std::string(facts[f].label) + "Icon", UiBox::At({0.5f, 0.5f}, {40, 40}, {10, y}), icon);
@@ -245,8 +247,11 @@ TroopInfoContent& InfoPanel(GameObject& right, ShopTroopManager& screen) {
   for (std::size_t i = 0; i < info.Bars.size(); ++i)
     info.Bars[i] = &StatBar(bars, {0, 104 - 52 * static_cast<float>(i)}, 390);
   GameObject& passive = *info.TabContains[2].Tab;
-  info.NamePassive = &Label(passive, "PassiveName", UiBox::At({0.5f, 1}, {380, 34}, {0, -30}), "", 26, kGold);
-  info.Description = &Label(passive, "PassiveText", UiBox::At({0.5f, 1}, {380, 70}, {0, -84}), "", 18, kInk);
+  info.IconPassive =
+      &Picture(passive, "PassiveIcon", UiBox::At({0.5f, 1}, {40, 40}, {-165, -28}), "art/troops/sword-1-passive.png");
+  info.IconPassive->preserveAspect = true;
+  info.NamePassive = &Label(passive, "PassiveName", UiBox::At({0.5f, 1}, {380, 34}, {0, -28}), "", 26, kGold);
+  info.Description = &Label(passive, "PassiveText", UiBox::At({0.5f, 1}, {380, 70}, {0, -96}), "", 18, kInk);
   info.Description->wrap = true;
   GameObject& next = CreateUi(passive, "NextPassive", UiBox::At({0.5f, 0}, {390, 130}, {0, 72}));
   AddImage(next, nullptr, Color(0, 0, 0, 0.25f));
