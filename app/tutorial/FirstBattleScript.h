@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct FirstBattleScript {
 
   std::string Match;
   std::map<std::string, Engine::Vector3> Marks;
+  std::map<std::string, std::array<Engine::Vector2, 2>> ScreenMarks;  // drags on the interface
   AllySpawner AutoSpawn;
   std::vector<TutorialStep> Tutorials;
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 
+#include "app/tutorial/ScreenAnchor.h"
+#include "app/tutorial/TutorialHandDragByTranform.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
@@ -95,6 +98,28 @@ TEST_F(TutorialControllerTest, TextStepsShowTheirBubbleUntilTheTapLayerIsRelease
   EXPECT_FALSE(bubble.IsActive);
   EXPECT_FALSE(controller->MyButton->Object().ActiveSelf());
   EXPECT_EQ(controller->Machine.CurStepIndex, 2);
+}
+
+TEST_F(TutorialControllerTest, AnInterfaceDragHandRunsBetweenItsScreenPointsUntilSwitchedOff) {
+  TutorialStep drag = Step(TUTORIAL_STEP_TYPE::SHOW_HAND_DRAG_ONGUI);
+  drag.ScreenPath = std::array<Engine::Vector2, 2>{Engine::Vector2{300, 200}, Engine::Vector2{900, 200}};
+  TutorialStep off = Step(TUTORIAL_STEP_TYPE::SHOW_HAND_DRAG_ONGUI);
+  off.IsEnable = false;
+  controller->Machine.Tutorials = {drag, Step(TUTORIAL_STEP_TYPE::NONE), off, Step(TUTORIAL_STEP_TYPE::NONE)};
+  TutorialHandDragByTranform& hand = *controller->HandDragByTransform;
+  const Engine::RectTransform& image = *hand.rectTran;
+  game->RunFrames(3);
+  ASSERT_TRUE(hand.IsActive);
+  EXPECT_EQ(image.AnchoredPosition(), AnchoredPointOf(image, {300, 200}));  // resting on the start
+  game->RunFrames(60);                                                      // past the rest, half way along
+  EXPECT_GT(image.AnchoredPosition().x, AnchoredPointOf(image, {300, 200}).x);
+  EXPECT_LT(image.AnchoredPosition().x, AnchoredPointOf(image, {900, 200}).x);
+  EXPECT_EQ(image.AnchoredPosition().y, AnchoredPointOf(image, {300, 200}).y);
+
+  controller->Machine.Current().IsDone = true;
+  game->RunFrames(3);
+  EXPECT_FALSE(hand.IsActive);
+  EXPECT_FALSE(hand.Object().ActiveSelf());
 }
 
 TEST_F(TutorialControllerTest, ThePauseStepStopsTimeAndGivesBackTheConfiguredScale) {

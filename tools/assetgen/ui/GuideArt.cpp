@@ -76,20 +76,10 @@ void Ring(const GenContext& c) {
   UiPaint::Save(c, "art/ui/guide-ring.png", k, {kSlice, kSlice, kSlice, kSlice});
 }
 
-// The bubble the guide speaks in: a warm parchment plate with a gold rim, sliced.
-void Bubble(const GenContext& c) {
-  Paint::Canvas k(120, 96);
-  cairo_t* cr = k.cr;
-  UiPaint::Plate(cr, 4, 4, 112, 88, 20, Rgb::Hex("#FFF6DE"), Rgb::Hex("#F0DDB2"), UiPaint::kGoldLight,
-                 UiPaint::kGoldDark, 5);
-  UiPaint::Save(c, "art/ui/guide-bubble.png", k, {30, 30, 30, 30});
-}
-
 }  // namespace
 
 void GenerateGuideArt(const GenContext& context) {
   Hand(context);
   Arrow(context);
   Ring(context);
-  Bubble(context);
 }
