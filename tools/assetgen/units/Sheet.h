@@ -41,9 +41,9 @@ struct SheetPlan {
   std::optional<CellFrame> cell;             // none: one cell fitted to all the frames
 };
 
-// Renders every planned clip's frames, fits one cell to all of them (so nothing is
-// clipped and no pixel is wasted) unless the plan gives one, and lays them out a clip a row. Safe to run
-// for several sheets at once.
+// Renders every planned clip's frames, fits one cell to all of them (so nothing is clipped
+// and no pixel is wasted) unless the plan gives one, and lays them out a clip a row. Safe to
+// run for several sheets at once.
 ClipSheet DrawClipSheet(const SheetPlan& plan, const FrameArt& art);
 
 }  // namespace Units

@@ -1,8 +1,8 @@
 #include "units/UnitArt.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <future>
 #include <map>
