@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/menus/EffectClickButton.h"
-#include "app/menus/UnitPortrait.h"
+#include "app/framework/UnitPortrait.h"
 #include "platform/engine/ui/Graphic.h"
 
 // How a deck slot shows its troop: the model (none for an empty slot) and where it stands.

@@ -3,7 +3,6 @@
 
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/GameManager.h"
-#include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "app/progression/StatFormulas.h"
 #include "platform/engine/Tweens.h"
 
@@ -14,13 +13,18 @@ void ConfirmPopup::DoBeforeShowPopup(std::function<void()> Callback) {
     return ScalePopup::DoBeforeShowPopup(Callback);
   const int kind = TroopIndexChooses, slot = ConstructIndexChooses;
   CoreGameDataManager& profile = *CoreGameDataManager::Instance();
-  TroopInfo = GameManager::Instance()->TroopNameConfig.TroopInfos.at(static_cast<std::size_t>(kind));
+  const TroopNameConfig& names = GameManager::Instance()->TroopNameConfig;
+  TroopInfo = names.TroopInfos.at(static_cast<std::size_t>(kind));
   TroopStat = profile.DataModel().TroopStats.at(static_cast<std::size_t>(kind));
   const TroopPassive& look = TroopInfo.TroopPassives.at(TroopStat.Star);
   if (NameTroopTxt) NameTroopTxt->text = look.NameTroop;
   profile.PurchaseTroop(kind);
-  if (UI) UI->sprite = LayoutSprite(look.IconTroop);
-  if (!UI || !UI->sprite) return;  // no picture: the purchase stays, the popup does not show
+  if (Model) Model->Stand(names.GetModel(kind, TroopStat.Star), look.PosModelConfirm, look.SizeConfirm);
+  if (!Model || Model->SheetAddress().empty()) return;  // no model: the purchase stays, the popup does not show
+  if (Fx) {  // the rays stay centred on the figure, which the table may lean to one side
+    auto& rays = *Fx->GetComponent<RectTransform>();
+    rays.SetAnchoredPosition({look.PosModelConfirm.x, rays.AnchoredPosition().y});
+  }
   if (profile.DataModel().Deck.at(static_cast<std::size_t>(slot)) == -1) profile.SetDeck(slot, kind);
   ScalePopup::DoBeforeShowPopup(Callback);
 }

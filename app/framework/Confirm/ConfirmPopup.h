@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/framework/Popup/PopupBase.h"
+#include "app/framework/UnitPortrait.h"
 #include "app/progression/ProfileRecords.h"
 #include "content/loader/tables/TroopNameConfig.h"
 #include "platform/engine/Audio.h"
@@ -16,7 +17,7 @@ struct ConfirmStatBar {
 };
 
 // A new troop or a new star, celebrated: opening records the troop as bought and puts it into
-// the chosen deck slot when that slot is empty; its picture slides in with its name and stats.
+// the chosen deck slot when that slot is empty; its model slides in with its name and stats.
 class ConfirmPopup : public ScalePopup {
  public:
   // The menu's selection when it opens the popup: the troop kind and the deck slot chosen.
@@ -29,6 +30,7 @@ class ConfirmPopup : public ScalePopup {
   std::array<ConfirmStatBar, 5> Stat;
   Engine::Text* NameTroopTxt = nullptr;
   Engine::Image* UI = nullptr;
+  UnitPortrait* Model = nullptr;          // plays the troop's idle on `UI`
   Engine::AudioSource* Sounds = nullptr;  // the new troop's fanfare and the slide's whoosh
   float TimeMove = 0.45f;
   float TimeDelay = 0.15f;
@@ -41,7 +43,7 @@ class ConfirmPopup : public ScalePopup {
 
  private:
   void FillStats();
-  // The picture and the stats slide in from where the template put them.
+  // The model and the stats slide in from where the template put them.
   void SlideIn();
   void Play(const char* clip);
   std::optional<Engine::Vector2> modelHome_, rightHome_;

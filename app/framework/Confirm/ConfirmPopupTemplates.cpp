@@ -36,16 +36,23 @@ ConfirmStatBar StatRow(GameObject& parent, const char* name, float y) {
 void BuildConfirm(GameObject& root) {
   auto& popup = Root<ConfirmPopup>(root);
   popup.Sounds = &root.AddComponent<AudioSource>();
-  GameObject& panel = Panel(root, "New Troop!", {920, 500});
-  GameObject& model = CreateUi(panel, "Model", UiBox::At({0.5f, 0.5f}, {300, 300}, {-240, 10}));
+  GameObject& panel = Panel(root, "New Troop!", {960, 540});
+  // The troop on its stage, left: rays behind it and a pedestal under its feet.
+  GameObject& model = CreateUi(panel, "Model", UiBox::At({0.5f, 0}, {320, 420}, {-260, 230}));
   popup.ModelTf = model.GetComponent<RectTransform>();
-  popup.Fx = &CreateUi(model, "Fx", UiBox::At({0.5f, 0.5f}, {440, 440}));
+  popup.Fx = &CreateUi(model, "Fx", UiBox::At({0.5f, 0}, {400, 400}, {0, 270}));
   AddImage(*popup.Fx, LayoutSprite("art/ui/popup-rays.png")).raycastTarget = false;
-  AddImage(CreateUi(model, "Frame", UiBox::At({0.5f, 0.5f}, {250, 250})), LayoutSprite("art/ui/frame-card.png")).type =
-      Image::Type::Sliced;
-  popup.UI = &AddImage(CreateUi(model, "Troop", UiBox::At({0.5f, 0.5f}, {210, 210})), nullptr);
-  popup.UI->preserveAspect = true;
-  GameObject& right = CreateUi(panel, "Right", UiBox::At({0.5f, 0.5f}, {460, 380}, {190, 20}));
+  AddImage(CreateUi(model, "Pedestal", UiBox::At({0.5f, 0}, {240, 90}, {0, 100})),
+           LayoutSprite("art/menu/troop-pedestal.png"))
+      .raycastTarget = false;
+  // The table's positions are the foot's, from the pedestal's top.
+  GameObject& stand = CreateUi(model, "Stand", UiBox::At({0.5f, 0}, {0, 0}, {0, 112}));
+  GameObject& troop = CreateUi(stand, "Troop", UiBox::At({0.5f, 0.5f}, {0, 0}));
+  popup.UI = &AddImage(troop, nullptr);
+  popup.UI->raycastTarget = false;
+  popup.Model = &troop.AddComponent<UnitPortrait>();
+  popup.Model->image = popup.UI;
+  GameObject& right = CreateUi(panel, "Right", UiBox::At({0.5f, 0.5f}, {460, 380}, {200, 30}));
   popup.Right = &right.AddComponent<CanvasGroup>();
   popup.NameTroopTxt = &Label(right, "Name", "", UiBox::At({0.5f, 0.5f}, {440, 56}, {0, 150}), 40, kGoldInk, true);
   popup.NameTroopTxt->SetOutline(Color(0.2f, 0.1f, 0.02f), 3);

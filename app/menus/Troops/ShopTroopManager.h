@@ -8,7 +8,7 @@
 #include "app/framework/Popup/PopupBase.h"
 #include "app/menus/EffectClickButton.h"
 #include "app/menus/Troops/TroopTabs.h"
-#include "app/menus/UnitPortrait.h"
+#include "app/framework/UnitPortrait.h"
 
 class SkillContainShop;
 class TroopUtil;

@@ -6,7 +6,7 @@
 #include "app/menus/EffectClickButton.h"
 #include "app/menus/Troops/ProgressTroopStat.h"
 #include "app/menus/Troops/TroopFacts.h"
-#include "app/menus/UnitPortrait.h"
+#include "app/framework/UnitPortrait.h"
 #include "app/progression/TroopTrade.h"
 #include "platform/engine/Audio.h"
 

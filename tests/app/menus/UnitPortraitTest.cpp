@@ -31,10 +31,11 @@ class UnitPortraitTest : public MenuTest {
   }
 };
 
-// The foot stands on the table's position (mirrored: its mirror image) and the frame fills the
-// table's size along one side without passing the other.
+// The troop stands from its portrait; the foot stands on the table's position (mirrored: its mirror image) and the
+// frame fills the table's size along one side without passing the other.
 void ExpectStands(const UnitPortrait& unit, MenuVector at, MenuVector size, bool mirrored) {
   ASSERT_TRUE(unit.Object().ActiveSelf());
+  EXPECT_EQ(unit.SheetAddress().rfind("art/portraits/", 0), 0u) << "the fine portrait, not the battle sheet";
   const auto& rect = *unit.GetComponent<Engine::RectTransform>();
   EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, mirrored ? -at.x : at.x);
   EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, at.y);

@@ -85,4 +85,34 @@ TEST(UnitSheets, EveryUnitViewHasASheetWithTheSixClipsInOrder) {
   }
 }
 
+// The menus stand a troop from its portrait exactly where its battle sheet would stand it: the
+// portrait is the battle sheet's idle, in its cell and foot scaled by one factor, finer.
+TEST(UnitSheets, EveryTroopLookHasAFinerPortraitFramedAsItsBattleSheet) {
+  nlohmann::json generated;
+  std::ifstream(kGenerated / "generated.json") >> generated;
+  ASSERT_TRUE(generated.is_object()) << "build the assets first: " << kGenerated;
+  int looks = 0;
+  for (const auto& [address, entry] : generated.items()) {
+    const std::string prefix = "art/units/troops/";
+    if (address.rfind(prefix, 0) != 0 || entry["file"] != address) continue;  // drawn troop looks only
+    SCOPED_TRACE(address);
+    ++looks;
+    const std::string portraitAddress = "art/portraits/troops/" + address.substr(prefix.size());
+    ASSERT_TRUE(generated.contains(portraitAddress));
+    const nlohmann::json& battle = entry["sheet"];
+    const nlohmann::json& portrait = generated[portraitAddress]["sheet"];
+    const double zoom = portrait["pixelsPerUnit"].get<double>() / battle["pixelsPerUnit"].get<double>();
+    EXPECT_GE(zoom, 3) << "the troop screen shows a model about 3.4 times its battle size";
+    for (const char* pair : {"cell", "foot"})
+      for (int axis = 0; axis < 2; ++axis)
+        EXPECT_NEAR(portrait[pair][axis].get<double>(), battle[pair][axis].get<double>() * zoom, 1) << pair << axis;
+    ASSERT_EQ(portrait["clips"].size(), 1u);
+    EXPECT_EQ(portrait["clips"][0], battle["clips"][0]) << "the battle's idle, frame for frame";
+    const auto [pw, ph] = PngSize(kGenerated / portraitAddress);
+    EXPECT_EQ(ph, portrait["cell"][1].get<int>());
+    EXPECT_EQ(pw, portrait["clips"][0]["frames"].get<int>() * portrait["cell"][0].get<int>());
+  }
+  EXPECT_GT(looks, 0);
+}
+
 }  // namespace

@@ -27,6 +27,4 @@ inline constexpr std::array<ClipSpec, 6> kClips{{
     {Clip::Skill, "skill", 6, 10, false, 2},
 }};
 
-inline constexpr int kMaxFrames = 8;
-
 }  // namespace Units

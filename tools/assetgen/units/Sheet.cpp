@@ -46,7 +46,9 @@ ClipSheet DrawClipSheet(const SheetPlan& plan, const FrameArt& art) {
   const double footX = side / 2, footY = std::round(side * 0.68);
   std::vector<std::unique_ptr<Paint::Canvas>> frames;
   Box box;
-  for (const ClipSpec& spec : kClips) {
+  int widest = 0;
+  for (const ClipSpec& spec : plan.clips) {
+    widest = std::max(widest, spec.frames);
     for (int f = 0; f < spec.frames; ++f) {
       auto canvas = std::make_unique<Paint::Canvas>(side, side);
       cairo_translate(canvas->cr, footX, footY);
@@ -64,16 +66,24 @@ ClipSheet DrawClipSheet(const SheetPlan& plan, const FrameArt& art) {
   if (box.x0 == 0 || box.y0 == 0 || box.x1 == side - 1 || box.y1 == side - 1)
     result.problem = "a frame reaches the edge of its drawing area; raise the reach";
   constexpr int kMargin = 2;
-  const int cellWidth = (box.x1 - box.x0 + 1 + 2 * kMargin + 1) / 2 * 2;
-  const int cellHeight = (box.y1 - box.y0 + 1 + 2 * kMargin + 1) / 2 * 2;
-  const double originX = box.x0 - kMargin, originY = box.y0 - kMargin;
+  int cellWidth = (box.x1 - box.x0 + 1 + 2 * kMargin + 1) / 2 * 2;
+  int cellHeight = (box.y1 - box.y0 + 1 + 2 * kMargin + 1) / 2 * 2;
+  double originX = box.x0 - kMargin, originY = box.y0 - kMargin;
+  if (plan.cell) {
+    cellWidth = plan.cell->width;
+    cellHeight = plan.cell->height;
+    originX = footX - plan.cell->footX;
+    originY = footY - plan.cell->footY;
+    if (box.x0 < originX || box.y0 < originY || box.x1 >= originX + cellWidth || box.y1 >= originY + cellHeight)
+      result.problem = "a frame leaves the cell it was given";
+  }
 
-  result.picture = std::make_unique<Paint::Canvas>(cellWidth * kMaxFrames, cellHeight * int(kClips.size()));
+  result.picture = std::make_unique<Paint::Canvas>(cellWidth * widest, cellHeight * int(plan.clips.size()));
   cairo_t* sheet = result.picture->cr;
   nlohmann::json clips = nlohmann::json::array();
   std::size_t next = 0;
-  for (std::size_t row = 0; row < kClips.size(); ++row) {
-    const ClipSpec& spec = kClips[row];
+  for (std::size_t row = 0; row < plan.clips.size(); ++row) {
+    const ClipSpec& spec = plan.clips[row];
     for (int f = 0; f < spec.frames; ++f, ++next) {
       const double x = f * cellWidth, y = row * cellHeight;
       cairo_save(sheet);

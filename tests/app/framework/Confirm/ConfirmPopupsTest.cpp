@@ -56,6 +56,31 @@ TEST_F(ConfirmPopupsTest, ANewTroopIsBoughtAndFillsTheChosenEmptySlot) {
   EXPECT_FALSE(popup->NameTroopTxt->text.empty());
   Frames(60);
   EXPECT_EQ(popup->Right->alpha, 1) << "the name and the stats have slid in";
+  // The troop's model, not its card, stands on the stage where its table's confirmation values say.
+  const TroopPassive& look = tables.TroopNameConfig.TroopInfos[3].TroopPassives[0];
+  ASSERT_TRUE(popup->UI->Object().ActiveInHierarchy());
+  ASSERT_NE(popup->UI->sprite, nullptr);
+  EXPECT_EQ(popup->Model->SheetAddress(), "art/portraits/" + look.models.substr(std::string("views/").size()) + ".png");
+  const auto& rect = *popup->Model->GetComponent<Engine::RectTransform>();
+  EXPECT_EQ(rect.AnchoredPosition(), (Engine::Vector2{look.PosModelConfirm.x, look.PosModelConfirm.y}));
+  EXPECT_LE(rect.sizeDelta.x, look.SizeConfirm.x + 0.01f);
+  EXPECT_LE(rect.sizeDelta.y, look.SizeConfirm.y + 0.01f);
+  EXPECT_TRUE(std::abs(rect.sizeDelta.x - look.SizeConfirm.x) < 0.01f ||
+              std::abs(rect.sizeDelta.y - look.SizeConfirm.y) < 0.01f);
+}
+
+TEST_F(ConfirmPopupsTest, AModelThatCannotLoadKeepsThePurchaseAndShowsNothing) {
+  tables.TroopNameConfig.TroopInfos[2].TroopPassives[0].models = "views/troops/missing";
+  state->SetTables(tables);
+  profile->DataModel().Deck[2] = -1;
+  ConfirmPopup::TroopIndexChooses = 2;
+  ConfirmPopup::ConstructIndexChooses = 2;
+  ConfirmPopup* popup = Open<ConfirmPopup>(PUType::CONFIRM);
+  ASSERT_NE(popup, nullptr);
+  Frames(30);
+  EXPECT_TRUE(profile->DataModel().TroopStats[2].IsPurchase);
+  EXPECT_EQ(profile->DataModel().Deck[2], -1);
+  EXPECT_FALSE(popup->isNowActive) << "never shown";
 }
 
 TEST_F(ConfirmPopupsTest, ASlotHoldingAnotherTroopKeepsIt) {

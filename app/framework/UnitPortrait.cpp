@@ -1,10 +1,11 @@
-#include "app/menus/UnitPortrait.h"
+#include "app/framework/UnitPortrait.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 
 #include "app/framework/ResourceManagement/LayoutAssets.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -42,9 +43,12 @@ std::shared_ptr<Engine::Sprite> Crop(SDL_Surface* sheet, const Engine::SpriteRen
 void UnitPortrait::Load(const std::string& viewAddress, bool mirrored) {
   frames_.clear();
   frameSize_ = {};
+  sheetAddress_.clear();
   const std::string prefix = "views/";
   const std::string key = viewAddress.rfind(prefix, 0) == 0 ? viewAddress.substr(prefix.size()) : viewAddress;
-  const std::string sheetAddress = "art/units/" + key + ".png";
+  // The portrait is framed as the battle sheet, only finer; a unit without one shows its battle sheet.
+  const std::string portrait = "art/portraits/" + key + ".png";
+  const std::string sheetAddress = Engine::Assets::Knows(portrait) ? portrait : "art/units/" + key + ".png";
   try {
     const Engine::ClipSheet sheet = Engine::ClipSheet::ForSprite(sheetAddress);
     auto picture = LayoutSprite(sheetAddress);
@@ -55,6 +59,7 @@ void UnitPortrait::Load(const std::string& viewAddress, bool mirrored) {
         frames_.push_back(std::move(frame));
     }
     fps_ = idle.fps > 0 ? idle.fps : 8;
+    sheetAddress_ = sheetAddress;
     frameSize_ = {static_cast<float>(sheet.cellWidth), static_cast<float>(sheet.cellHeight)};
     const float foot = sheet.footX / static_cast<float>(sheet.cellWidth);
     footPivot_ = {mirrored ? 1 - foot : foot, 1 - sheet.footY / static_cast<float>(sheet.cellHeight)};

@@ -9,8 +9,9 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/ui/Graphic.h"
 
-// A unit standing in the menu: the idle clip of its battle sheet, played on an interface
-// image (the troop models of the deck).
+// A unit standing in the menu: the idle clip of its portrait sheet (or of its battle sheet when it
+// has none), played on an interface image (the troop models of the deck, the troop screen and the
+// confirmation).
 class UnitPortrait : public Engine::Component {
  public:
   Engine::Image* image = nullptr;
@@ -24,6 +25,8 @@ class UnitPortrait : public Engine::Component {
              bool mirrored = false);
   // The idle frames' size in pixels (zero without a sheet).
   Engine::Vector2 FrameSize() const { return frameSize_; }
+  // The sheet the frames come from (empty without one).
+  const std::string& SheetAddress() const { return sheetAddress_; }
   // Where the unit's foot lies in a frame, as a fraction from its bottom-left.
   Engine::Vector2 FootPivot() const { return footPivot_; }
 
@@ -37,5 +40,6 @@ class UnitPortrait : public Engine::Component {
   float fps_ = 8;
   float clock_ = 0;
   Engine::Vector2 frameSize_;
+  std::string sheetAddress_;
   Engine::Vector2 footPivot_{0.5f, 0};
 };
