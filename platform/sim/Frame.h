@@ -28,6 +28,7 @@
 #include "platform/sim/FrameLayout.h"
 #include "platform/sim/Physics3D.h"
 #include "platform/sim/Random.h"
+#include "platform/sim/ScheduledQueries.h"
 #include "platform/sim/RuntimeRecords.h"
 #include "platform/sim/SimulationConfig.h"
 #include "platform/sim/SimulationLog.h"
@@ -250,24 +251,6 @@ class Frame {
     uint64_t ComponentMask = 0;
     uint64_t Serial = 0;  // creation order: THE LOOP RULE compares it with the loop's start
   };
-  struct ScheduledQuery {
-    FixedVector3 Centre;
-    Fixed Radius;
-    int32_t LayerMask = 0;
-    int32_t Options = 0;
-    uint32_t FirstHit = 0;
-    uint32_t HitCount = 0;
-    int32_t LateHits = -1;  // index into QueryTable::LateHits for a query answered after the step
-  };
-  struct QueryTable {
-    int32_t Tag = -1;  // frame number the queries belong to
-    bool Answered = false;
-    std::vector<ScheduledQuery> Queries;
-    std::vector<Hit3D> Hits;  // the step's answers; not appended to after the step
-    // Answers of queries scheduled after the step, one list each, so spans of earlier answers stay valid.
-    std::vector<std::vector<Hit3D>> LateHits;
-  };
-
   template <class T>
   static ComponentTypeId IdFor() {
     ComponentTypeId id = FrameLayout::IdOf<T>();
@@ -301,7 +284,7 @@ class Frame {
   EventQueue events_;
   std::array<std::shared_ptr<const CommandBase>, MaxPlayers> commands_;
   std::array<std::shared_ptr<const RuntimePlayerBase>, MaxPlayers> players_;
-  QueryTable queries_;
+  ScheduledQueries queries_;
   ColliderList colliders_;
 };
 

@@ -7,10 +7,24 @@ namespace Sim {
 
 FixedVector3 LimitLength(FixedVector3 v, Fixed max) { return v.Magnitude() > max ? v.Normalized() * max : v; }
 
+namespace {
+
+bool HasNeighbours(Frame& f, const FlowFieldSteeringComp* steering) {
+  return steering && f.Physics().CountQueryHits(steering->QueryIndex, 2) == 2;
+}
+
+}  // namespace
+
 std::span<const Hit3D> NeighbourHits(Frame& f, const FlowFieldSteeringComp* steering) {
-  if (!steering) return {};
-  const std::span<const Hit3D> hits = f.Physics().GetQueryHits(steering->QueryIndex);
-  return hits.size() < 2 ? std::span<const Hit3D>{} : hits;
+  return HasNeighbours(f, steering) ? f.Physics().GetQueryHits(steering->QueryIndex) : std::span<const Hit3D>{};
+}
+
+// The query's radius is DETECT_RANGE, so DETECT_RANGE - Penetration is how far the
+// neighbour's surface lies from the mover, and a weight below 1 needs it below `radius`.
+std::span<const Hit3D> NeighbourHitsInRange(Frame& f, const FlowFieldSteeringComp* steering, Fixed radius) {
+  if (radius.Raw <= 0) return NeighbourHits(f, steering);
+  if (!HasNeighbours(f, steering)) return {};
+  return f.Physics().GetQueryHitsWithin(steering->QueryIndex, radius - Fixed::FromRaw(1));
 }
 
 Fixed HitWeight(const Hit3D& hit, Fixed radius) {
