@@ -10,17 +10,23 @@ namespace {
 
 // Colliders with bounds up to this are filed by their position; the few larger ones go aside.
 constexpr Fixed SmallBound = Fixed::FromInt(2);
+constexpr int FineCellShift = Fixed::FractionBits + 1;  // two metres
+constexpr int64_t FineCellSize = int64_t{1} << FineCellShift;
 
 }  // namespace
 
 int32_t QueryGrid::CoarseCell(Fixed v, Fixed min, int32_t count) const {
-  const int64_t cell = ((v - min) / cellSize_).FloorToInt();
+  const Fixed offset = v - min;
+  // Whole-metre cells: the quotient below rounds as floor((offset / cellSize_)) does.
+  const int64_t cell = cellSize_.Raw > 0 && cellSize_.Raw % Fixed::RawOne == 0
+                           ? (offset.Raw < 0 ? 0 : offset.Raw / cellSize_.Raw)
+                           : (offset / cellSize_).FloorToInt();
   return static_cast<int32_t>(std::clamp<int64_t>(cell, 0, count - 1));
 }
 
 int32_t QueryGrid::FineCell(Fixed v, Fixed min, int32_t count) const {
   const int64_t offset = (v - min).Raw;
-  const int64_t cell = fineSize_ <= 0 || offset < 0 ? 0 : offset / fineSize_;
+  const int64_t cell = fineSize_ <= 0 || offset < 0 ? 0 : offset >> FineCellShift;
   return static_cast<int32_t>(std::min<int64_t>(cell, count - 1));
 }
 
@@ -29,36 +35,19 @@ CellSpan QueryGrid::CoarseCells(FixedVector3 centre, Fixed radius) const {
           CoarseCell(centre.Z - radius, min_.Y, rows_), CoarseCell(centre.Z + radius, min_.Y, rows_)};
 }
 
-bool QueryGrid::RowSpan(RowWalk& walk, int32_t z, int32_t& x0, int32_t& x1) const {
-  const int64_t reach = walk.Reach.Raw;
-  if (walk.Half < 0) walk.Half = reach;
-  // Inner rows of a split grid: only the part of the row within the circle (the edge rows also
-  // hold what lies beyond the field, so they are taken whole). The half width shrinks in
-  // steps while it still covers the circle; squares of raw values fit 64 bits up to this reach.
-  constexpr int64_t Step = Fixed::RawOne / 8, LargestReach = int64_t{1} << 30;
-  if (fineSize_ > 0 && z > 0 && z < fineRows_ - 1 && reach > 0 && reach < LargestReach) {
-    const int64_t low = (min_.Y + Fixed::FromRaw(fineSize_ * z)).Raw, high = low + fineSize_;
-    const int64_t dz = std::max<int64_t>(0, std::max(low - walk.Centre.Z.Raw, walk.Centre.Z.Raw - high));
-    if (dz > reach) return false;
-    const int64_t left = reach * reach - dz * dz;
-    while (walk.Half > Step && (walk.Half - Step) * (walk.Half - Step) >= left) walk.Half -= Step;
-  }
-  const Fixed half = Fixed::FromRaw(walk.Half);
-  x0 = FineCell(walk.Centre.X - half, min_.X, fineColumns_);
-  x1 = FineCell(walk.Centre.X + half, min_.X, fineColumns_);
-  return true;
-}
-
 void QueryGrid::Build(const PhysicsSettings& s, std::span<const ColliderEntry> colliders) {
   columns_ = std::max(1, s.GridColumns);
   rows_ = std::max(1, s.GridRows);
   min_ = s.GridMin;
   cellSize_ = Fixed::FromInt(s.GridCellSize);
-  // Metre cells when the settings' cells are whole metres; one cell otherwise.
-  const int32_t split = std::max(0, s.GridCellSize);
-  fineSize_ = split > 0 ? Fixed::RawOne : 0;
-  fineColumns_ = split > 0 ? columns_ * split : 1;
-  fineRows_ = split > 0 ? rows_ * split : 1;
+  // Fine cells over the settings' field; one cell when it has no size.
+  const bool sized = s.GridCellSize > 0;
+  fineSize_ = sized ? FineCellSize : 0;
+  const auto cellsOver = [&](int32_t count) {
+    return static_cast<int32_t>((int64_t{count} * s.GridCellSize * Fixed::RawOne + FineCellSize - 1) / FineCellSize);
+  };
+  fineColumns_ = sized ? cellsOver(columns_) : 1;
+  fineRows_ = sized ? cellsOver(rows_) : 1;
 
   colliders_.clear();
   large_.clear();

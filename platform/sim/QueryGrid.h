@@ -1,6 +1,6 @@
 #pragma once
 // What the scheduled queries of a tick see of the colliders (taken at the physics step), and a
-// grid of one-metre cells over them that finds the colliders near a sphere.
+// grid of two-metre cells over them that finds the colliders near a sphere.
 //
 // The settings' grid (PhysicsSettings) decides which colliders a scheduled query may hit at
 // all: one whose bounds share none of the query's cells of that grid is never a hit. The fine
@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/sim/OverlapTests.h"
 #include "platform/sim/Physics3D.h"
 
 namespace Sim {
@@ -43,44 +44,28 @@ class QueryGrid {
   void ForEachNear(FixedVector3 centre, Fixed radius, Fn fn) const {
     for (uint32_t i : large_)
       if (!fn(colliders_[i])) return;
-    // A small collider that touches the sphere stands within this of its centre. Rows go
-    // outward from the centre's, each narrower than the last.
-    const Fixed reach = radius + smallBound_ + Fixed::FromRaw(RowMargin);
-    const int32_t middle = FineCell(centre.Z, min_.Y, fineRows_);
+    // A small collider that touches the sphere stands within this of its centre, along each axis.
+    const Fixed reach = radius + smallBound_ + Fixed::FromRaw(OverlapTests::BoundsMargin);
+    const int32_t x0 = FineCell(centre.X - reach, min_.X, fineColumns_),
+                  x1 = FineCell(centre.X + reach, min_.X, fineColumns_);
     const int32_t z0 = FineCell(centre.Z - reach, min_.Y, fineRows_),
                   z1 = FineCell(centre.Z + reach, min_.Y, fineRows_);
-    for (int32_t way : {1, -1}) {
-      RowWalk walk{centre, reach};
-      for (int32_t z = way > 0 ? middle : middle - 1; z >= z0 && z <= z1; z += way) {
-        int32_t x0 = 0, x1 = 0;
-        if (!RowSpan(walk, z, x0, x1)) break;
-        const auto row = static_cast<size_t>(z) * static_cast<size_t>(fineColumns_);
-        for (uint32_t k = start_[row + static_cast<size_t>(x0)]; k < start_[row + static_cast<size_t>(x1) + 1]; ++k)
-          if (!fn(colliders_[items_[k]])) return;
-      }
+    for (int32_t z = z0; z <= z1; ++z) {
+      const auto row = static_cast<size_t>(z) * static_cast<size_t>(fineColumns_);
+      for (uint32_t k = start_[row + static_cast<size_t>(x0)]; k < start_[row + static_cast<size_t>(x1) + 1]; ++k)
+        if (!fn(colliders_[items_[k]])) return;
     }
   }
 
  private:
-  // Slack on the rows' circle, far above the rounding of the exact tests.
-  static constexpr int64_t RowMargin = Fixed::RawOne / 16;
-
   int32_t CoarseCell(Fixed v, Fixed min, int32_t count) const;
   int32_t FineCell(Fixed v, Fixed min, int32_t count) const;
-  // The rows' half width, shrunk as the rows go away from the centre.
-  struct RowWalk {
-    FixedVector3 Centre;
-    Fixed Reach;
-    int64_t Half = -1;  // raw; -1 until the first row
-  };
-  // The cells of row z within the walk's reach of its centre, if any.
-  bool RowSpan(RowWalk& walk, int32_t z, int32_t& x0, int32_t& x1) const;
 
   int32_t columns_ = 1, rows_ = 1;
   FixedVector2 min_;
   Fixed cellSize_;
   int32_t fineColumns_ = 1, fineRows_ = 1;
-  int64_t fineSize_ = 0;  // raw size of a fine cell; 0: one cell for the whole field
+  int64_t fineSize_ = 0;  // raw; 0: one cell for the whole field
   std::vector<ColliderSnapshot> colliders_;
   // Small colliders by the cell of their position, cell after cell (a counting sort); the
   // large ones are tried by every query.
