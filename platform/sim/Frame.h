@@ -310,6 +310,9 @@ class Frame::FilterRange {
     void Skip() {
       Frame& f = *range_->frame_;
       while (index_ < range_->end_) {
+        // Only entities with a slot in the scarcest pool can pass.
+        index_ = range_->scarcest_->NextOccupied(index_, range_->end_);
+        if (index_ >= range_->end_) return;
         const EntitySlot& s = f.slots_[index_];
         if (s.Alive && (s.ComponentMask & range_->mask_) == range_->mask_ && s.Serial < range_->serialLimit_) return;
         ++index_;
@@ -321,6 +324,14 @@ class Frame::FilterRange {
 
   explicit FilterRange(Frame& f) : frame_(&f), end_(f.highWater_), serialLimit_(f.nextSerial_) {
     ((mask_ |= uint64_t{1} << Frame::IdFor<T>()), ...);
+    for (ComponentTypeId id : {Frame::IdFor<T>()...}) {
+      if (id >= static_cast<ComponentTypeId>(f.pools_.size())) {
+        end_ = 0;  // made after the frame: no entity has it
+        return;
+      }
+      const ComponentPool& pool = f.pools_[static_cast<size_t>(id)];
+      if (!scarcest_ || pool.Count() < scarcest_->Count()) scarcest_ = &pool;
+    }
   }
   Iterator begin() { return Iterator(this, 0); }
   Iterator end() { return Iterator(this, end_); }
@@ -330,6 +341,7 @@ class Frame::FilterRange {
   uint32_t end_;
   uint64_t serialLimit_;
   uint64_t mask_ = 0;
+  const ComponentPool* scarcest_ = nullptr;
 };
 
 template <class... T>
