@@ -34,7 +34,6 @@ class QueryGrid {
  public:
   // Takes the colliders as they are now and files them in the cells.
   void Build(const PhysicsSettings& s, std::span<const ColliderEntry> colliders);
-  std::span<const ColliderSnapshot> Colliders() const { return colliders_; }
   // The cells of the settings' grid a sphere's bounds lie in.
   CellSpan CoarseCells(FixedVector3 centre, Fixed radius) const;
 

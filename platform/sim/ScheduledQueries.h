@@ -5,6 +5,7 @@
 // every answer is the one the step would have given. Queries scheduled after the step are
 // answered against the colliders at once.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
