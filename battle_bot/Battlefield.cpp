@@ -1,5 +1,7 @@
 #include "battle_bot/Battlefield.h"
 
+#include <algorithm>
+
 #include "platform/sim/Transform3D.h"
 #include "simulation/schema/ConstructionComponents.h"
 #include "simulation/schema/RuntimeConfig.h"
@@ -12,15 +14,16 @@ bool Within(const Sim::FixedVector3& a, const Sim::FixedVector3& b, int radius) 
   return Sim::FixedVector3::WithinDistance(a, b, Sim::Fixed::FromInt(radius));
 }
 
+bool AnyWithin(const std::vector<Sim::FixedVector3>& points, const Sim::FixedVector3& centre, int radius) {
+  return std::any_of(points.begin(), points.end(),
+                     [&](const Sim::FixedVector3& p) { return Within(centre, p, radius); });
+}
+
 int CountFighting(const Battlefield& view) {
-  int fighting = 0;
-  for (const Sim::FixedVector3& own : view.OwnUnitPositions) {
-    bool near = false;
-    for (const Sim::FixedVector3& enemy : view.Enemies) near = near || Within(own, enemy, FightRadius);
-    for (const Sim::FixedVector3& building : view.EnemyBuildings) near = near || Within(own, building, FightRadius + 2);
-    if (near) ++fighting;
-  }
-  return fighting;
+  return static_cast<int>(
+      std::count_if(view.OwnUnitPositions.begin(), view.OwnUnitPositions.end(), [&](const Sim::FixedVector3& own) {
+        return AnyWithin(view.Enemies, own, FightRadius) || AnyWithin(view.EnemyBuildings, own, FightRadius + 2);
+      }));
 }
 
 }  // namespace
@@ -50,9 +53,8 @@ Battlefield Look(Sim::Frame& f) {
     if (Within(transform->Position, base, ThreatRadius)) ++view.EnemiesNearBase;
   }
   for (const Sim::FixedVector3& enemy : view.Enemies) {
-    bool threat = Within(enemy, base, ThreatRadius);
-    for (const Sim::FixedVector3& own : view.OwnUnitPositions) threat = threat || Within(enemy, own, EngageRadius);
-    if (threat) view.Threats.push_back(enemy);
+    if (Within(enemy, base, ThreatRadius) || AnyWithin(view.OwnUnitPositions, enemy, EngageRadius))
+      view.Threats.push_back(enemy);
   }
   for (auto [e, health, transform] : f.Filter<Sim::HealthComp, Sim::Transform3D>()) {
     if (health->TeamID != Sim::TeamID::ENEMY || f.Has<Sim::TroopStats>(e) || health->HealthValue <= Sim::Fixed::Zero())

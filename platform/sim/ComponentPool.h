@@ -23,6 +23,8 @@ class ComponentPool {
   void* Acquire(uint32_t entityIndex);
   void Release(uint32_t entityIndex);
   int32_t Count() const { return count_; }
+  // The first entity index in [from, end) that has a slot here, or end.
+  uint32_t NextOccupied(uint32_t from, uint32_t end) const;
 
  private:
   void* At(int32_t slot) {
@@ -33,6 +35,7 @@ class ComponentPool {
   uint32_t elementSize_ = 0;
   std::vector<std::vector<std::byte>> chunks_;
   std::vector<int32_t> slotOfEntity_;  // -1: no component
+  std::vector<uint64_t> occupied_;     // a bit per entity index: it has a slot
   std::vector<int32_t> freeSlots_;
   int32_t slotsUsed_ = 0;
   int32_t count_ = 0;

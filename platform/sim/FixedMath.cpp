@@ -113,14 +113,6 @@ Fixed Sqrt(Fixed v) {
   return Fixed::FromRaw(static_cast<int64_t>(ISqrt(static_cast<UInt128>(v.Raw) << Fixed::FractionBits)));
 }
 
-// The root's raw value is floor(sqrt(raw << 16)), which is at most `limit` exactly when
-// raw << 16 < (limit + 1)^2.
-bool SqrtAtMost(Fixed v, Fixed limit) {
-  if (limit.Raw < 0) return false;
-  const Int128 above = Int128{limit.Raw} + 1;
-  return (Int128{v.Raw} << Fixed::FractionBits) < above * above;
-}
-
 Fixed Sin(Fixed radians) { return ToFixed(Sin30(Int128{radians.Raw} << (Q - Fixed::FractionBits))); }
 Fixed Cos(Fixed radians) { return ToFixed(Sin30((Int128{radians.Raw} << (Q - Fixed::FractionBits)) + HalfPi30)); }
 Fixed Atan2(Fixed y, Fixed x) { return ToFixed(Atan2Of(y.Raw, x.Raw)); }

@@ -22,8 +22,13 @@ constexpr Fixed Lerp(Fixed a, Fixed b, Fixed t) { return a + (b - a) * Clamp01(t
 
 // Square root, rounding down; the root of zero or a negative value is 0.
 Fixed Sqrt(Fixed v);
-// Sqrt(v) <= limit, decided without the root.
-bool SqrtAtMost(Fixed v, Fixed limit);
+// Sqrt(v) <= limit, decided without the root: the root's raw value is floor(sqrt(raw << 16)),
+// which is at most `limit` exactly when raw << 16 < (limit + 1)^2.
+constexpr bool SqrtAtMost(Fixed v, Fixed limit) {
+  if (limit.Raw < 0) return false;
+  const Int128 above = Int128{limit.Raw} + 1;
+  return (Int128{v.Raw} << Fixed::FractionBits) < above * above;
+}
 
 Fixed Sin(Fixed radians);
 Fixed Cos(Fixed radians);

@@ -1,6 +1,9 @@
 #pragma once
 // Fixed-point 2D and 3D vectors. Lengths are Sqrt of the fixed-point sum of squares;
 // normalising a vector of length 0 gives the zero vector.
+#include <cstdint>
+#include <limits>
+
 #include "platform/sim/FixedMath.h"
 
 namespace Sim {
@@ -70,9 +73,17 @@ struct FixedVector3 {
     return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
   }
   static Fixed Distance(FixedVector3 a, FixedVector3 b) { return (a - b).Magnitude(); }
-  // Distance(a, b) <= reach, without the root.
+  // Distance(a, b) <= reach, without the root. A difference along one axis beyond reach by
+  // more than the squares' rounding can make up (512 raw steps) decides at once.
   static bool WithinDistance(FixedVector3 a, FixedVector3 b, Fixed reach) {
-    return FixedMath::SqrtAtMost((a - b).SqrMagnitude(), reach);
+    const FixedVector3 d = a - b;
+    constexpr int64_t Slack = 512;
+    if (reach.Raw >= 0 && reach.Raw < std::numeric_limits<int64_t>::max() - Slack) {
+      const int64_t limit = reach.Raw + Slack;
+      for (Fixed axis : {d.X, d.Y, d.Z})
+        if (axis.Raw > limit || axis.Raw < -limit) return false;
+    }
+    return FixedMath::SqrtAtMost(d.SqrMagnitude(), reach);
   }
   // a + (b - a) * t with t clamped to [0, 1].
   static constexpr FixedVector3 Lerp(FixedVector3 a, FixedVector3 b, Fixed t) {

@@ -28,6 +28,7 @@
 #include "platform/sim/FrameLayout.h"
 #include "platform/sim/Physics3D.h"
 #include "platform/sim/Random.h"
+#include "platform/sim/ScheduledQueries.h"
 #include "platform/sim/RuntimeRecords.h"
 #include "platform/sim/SimulationConfig.h"
 #include "platform/sim/SimulationLog.h"
@@ -250,24 +251,6 @@ class Frame {
     uint64_t ComponentMask = 0;
     uint64_t Serial = 0;  // creation order: THE LOOP RULE compares it with the loop's start
   };
-  struct ScheduledQuery {
-    FixedVector3 Centre;
-    Fixed Radius;
-    int32_t LayerMask = 0;
-    int32_t Options = 0;
-    uint32_t FirstHit = 0;
-    uint32_t HitCount = 0;
-    int32_t LateHits = -1;  // index into QueryTable::LateHits for a query answered after the step
-  };
-  struct QueryTable {
-    int32_t Tag = -1;  // frame number the queries belong to
-    bool Answered = false;
-    std::vector<ScheduledQuery> Queries;
-    std::vector<Hit3D> Hits;  // the step's answers; not appended to after the step
-    // Answers of queries scheduled after the step, one list each, so spans of earlier answers stay valid.
-    std::vector<std::vector<Hit3D>> LateHits;
-  };
-
   template <class T>
   static ComponentTypeId IdFor() {
     ComponentTypeId id = FrameLayout::IdOf<T>();
@@ -301,7 +284,7 @@ class Frame {
   EventQueue events_;
   std::array<std::shared_ptr<const CommandBase>, MaxPlayers> commands_;
   std::array<std::shared_ptr<const RuntimePlayerBase>, MaxPlayers> players_;
-  QueryTable queries_;
+  ScheduledQueries queries_;
   ColliderList colliders_;
 };
 
@@ -327,6 +310,9 @@ class Frame::FilterRange {
     void Skip() {
       Frame& f = *range_->frame_;
       while (index_ < range_->end_) {
+        // Only entities with a slot in the scarcest pool can pass.
+        index_ = range_->scarcest_->NextOccupied(index_, range_->end_);
+        if (index_ >= range_->end_) return;
         const EntitySlot& s = f.slots_[index_];
         if (s.Alive && (s.ComponentMask & range_->mask_) == range_->mask_ && s.Serial < range_->serialLimit_) return;
         ++index_;
@@ -338,6 +324,14 @@ class Frame::FilterRange {
 
   explicit FilterRange(Frame& f) : frame_(&f), end_(f.highWater_), serialLimit_(f.nextSerial_) {
     ((mask_ |= uint64_t{1} << Frame::IdFor<T>()), ...);
+    for (ComponentTypeId id : {Frame::IdFor<T>()...}) {
+      if (id >= static_cast<ComponentTypeId>(f.pools_.size())) {
+        end_ = 0;  // made after the frame: no entity has it
+        return;
+      }
+      const ComponentPool& pool = f.pools_[static_cast<size_t>(id)];
+      if (!scarcest_ || pool.Count() < scarcest_->Count()) scarcest_ = &pool;
+    }
   }
   Iterator begin() { return Iterator(this, 0); }
   Iterator end() { return Iterator(this, end_); }
@@ -347,6 +341,7 @@ class Frame::FilterRange {
   uint32_t end_;
   uint64_t serialLimit_;
   uint64_t mask_ = 0;
+  const ComponentPool* scarcest_ = nullptr;
 };
 
 template <class... T>

@@ -41,6 +41,18 @@ struct Hit3D {
   FixedVector3 Normal;  // ray only
 };
 
+// A collider a scheduled query touches, before its hit is made: for searches that rank the
+// touched colliders their own way and need the root of few of them.
+struct QueryTouch {
+  EntityHandle Entity;
+  Fixed SqrDistance;  // from the query centre to the collider's position, squared
+  Fixed SqrToBox;     // box: from the query centre to the box, squared
+  Shape3D Shape;
+
+  // Whether a's hit comes before b's among the query's hits (distance, then entity index).
+  static bool Before(const QueryTouch& a, const QueryTouch& b);
+};
+
 // Physics settings of the frame (globals): gravity and the broad-phase grid over the battlefield.
 struct PhysicsSettings {
   FixedVector3 Gravity;
@@ -89,6 +101,13 @@ class Physics3D {
   // Hits of a scheduled query after the physics step of its tick; empty for NoQuery, a stale or unknown handle.
   // The span stays valid for the rest of the tick.
   std::span<const Hit3D> GetQueryHits(int32_t handle) const;
+  // The leading hits of GetQueryHits whose collider surface lies within `gap` of the centre
+  // (the query radius minus the penetration is at most `gap`), found without the others.
+  std::span<const Hit3D> GetQueryHitsWithin(int32_t handle, Fixed gap) const;
+  // How many hits GetQueryHits has, counting no further than `atMost`.
+  size_t CountQueryHits(int32_t handle, size_t atMost) const;
+  // The colliders of GetQueryHits in no particular order (QueryTouch::Before gives it).
+  std::span<const QueryTouch> GetQueryTouches(int32_t handle) const;
 
   // Runs a sphere overlap at once.
   std::vector<Hit3D> OverlapSphere(FixedVector3 centre, Fixed radius, int32_t layerMask,
@@ -109,6 +128,8 @@ class Physics3D {
  private:
   friend class PhysicsSystem3D;
   static std::span<const ColliderEntry> Colliders(Frame& f);
+  // The index of a scheduled query answered by this tick's step, if the handle names one.
+  std::optional<size_t> AnsweredQuery(int32_t handle) const;
 
   Frame& f_;
 };

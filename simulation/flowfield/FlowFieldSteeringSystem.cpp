@@ -36,7 +36,7 @@ void PushFromNeighbours(Frame& f, EntityHandle entity, const MoveComp& move, con
   const Fixed ownMass = body.Mass();
   const Fixed radius = collider.Shape.BoundingRadius();
   const Fixed strength = move.IsMoving ? Constant::MAX_FORCE_WHENMOVING : Constant::MAX_FORCE;
-  for (const Hit3D& hit : NeighbourHits(f, f.Get<FlowFieldSteeringComp>(entity))) {
+  for (const Hit3D& hit : NeighbourHitsInRange(f, f.Get<FlowFieldSteeringComp>(entity), entity, radius)) {
     if (hit.Entity == entity) continue;
     const Transform3D* other = f.Get<Transform3D>(hit.Entity);
     if (!other || !IsWeightInRange(HitWeight(hit, radius))) continue;

@@ -18,22 +18,31 @@ namespace {
 
 enum class WallRule { Troops, Enemies, None };
 
+bool IsPassedOver(Frame& f, EntityHandle entity, WallRule rule) {
+  if (f.Has<SkeletonComp>(entity)) return true;
+  if (rule == WallRule::Troops) return AttackComp::TroopCheckWall(f, entity);
+  if (rule == WallRule::Enemies) return AttackComp::EnemyCheckWall(f, entity);
+  return false;
+}
+
 // The nearest hit of the attacker's target query that the side may take; on equal edge
-// distance the earlier hit stays. Hits are not tested for liveness.
+// distance the earlier hit stays. Hits are not tested for liveness. The hits are looked at
+// unordered: one that cannot come as near as the best so far is passed over at once.
 EntityHandle BestCandidate(Frame& f, EntityHandle e, const AttackComp& comp, WallRule rule) {
-  EntityHandle best = EntityHandle::None();
+  const MyMathUtility::Extent own = MyMathUtility::ExtentOf(f, e);
+  const QueryTouch* best = nullptr;
   Fixed bestDistance;
-  for (const Hit3D& hit : f.Physics().GetQueryHits(comp.attack.QueryIndex)) {
-    if (f.Has<SkeletonComp>(hit.Entity)) continue;
-    if (rule == WallRule::Troops && AttackComp::TroopCheckWall(f, hit.Entity)) continue;
-    if (rule == WallRule::Enemies && AttackComp::EnemyCheckWall(f, hit.Entity)) continue;
-    const Fixed distance = MyMathUtility::RealDistance(f, e, hit.Entity);
-    if (best.IsNone() || distance < bestDistance) {
-      best = hit.Entity;
+  for (const QueryTouch& touch : f.Physics().GetQueryTouches(comp.attack.QueryIndex)) {
+    const MyMathUtility::Extent other = MyMathUtility::ExtentOf(f, touch.Entity);
+    if (best && !MyMathUtility::RealDistanceAtMost(own, other, bestDistance)) continue;
+    if (IsPassedOver(f, touch.Entity, rule)) continue;
+    const Fixed distance = MyMathUtility::RealDistance(own, other);
+    if (!best || distance < bestDistance || (distance == bestDistance && QueryTouch::Before(touch, *best))) {
+      best = &touch;
       bestDistance = distance;
     }
   }
-  return best;
+  return best ? best->Entity : EntityHandle::None();
 }
 
 void ValidateTarget(Frame& f, AttackComp& comp) {

@@ -26,12 +26,26 @@ std::optional<Fixed> ColliderRadius(Frame& f, EntityHandle e) {
 }  // namespace
 
 Fixed MyMathUtility::RealDistance(Frame& f, EntityHandle a, EntityHandle b) {
-  const Fixed radiusA = ColliderRadius(f, a).value_or(Fixed::Zero());
-  const Fixed radiusB = ColliderRadius(f, b).value_or(radiusA);
-  const Transform3D* ta = f.Get<Transform3D>(a);
-  const Transform3D* tb = f.Get<Transform3D>(b);
-  const Fixed centres = ta && tb ? FixedVector3::Distance(ta->Position, tb->Position) : Fixed::Zero();
+  return RealDistance(ExtentOf(f, a), ExtentOf(f, b));
+}
+
+MyMathUtility::Extent MyMathUtility::ExtentOf(Frame& f, EntityHandle e) {
+  return {f.Get<Transform3D>(e), ColliderRadius(f, e)};
+}
+
+Fixed MyMathUtility::RealDistance(const Extent& a, const Extent& b) {
+  const Fixed radiusA = a.Radius.value_or(Fixed::Zero());
+  const Fixed radiusB = b.Radius.value_or(radiusA);
+  const Fixed centres =
+      a.Transform && b.Transform ? FixedVector3::Distance(a.Transform->Position, b.Transform->Position) : Fixed::Zero();
   return centres - (radiusA + radiusB);
+}
+
+bool MyMathUtility::RealDistanceAtMost(const Extent& a, const Extent& b, Fixed limit) {
+  const Fixed radiusA = a.Radius.value_or(Fixed::Zero());
+  const Fixed radii = radiusA + b.Radius.value_or(radiusA);
+  if (!a.Transform || !b.Transform) return Fixed::Zero() - radii <= limit;
+  return FixedVector3::WithinDistance(a.Transform->Position, b.Transform->Position, limit + radii);
 }
 
 }  // namespace Sim

@@ -55,6 +55,34 @@ TEST(EntityLoops, VisitInAscendingIndexOnlyEntitiesWithTheComponents) {
   for (auto [entity, health] : f.Filter<Health>()) EXPECT_EQ(health->Value, Fixed::FromInt(entity.Index));
 }
 
+// A rare component among many entities, across the words of the pools' bit sets: the loop
+// finds the same entities as it would looking at each, changes ahead of it included.
+TEST(EntityLoops, ScarceComponentsAreFoundAcrossAllIndices) {
+  Frame f(MakeContext(256));
+  std::vector<EntityHandle> e;
+  for (int i = 0; i < 200; ++i) f.Add(e.emplace_back(f.Create()), Health{});
+  for (int i : {3, 63, 64, 130, 199}) f.Add(e[static_cast<size_t>(i)], Squad{});
+  auto squads = [&](auto onVisit) {
+    std::vector<uint32_t> visited;
+    for (auto [entity, health, squad] : f.Filter<Health, Squad>()) {
+      visited.push_back(entity.Index);
+      onVisit(entity);
+    }
+    return visited;
+  };
+  EXPECT_EQ(squads([](EntityHandle) {}), (std::vector<uint32_t>{3, 63, 64, 130, 199}));
+  const auto changed = squads([&](EntityHandle current) {
+    if (current.Index != 3) return;
+    f.Remove<Squad>(e[64]);
+    f.Add(e[65], Squad{});
+    f.Destroy(e[130]);
+  });
+  EXPECT_EQ(changed, (std::vector<uint32_t>{3, 63, 65, 199}));
+  std::vector<uint32_t> alone;
+  for (auto [entity, squad] : f.Filter<Squad>()) alone.push_back(entity.Index);
+  EXPECT_EQ(alone, (std::vector<uint32_t>{3, 63, 65, 199}));
+}
+
 TEST(EntityLoops, DestroyedEntitiesAreSkippedAtOnce) {
   Frame f(MakeContext());
   std::vector<EntityHandle> e;

@@ -134,6 +134,60 @@ TEST(Physics, ScheduledQueriesAreAnsweredByTheStepLikeImmediateOnes) {
   EXPECT_EQ(Indices(earlier), Indices(expected.back()));  // earlier answers stay readable
 }
 
+// However a scheduled query is read (all hits, the near ones, a count, the touches), the
+// answer is cut from the hits the step would have given, even after the colliders moved,
+// went or came.
+TEST(Physics, ScheduledQueriesReadInPartsAgreeWithTheirWholeAnswer) {
+  World w;
+  for (int i = 0; i < 80; ++i)  // a crowd, a few larger ones among them
+    w.Sphere(i % 9 - 4, i / 9 - 4, Fixed::Parse(i % 11 ? "0.45" : "2.5"), i % 3 ? Ally : Enemy);
+  const EntityHandle wall = w.f.Create();
+  w.f.Add(wall, Transform3D::At(FixedVector3::FromInt(1, 0, 6)));
+  w.f.Add(wall, PhysicsCollider3D::Create(Shape3D::Box(FixedVector3::FromInt(4, 1, 1)), Ally));
+  w.f.Number = 3;
+  const FixedVector3 centres[] = {FixedVector3::Zero(),
+                                  {Fixed::Parse("0.3"), F(0), Fixed::Parse("-1.7")},
+                                  FixedVector3::FromInt(2, 0, 4),
+                                  FixedVector3::FromInt(-39, 0, 47)};
+  std::vector<int32_t> handles;
+  std::vector<std::vector<Hit3D>> expected;
+  for (const FixedVector3& centre : centres) {
+    handles.push_back(w.f.Physics().AddOverlapSphere(centre, F(4), AllyMask | EnemyMask));
+    expected.push_back(w.f.Physics().OverlapSphere(centre, F(4), AllyMask | EnemyMask));
+  }
+  PhysicsSystem3D().Update(w.f);
+  for (auto [e, transform] : w.f.Filter<Transform3D>()) transform->Position += FixedVector3::FromInt(3, 0, 1);
+  w.f.Destroy(wall);
+  w.Sphere(0, 0, F(1), Ally);
+  const Physics3D physics = w.f.Physics();
+  for (size_t q = 0; q < handles.size(); ++q) {
+    const std::vector<Hit3D>& all = expected[q];
+    for (const char* gap : {"-0.5", "0", "0.55", "1.5", "3", "9"}) {
+      std::vector<uint32_t> near;
+      for (const Hit3D& hit : all)
+        if (F(4) - hit.Penetration <= Fixed::Parse(gap)) near.push_back(hit.Entity.Index);
+      EXPECT_EQ(Indices(physics.GetQueryHitsWithin(handles[q], Fixed::Parse(gap))), near)
+          << "query " << q << ", gap " << gap;
+    }
+    for (size_t atMost : {size_t{0}, size_t{1}, size_t{2}, all.size() + 1})
+      EXPECT_EQ(physics.CountQueryHits(handles[q], atMost), std::min(atMost, all.size())) << "query " << q;
+    std::vector<QueryTouch> touches(physics.GetQueryTouches(handles[q]).begin(),
+                                    physics.GetQueryTouches(handles[q]).end());
+    std::sort(touches.begin(), touches.end(), QueryTouch::Before);
+    std::vector<uint32_t> touched;
+    for (const QueryTouch& touch : touches) touched.push_back(touch.Entity.Index);
+    EXPECT_EQ(touched, Indices(all)) << "query " << q;
+    const std::span<const Hit3D> hits = physics.GetQueryHits(handles[q]);
+    ASSERT_EQ(hits.size(), all.size());
+    for (size_t i = 0; i < hits.size(); ++i) {
+      EXPECT_EQ(hits[i].Distance, all[i].Distance);
+      EXPECT_EQ(hits[i].Penetration, all[i].Penetration);
+    }
+  }
+  EXPECT_GT(expected[0].size(), 20u);
+  EXPECT_FALSE(expected[2].empty());
+}
+
 // Immediate queries keep the colliders they gathered until someone gains or loses a collider
 // part; moves are read at each query, and a frame copy gathers its own.
 TEST(Physics, ImmediateQueriesSeeMovesNewAndGoneCollidersAndCopies) {

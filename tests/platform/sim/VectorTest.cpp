@@ -34,6 +34,21 @@ TEST(FixedVector, LengthsAndNormalising) {
   EXPECT_EQ(FixedVector3::FromInt(1, 0, 0).ClampMagnitude(F(5)), FixedVector3::FromInt(1, 0, 0));
 }
 
+// The shortcut along one axis never answers otherwise than the full test, right at the edge.
+TEST(FixedVector, WithinDistanceAgreesWithTheRootAtTheEdge) {
+  for (int64_t reach : {int64_t{0}, int64_t{1}, int64_t{700}, Fixed::RawOne, 22 * Fixed::RawOne}) {
+    for (int64_t along = reach - 1200; along <= reach + 1200; along += 7) {
+      for (int64_t aside : {int64_t{0}, int64_t{3}, int64_t{300}}) {
+        const FixedVector3 a{Fixed::FromRaw(along), Fixed::FromRaw(aside), Fixed::FromRaw(-aside)};
+        const FixedVector3 b = FixedVector3::FromInt(0, 0, 0);
+        EXPECT_EQ(FixedVector3::WithinDistance(a, b, Fixed::FromRaw(reach)),
+                  FixedMath::SqrtAtMost(a.SqrMagnitude(), Fixed::FromRaw(reach)))
+            << "reach " << reach << ", along " << along << ", aside " << aside;
+      }
+    }
+  }
+}
+
 TEST(FixedVector, DotCrossLerp) {
   FixedVector3 x = FixedVector3::Right(), z = FixedVector3::Forward();
   EXPECT_EQ(FixedVector3::Cross(z, x), FixedVector3::Up());

@@ -61,6 +61,29 @@ TEST(FindTarget, TakesTheNearestAndKeepsTheEarlierOnATie) {
   EXPECT_EQ(log.Previous, (std::vector<EntityHandle>{EntityHandle::None()}));
 }
 
+// Equal edge distances from different radii: the hit nearer by centre comes first, whatever
+// the indices; and the edge distance is measured where the units stand after the step.
+TEST(FindTarget, OnAnEdgeTieTheHitNearerByCentreWins) {
+  World w;
+  Frame& f = w.Start();
+  const EntityHandle troop = w.Unit({});
+  const auto enemy = [&](const char* x, const char* radius) {
+    return w.Unit({.Position = {Fixed::Parse(x), Fixed::Zero(), Fixed::Zero()},
+                   .ColliderLayer = EnemyLayer,
+                   .Radius = Fixed::Parse(radius)});
+  };
+  enemy("3.5", "1");
+  const EntityHandle nearer = enemy("3", "0.5");
+  const EntityHandle moving = enemy("5", "0.5");
+  Query(f, troop);
+  AttackComp::FindTarget(f, troop);
+  EXPECT_EQ(f.Get<AttackComp>(troop)->Target, nearer);
+  Query(f, troop);
+  f.Get<Transform3D>(moving)->Position = FixedVector3::FromInt(2, 0, 0);
+  AttackComp::FindTarget(f, troop);
+  EXPECT_EQ(f.Get<AttackComp>(troop)->Target, moving);
+}
+
 TEST(FindTarget, OrdersKeepALiveTargetButNeverADeadOne) {
   struct Case {
     const char* name;
