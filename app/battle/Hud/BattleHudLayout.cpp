@@ -27,9 +27,10 @@ using namespace Engine;
 //                 building-attacked warning lower still
 //   top right     the pause button and the mode timer beside it, the off-screen enemy arrow
 //                 under them
-//   left          the quest panel, under the upkeep banner (y -128 to -250)
+//   left          the quest panel and its button, well under the upkeep banner (from y -262), clear
+//                 of the build sites round the base in the opening view
 //   right edge    the three order buttons, stacked above the bottom-right corner
-//   bottom right  the player-skill buttons (x -20 to -300, y 16 to 130)
+//   bottom right  the player-skill buttons (x -14 to -326, y 14 to 114), right of a full troop row
 //   bottom centre the troop buttons, the purchase refusals above them
 //   bottom left   the gold-mine button, the way back to the base above it
 namespace {
@@ -90,7 +91,7 @@ GlobalInfoGUI& MakeCounters(GameObject& main) {
   army.cap->text = "/--";
   info.currentTroops = army.value;
   info.totalTroops = army.cap;
-  const Counter gold = MakeCounter(bar, "Gold", {204, -12}, 224, HudArt::GoldIcon, kGoldText);
+  const Counter gold = MakeCounter(bar, "Gold", {204, -12}, 240, HudArt::GoldIcon, kGoldText);
   info.currentGold = gold.value;
   info.maxGoldTxt = gold.cap;
   info.rectSpawnGoldText =
@@ -103,6 +104,7 @@ GlobalInfoGUI& MakeCounters(GameObject& main) {
                           TextAnchor::MiddleLeft);
   info.UpKeepBanner = &banner.GetTransform();
   banner.GetTransform().localScale = {0, 0, 1};
+  banner.SetActive(false);
   info.UpKeeps = {
       {Sim::ColorGoldTrigger::GREEN, "No upkeep: full gold", Color(0.6f, 1, 0.5f)},
       {Sim::ColorGoldTrigger::YELLOW, "Upkeep: less gold", Color(1, 0.88f, 0.35f)},
@@ -112,7 +114,7 @@ GlobalInfoGUI& MakeCounters(GameObject& main) {
 }
 
 JoyTroopButtonManager& MakeTroopButton(GameObject& row, int index, GlobalInfoGUI& info, FeedbackTexts& feedback) {
-  GameObject& card = CreateUi(row, "Troop" + std::to_string(index + 1), UiBox::At({0.5f, 0.5f}, {118, 158}));
+  GameObject& card = CreateUi(row, "Troop" + std::to_string(index + 1), UiBox::At({0.5f, 0.5f}, {112, 158}));
   auto& button = card.AddComponent<JoyTroopButtonManager>();
   button.clanBG = &AddImage(card, LayoutSprite(HudArt::CardBand(index)));
   Image& frame = Picture(card, "Frame", UiBox::Fill(), HudArt::Card);
@@ -191,7 +193,7 @@ void MakeOrderButtons(GameObject& main, GamePlayGui& hud) {
   const Order orders[] = {{Sim::SuperCommandType::Attack, &HudArt::Attack, "Attack"},
                           {Sim::SuperCommandType::BackToConstruct, &HudArt::BackToConstruct, "Retreat"},
                           {Sim::SuperCommandType::Defend, &HudArt::Defend, "Hold"}};
-  float y = 356;
+  float y = 366;
   for (const Order& order : orders) {
     GameObject& root =
         CreateUi(main, std::string("Order") + order.label, {{1, 0}, {1, 0}, {104, 124}, {-18, y}, {1, 0}});

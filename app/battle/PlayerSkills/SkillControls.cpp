@@ -8,7 +8,7 @@
 using namespace Engine;
 
 void CreateSkillControls(GameObject& canvas, InputGestureManager& input) {
-  GameObject& root = CreateUi(canvas, "PlayerSkills", UiBox::At({1, 0}, {340, 110}, {-170, 70}));
+  GameObject& root = CreateUi(canvas, "PlayerSkills", UiBox::At({1, 0}, {340, 110}, {-170, 64}));
   auto& controller = root.AddComponent<UltiGUIController>();
   controller.Buttons = &root;
   controller.UltiGUI = &CreateRangeMarker(World::Current());
