@@ -95,7 +95,7 @@ GlobalInfoGUI& MakeCounters(GameObject& main) {
   info.currentGold = gold.value;
   info.maxGoldTxt = gold.cap;
   info.rectSpawnGoldText =
-      CreateUi(bar, "GainsFrom", UiBox::At({0, 1}, {120, 40}, {330, -100})).GetComponent<RectTransform>();
+      CreateUi(bar, "GainsFrom", UiBox::At({0, 1}, {120, 40}, {362, -124})).GetComponent<RectTransform>();
 
   GameObject& banner = CreateUi(bar, "Upkeep", {{0, 1}, {0, 1}, {300, 42}, {16, -78}, {0, 1}});
   AddImage(banner, LayoutSprite(HudArt::Bar), Color(1, 1, 1, 0.92f)).raycastTarget = false;
