@@ -3,7 +3,10 @@
 #   APART   "A@B" pairs of path patterns: no shown element whose path matches A overlaps one
 #           whose path matches B
 #   INSIDE  path patterns whose shown elements lie wholly on the 1280x720 screen
-# Every pattern must match a shown element, so a check never passes by finding nothing.
+#   SHOWN   path patterns that must match a shown element
+#   ABSENT  path patterns that must match none
+# Every pattern of APART and INSIDE must match a shown element, so a check never passes by finding
+# nothing.
 cmake_minimum_required(VERSION 3.19)
 
 file(REMOVE_RECURSE ${WORK})
@@ -108,6 +111,17 @@ foreach(pattern IN LISTS INSIDE)
     edges("${e}" E)
     if(E_left LESS 0 OR E_top LESS 0 OR E_right GREATER 128000 OR E_bottom GREATER 72000)
       list(APPEND faults "${E_path} runs off the screen")
+    endif()
+  endforeach()
+endforeach()
+foreach(pattern IN LISTS SHOWN)
+  rects_of("${pattern}" found)
+endforeach()
+foreach(pattern IN LISTS ABSENT)
+  foreach(entry IN LISTS shown)
+    string(REGEX REPLACE "=[^=]*$" "" path "${entry}")
+    if(path MATCHES "${pattern}")
+      list(APPEND faults "${path} is shown")
     endif()
   endforeach()
 endforeach()
