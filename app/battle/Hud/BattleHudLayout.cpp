@@ -77,8 +77,9 @@ Counter MakeCounter(GameObject& parent, const std::string& name, Vector2 positio
   GameObject& plate = CreateUi(parent, name, {{0, 1}, {0, 1}, {width, 58}, position, {0, 1}});
   AddImage(plate, LayoutSprite(HudArt::Bar)).raycastTarget = false;
   Picture(plate, "Icon", {{0, 0.5f}, {0, 0.5f}, {52, 52}, {-4, 0}, {0, 0.5f}}, icon);
-  Text& value = Label(plate, "Value", {{0, 0.5f}, {0, 0.5f}, {width * 0.45f, 44}, {50, 2}, {0, 0.5f}}, "--", 32,
-                      valueColour, TextAnchor::MiddleRight);
+  // Pinned at its right edge, where its digits end: the punch of a new count grows away from the cap.
+  Text& value = Label(plate, "Value", {{0, 0.5f}, {0, 0.5f}, {width * 0.45f, 44}, {50 + width * 0.45f, 2}, {1, 0.5f}},
+                      "--", 32, valueColour, TextAnchor::MiddleRight);
   Text& cap = Label(plate, "Cap", {{0, 0.5f}, {0, 0.5f}, {width * 0.4f, 40}, {54 + width * 0.45f, -1}, {0, 0.5f}}, "--",
                     22, kDim, TextAnchor::MiddleLeft);
   return {&value, &cap};
@@ -95,12 +96,12 @@ GlobalInfoGUI& MakeCounters(GameObject& main) {
   info.currentGold = gold.value;
   info.maxGoldTxt = gold.cap;
   info.rectSpawnGoldText =
-      CreateUi(bar, "GainsFrom", UiBox::At({0, 1}, {120, 40}, {362, -124})).GetComponent<RectTransform>();
+      CreateUi(bar, "GainsFrom", UiBox::At({0, 1}, {120, 40}, {412, -124})).GetComponent<RectTransform>();
 
-  GameObject& banner = CreateUi(bar, "Upkeep", {{0, 1}, {0, 1}, {300, 42}, {16, -78}, {0, 1}});
+  GameObject& banner = CreateUi(bar, "Upkeep", {{0, 1}, {0, 1}, {344, 42}, {16, -78}, {0, 1}});
   AddImage(banner, LayoutSprite(HudArt::Bar), Color(1, 1, 1, 0.92f)).raycastTarget = false;
   info.UpKeepImage = &Picture(banner, "Icon", {{0, 0.5f}, {0, 0.5f}, {36, 36}, {6, 0}, {0, 0.5f}}, HudArt::Upkeep(0));
-  info.UpKeepTxt = &Label(banner, "Text", {{0, 0.5f}, {0, 0.5f}, {250, 36}, {46, 0}, {0, 0.5f}}, "", 20, kCream,
+  info.UpKeepTxt = &Label(banner, "Text", {{0, 0.5f}, {0, 0.5f}, {292, 36}, {46, 0}, {0, 0.5f}}, "", 20, kCream,
                           TextAnchor::MiddleLeft);
   info.UpKeepBanner = &banner.GetTransform();
   banner.GetTransform().localScale = {0, 0, 1};

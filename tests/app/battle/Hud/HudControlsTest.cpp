@@ -107,6 +107,11 @@ TEST_F(BattleHudTest, GoldProductionCountsAndItsColourShowsTheUpkeep) {
   EXPECT_TRUE(info.UpKeepTxt->Object().ActiveInHierarchy());
   Frames(60 * 10);  // the battle's own production, in one colour
   EXPECT_FALSE(info.UpKeepTxt->Object().ActiveInHierarchy());
+  const float room = info.UpKeepTxt->GetComponent<Engine::RectTransform>()->sizeDelta.x;
+  for (const GlobalInfoGUI::UpKeep& row : info.UpKeeps) {
+    info.UpKeepTxt->text = row.UpKeepString;
+    EXPECT_LE(info.UpKeepTxt->PreferredSize(1).x, room) << row.UpKeepString << " runs past its banner";
+  }
 }
 
 // Dragged far up the field, the camera offers the way back to the base; a tap on it flies home.
