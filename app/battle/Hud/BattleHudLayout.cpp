@@ -115,7 +115,8 @@ GlobalInfoGUI& MakeCounters(GameObject& main) {
 }
 
 JoyTroopButtonManager& MakeTroopButton(GameObject& row, int index, GlobalInfoGUI& info, FeedbackTexts& feedback) {
-  GameObject& card = CreateUi(row, "Troop" + std::to_string(index + 1), UiBox::At({0.5f, 0.5f}, {112, 158}));
+  GameObject& card = CreateUi(row, "Troop" + std::to_string(index + 1),
+                              UiBox::At({0.5f, 0.5f}, {112, 158}));  // the card art's own size
   auto& button = card.AddComponent<JoyTroopButtonManager>();
   button.clanBG = &AddImage(card, LayoutSprite(HudArt::CardBand(index)));
   Image& frame = Picture(card, "Frame", UiBox::Fill(), HudArt::Card);
