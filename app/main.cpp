@@ -14,6 +14,8 @@
 #include "app/services/AnalyticManager.h"
 #include "app/services/Services.h"
 #include "app/tutorial/BattleGuides.h"
+#include "app/tutorial/Menu/TutorialMenuController.h"
+#include "app/tutorial/Onboarding/OnBroadingTutorial.h"
 #include "app/tutorial/TutorialControllerInGame.h"
 #include "app/tutorial/TutorialScene.h"
 #include "platform/engine/Game.h"
@@ -132,9 +134,18 @@ int main(int argc, char** argv) {
     RegisterBattleScene();
     RegisterBattleGuides();
     RegisterTutorialScene();
-    TutorialControllerInGame::LogTutorial = [](const std::string& key) {
+    RegisterMenuTutorial();
+    const auto logTutorial = [](const std::string& key) {
       if (AnalyticManager::InstanceExists()) AnalyticManager::Instance()->LogTutorial(key);
     };
+    const auto logOnBoard = [](const std::string& key) {
+      if (AnalyticManager::InstanceExists()) AnalyticManager::Instance()->LogOnBoard(key);
+    };
+    TutorialControllerInGame::LogTutorial = logTutorial;
+    OnBroadingTutorial::LogTutorial = logTutorial;
+    OnBroadingTutorial::LogOnBoard = logOnBoard;
+    TutorialMenuController::LogTutorial = logTutorial;
+    TutorialMenuController::LogOnBoard = logOnBoard;
     RegisterMenuScene();
   } catch (const std::exception& e) {
     Log::Error(std::string("The front end failed to start: ") + e.what());

@@ -8,7 +8,6 @@
 #include "app/battle/Effects/BattleEffectEvents.h"
 #include "app/battle/Effects/IngameEffectController.h"
 #include "app/battle/GameFrontController.h"
-#include "app/battle/Hud/BattleGuideHooks.h"
 #include "app/battle/Hud/BattleHudLayout.h"
 #include "app/battle/Input/BattleInput.h"
 #include "app/battle/Sites/SitesLayout.h"
@@ -19,7 +18,6 @@
 #include "app/battle/Views/ConstructionViews.h"
 #include "app/battle/Views/HeathBarGUI.h"
 #include "app/battle/Views/TroopManager.h"
-#include "app/framework/BattleGuide.h"
 #include "app/framework/GameScenes.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/views/DefaultViews.h"
@@ -51,24 +49,30 @@ GameFrontController& BuildBattle(Engine::World& world) {
   CreateSites(world, camera, input);
   CreateBattlePopups(world, controller);
   CreateBattleNotices(world, input);
-  ConnectBattleGuide();
   return controller;
+}
+
+// The battle as the tutorials see it; only the first battle has the tutorial's camera.
+TutorialBattleSide& CreateTutorialSide(Engine::World& world, GameFrontController& controller) {
+  auto& side = world.CreateObject("TutorialBattle").AddComponent<TutorialBattleSide>();
+  side.Controller = &controller;
+  side.Camera = dynamic_cast<CameraControllerTutorial*>(controller.CameraMoveHandle);
+  return side;
 }
 
 // The first battle: its authored match with the tutorial's camera, steps and aids.
 void BuildTutorialBattle(Engine::World& world) {
   GameFrontController& controller = BuildBattle<CameraControllerTutorial>(world);
   controller.MatchAddress = TutorialBattle::MatchAddress;
-  auto& side = world.CreateObject("TutorialBattle").AddComponent<TutorialBattleSide>();
-  side.Controller = &controller;
-  side.Camera = static_cast<CameraControllerTutorial*>(controller.CameraMoveHandle);
+  TutorialBattleSide& side = CreateTutorialSide(world, controller);
   if (TutorialBattle::AttachTutorial) TutorialBattle::AttachTutorial(world, side);
 }
 
 // A campaign battle, with the guides of the first levels.
 void BuildCampaignBattle(Engine::World& world) {
-  BuildBattle<CameraController>(world);
-  if (BattleGuide::CreateGuides) BattleGuide::CreateGuides(world);
+  GameFrontController& controller = BuildBattle<CameraController>(world);
+  TutorialBattleSide& side = CreateTutorialSide(world, controller);
+  if (TutorialBattle::AttachGuides) TutorialBattle::AttachGuides(world, side);
 }
 
 }  // namespace

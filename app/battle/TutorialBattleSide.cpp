@@ -6,11 +6,17 @@
 #include "app/battle/Effects/IngameEffectController.h"
 #include "app/battle/Hud/CommandButton.h"
 #include "app/battle/Hud/GamePlayGui.h"
+#include "app/battle/Hud/GlobalInfoGUI.h"
+#include "app/battle/Hud/JoyGoldUpGradeGUI.h"
 #include "app/battle/Hud/JoyTroopButtonManager.h"
 #include "app/battle/Hud/TroopButtonRow.h"
+#include "app/battle/PlayerSkills/UltiGUIController.h"
+#include "app/battle/PlayerSkills/UtilButton.h"
 #include "app/battle/Rally/ConstructorFomationFlag.h"
 #include "app/battle/Result/ResultPopupOpener.h"
+#include "app/battle/Sites/BuildArena.h"
 #include "app/battle/Sites/ConstructionManager.h"
+#include "app/battle/Sites/SiteControl.h"
 #include "app/battle/Views/EntityViewTroop.h"
 #include "app/battle/Views/TroopManager.h"
 #include "platform/engine/views/SimMath.h"
@@ -25,6 +31,11 @@ bool CentreOf(const Engine::GameObject& object, Engine::Vector2& centre) {
   const Engine::Rect r = rect->ScreenRect();
   centre = {r.x + r.width / 2, r.y + r.height / 2};
   return true;
+}
+
+Engine::Vector2 ScreenCentre(const Engine::Component& widget) {
+  const auto* rect = widget.Object().GetComponent<Engine::RectTransform>();
+  return rect ? rect->ScreenRect().Center() : Engine::Vector2{};
 }
 
 CommandButton* OrderButton(Sim::SuperCommandType order) {
@@ -64,7 +75,10 @@ void TutorialBattleSide::CameraUnfollow() {
 }
 
 void TutorialBattleSide::CameraMoveTo(Engine::Vector3 position, float time, float delay) {
-  if (Camera) Camera->MoveToTarget(position, time, delay);
+  if (Camera)
+    Camera->MoveToTarget(position, time, delay);
+  else if (GamePlayGui* gui = GamePlayGui::Instance(); gui && gui->camera)
+    gui->camera->MoveCamera(position, time, delay, nullptr);
 }
 
 void TutorialBattleSide::CameraZoom(float value, float time) {
@@ -118,6 +132,74 @@ std::vector<TutorialBattle::Flag> TutorialBattleSide::Flags() const {
     if (entry.Flag.Exists())
       flags.push_back({entry.Flag->CacheTransform->Position(), entry.Flag->isActive, entry.Flag->AttackState});
   return flags;
+}
+
+int TutorialBattleSide::ShownGold() const {
+  const GamePlayGui* gui = GamePlayGui::Instance();
+  return gui && gui->GlobalUI ? gui->GlobalUI->CurGold : 0;
+}
+
+bool TutorialBattleSide::BuildMenuOpen() const {
+  const SiteControl* sites = SiteControl::Instance();
+  return sites && sites->constructorGUI && sites->constructorGUI->isActive;
+}
+
+std::optional<Engine::Vector2> TutorialBattleSide::FreeSite() const {
+  const ConstructionManager* manager = ConstructionManager::Instance();
+  const GamePlayGui* gui = GamePlayGui::Instance();
+  const Engine::Camera* camera = gui && gui->camera ? gui->camera->GameCamera.Get() : nullptr;
+  if (!manager || !camera) return std::nullopt;
+  for (const auto& site : manager->listBuildArena) {
+    const BuildArena* arena = site.Raw();
+    if (!arena || arena->IsBuilding || arena->IsDoneBuild || !arena->IsActiveAndEnabled() ||
+        arena->BuildArenaType != BuildingType::Build_Arena)
+      continue;
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(arena->Object().GetTransform().Position());
+    return Engine::Vector2{screen.x, screen.y};
+  }
+  return std::nullopt;
+}
+
+std::optional<TutorialBattle::Target> TutorialBattleSide::GoldMineButton() const {
+  const GamePlayGui* gui = GamePlayGui::Instance();
+  if (!gui || !gui->JoyGold || !gui->JoyGold->myButton) return std::nullopt;
+  const JoyGoldUpGradeGUI& mine = *gui->JoyGold;
+  const int gold = gui->GlobalUI ? gui->GlobalUI->CurGold : 0;
+  return Target{ScreenCentre(*mine.myButton), mine.CanBuy && !mine.IsMax && gold >= mine.curPrice};
+}
+
+std::vector<TutorialBattle::Target> TutorialBattleSide::TroopButtons() const {
+  std::vector<Target> targets;
+  const GamePlayGui* gui = GamePlayGui::Instance();
+  if (!gui || !gui->TroopButtons) return targets;
+  for (const JoyTroopButtonManager* button : gui->TroopButtons->Buttons)
+    if (button && button->myButton)
+      targets.push_back(
+          {ScreenCentre(*button->myButton), button->IsUnlocked && button->CurTroopCount < button->ITotalTroop});
+  return targets;
+}
+
+std::vector<TutorialBattle::Skill> TutorialBattleSide::SkillButtons() const {
+  std::vector<Skill> skills;
+  const UltiGUIController* ultis = UltiGUIController::Instance();
+  if (!ultis) return skills;
+  for (const UtilButton* button : ultis->UltiButtons)
+    if (button && button->myButton && button->Object().ActiveInHierarchy())
+      skills.push_back({ScreenCentre(*button->myButton), button->WasUsed});
+  return skills;
+}
+
+void TutorialBattleSide::ShowUpkeep(bool shown) {
+  GamePlayGui* gui = GamePlayGui::Instance();
+  if (!gui || !gui->GlobalUI) return;
+  if (shown)
+    gui->GlobalUI->SetupUpkeep(Sim::ColorGoldTrigger::GREEN, true);
+  else
+    gui->GlobalUI->HideUpkeep();
+}
+
+void TutorialBattleSide::ListenGameOver(std::function<void()> listener) {
+  if (Controller.Exists()) Controller->OnGameOver.push_back(std::move(listener));
 }
 
 void TutorialBattleSide::MoveFirstFlag(Engine::Vector3 position) {

@@ -6,8 +6,9 @@
 #include "app/battle/GameFrontController.h"
 #include "app/framework/TutorialBattle.h"
 
-// The battle scene as the first battle's tutorial sees it (the tutorial folder cannot reach the
-// battle's parts itself).
+// The battle scene as the tutorials see it (the tutorial folder cannot reach the battle's
+// parts itself). A campaign battle has no tutorial camera: there only the flights to a point
+// move its own camera.
 class TutorialBattleSide : public Engine::Component, public TutorialBattle {
  public:
   Engine::Ref<GameFrontController> Controller;
@@ -31,6 +32,14 @@ class TutorialBattleSide : public Engine::Component, public TutorialBattle {
   bool OrderButtonCentre(Sim::SuperCommandType order, Engine::Vector2& centre) const override;
   bool TroopButtonCentre(Engine::Vector2& centre) const override;
   std::vector<Flag> Flags() const override;
+  int ShownGold() const override;
+  bool BuildMenuOpen() const override;
+  std::optional<Engine::Vector2> FreeSite() const override;
+  std::optional<Target> GoldMineButton() const override;
+  std::vector<Target> TroopButtons() const override;
+  std::vector<Skill> SkillButtons() const override;
+  void ShowUpkeep(bool shown) override;
+  void ListenGameOver(std::function<void()> listener) override;
   void MoveFirstFlag(Engine::Vector3 position) override;
   bool ViewPosition(Sim::EntityHandle entity, Engine::Vector3& position) const override;
   void HideView(Sim::EntityHandle entity) override;

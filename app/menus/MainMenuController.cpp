@@ -5,6 +5,7 @@
 #include "app/framework/ForceUpdateCheck.h"
 #include "app/framework/FrontUtils.h"
 #include "app/framework/GameManager.h"
+#include "app/framework/MenuGuide.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "app/menus/MainTabManager.h"
 #include "app/menus/MenuAudio.h"
@@ -104,7 +105,13 @@ void MainMenuController::ShowDeck() {
       }
     }
     const bool unlocked = i < levels.size() && frontier >= levels[i];
-    TroopButtons[i]->InitModel(kind, star, static_cast<int>(i), unlocked, static_cast<int>(i) == nearest, tier);
+    TroopModelLook look;
+    if (kind >= 0) {
+      const TroopNameConfig& names = game.TroopNameConfig;
+      look = {names.GetModel(kind, star), names.GetPositionMenu(kind, star), names.GetSizeMenu(kind, star),
+              names.GetSizeScaleMenu(kind, star)};
+    }
+    TroopButtons[i]->InitModel(look, kind, star, static_cast<int>(i), unlocked, static_cast<int>(i) == nearest, tier);
   }
 }
 
@@ -169,7 +176,8 @@ void MainMenuController::DeactiveFxSkill() {
 // After the opening, the first that applies: the forced update, the free mystery spin of a
 // new day, the screen the last battle recommended.
 void MainMenuController::ShowForcePopup() {
-  if (!GameManager::InstanceExists()) return;
+  // A menu tutorial leads the way instead.
+  if (!GameManager::InstanceExists() || MenuGuide::Running()) return;
   GameManager& game = *GameManager::Instance();
   MainTabManager* tabs = Tabs();
   const auto hasRow = [tabs](PUType type) {

@@ -19,11 +19,13 @@ TroopModelButton& DeckSlot(GameObject& deck, int index) {
   auto& troop = slot.AddComponent<TroopModelButton>();
   troop.Button = &button;
   troop.Flip = index < 2 ? 1.f : -1.f;  // the outer troops face the middle
-  // A pool of light the troop stands in, and the star glow behind it.
+  // A pool of light, and the star glow behind the troop.
   Image& ground = Picture(slot, "Ground", UiBox::At({0.5f, 0}, {140, 40}, {0, 52}), "art/ui/circle.png");
   ground.color = Color(0.05f, 0.08f, 0.15f, 0.55f);
   troop.StarFx = &Picture(slot, "StarFx", UiBox::At({0.5f, 0.5f}, {200, 220}, {0, 10}), "art/menu/star-aura.png");
-  GameObject& model = CreateUi(slot, "Model", UiBox::At({0.5f, 0}, {100, 150}, {0, 52}));
+  // The troop stands from the middle of its pool of light, where its table places it.
+  GameObject& stand = CreateUi(slot, "Stand", UiBox::At({0.5f, 0}, {0, 0}, {0, 52}));
+  GameObject& model = CreateUi(stand, "Model", UiBox::At({0.5f, 0.5f}, {0, 0}));
   Image& modelImage = AddImage(model, nullptr);
   modelImage.raycastTarget = false;
   troop.Model = &model.AddComponent<UnitPortrait>();
@@ -44,6 +46,11 @@ TroopModelButton& DeckSlot(GameObject& deck, int index) {
   GameObject& notice = CreateUi(slot, "UnlockAt", UiBox::At({0.5f, 0}, {kSlotWidth - 16, 30}, {0, 26}));
   troop.LevelUnlockTxt = &Label(notice, "Text", UiBox::Fill(), "", 22, kGold);
   troop.UnlockAtlevel = &notice;
+  // The slots the menu tutorials fill: the second, third and fourth.
+  constexpr HighLightMarkType kSlotMarks[] = {HighLightMarkType::NONE, HighLightMarkType::ADD_TROOP_MAIN_MENU,
+                                              HighLightMarkType::ADD_TROOP_2_MAIN_MENU,
+                                              HighLightMarkType::ADD_TROOP_3_MAIN_MENU, HighLightMarkType::NONE};
+  if (kSlotMarks[index] != HighLightMarkType::NONE) MarkForTutorial(button, kSlotMarks[index]);
   Ref<TroopModelButton> self(&troop);
   button.onClick.push_back([self] {
     if (self.Exists()) self->OpenEquipTroop();
@@ -122,10 +129,14 @@ void BuildMainMenuPopup(GameObject& root) {
       MenuLook::Button(bottom, "Troops", UiBox::At({0.5f, 0.5f}, {210, 84}, {-40, -4}), "art/ui/button-blue.png",
                        "Troops 部队", call(&MainMenuController::OpenTroopShop), 28);
   menu.Noti = &Picture(troops.Object(), "Badge", UiBox::At({1, 1}, {44, 44}, {-8, -6}), "art/icons/star.png");
-  MenuLook::Button(bottom, "SkillsButton", UiBox::At({0.5f, 0.5f}, {210, 84}, {190, -4}), "art/ui/button-blue.png",
-                   "Skills 技能", call(&MainMenuController::OpenSkill), 28);
+  EffectClickButton& skillsButton =
+      MenuLook::Button(bottom, "SkillsButton", UiBox::At({0.5f, 0.5f}, {210, 84}, {190, -4}), "art/ui/button-blue.png",
+                       "Skills 技能", call(&MainMenuController::OpenSkill), 28);
   EffectClickButton& play =
       MenuLook::Button(bottom, "Play", UiBox::At({1, 0.5f}, {300, 116}, {-190, 8}), "art/ui/button-gold.png",
                        "PLAY 开始", call(&MainMenuController::OpenMapMode), 44);
   play.Type = MenuSound::CHANGE_TAB;
+  MarkForTutorial(play, HighLightMarkType::BUTTON_PLAY);
+  MarkForTutorial(skillsButton, HighLightMarkType::SKILL_GROUPE);
+  MarkForTutorial(troops, HighLightMarkType::TROOP_INFO);
 }

@@ -280,13 +280,8 @@ void MainTabManager::OpenByKind(PUType type) {
   if (HasRow(type)) PopupManager->ShowPopup<PopupBase>(type, ParentType::PU);
 }
 
-// The troop and skill screen (its tab is built by that screen once it opens).
+// The troop screen on a tab (0 troops, 1 skills, 2 base), built by that screen once it opens.
 void MainTabManager::ShowOffUIShop(int index) {
-  // Tab 1, the skills, is the skill screen's own until the troop screen hosts its list.
-  if (index == 1) {
-    if (HasRow(PUType::SHOP_SKILL)) SwitchTo<PopupBase>(PUType::SHOP_SKILL);
-    return;
-  }
   if (HasRow(PUType::SHOP_TROOP)) OpenShop(index);
 }
 

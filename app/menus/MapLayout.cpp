@@ -110,4 +110,5 @@ void BuildMapModePopup(GameObject& root) {
         if (self.Exists()) self->PlayGame();
       },
       38);
+  MarkForTutorial(*map.StartBtn, HighLightMarkType::BUTTON_START_BATTLE);
 }

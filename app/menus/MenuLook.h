@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/framework/HighLightMarkType.h"
 #include "app/framework/ResourceManagement/AssetAddress.h"
 #include "app/menus/EffectClickButton.h"
 #include "platform/engine/ui/UiBuilder.h"
@@ -21,9 +22,14 @@ Engine::Text& Label(Engine::GameObject& parent, std::string name, const Engine::
 // A picture over the box (sliced when the picture says so).
 Engine::Image& Picture(Engine::GameObject& parent, std::string name, const Engine::UiBox& box,
                        const AssetAddress& picture);
+// Shows a table's picture on the image; none (nullptr) hides the image rather than draw a blank.
+void ShowPicture(Engine::Image& image, const std::string* address);
 // A pressable picture with a centred label (empty: none).
 EffectClickButton& Button(Engine::GameObject& parent, std::string name, const Engine::UiBox& box,
                           const AssetAddress& look, const std::string& label, std::function<void()> onClick,
                           float fontSize = 30);
+// Marks a button for the menu tutorials: a step may wait for it, and the spotlight frames it
+// with `margin` canvas units round it, closing in from twice as far.
+void MarkForTutorial(EffectClickButton& button, HighLightMarkType kind, float margin = 24);
 
 }  // namespace MenuLook

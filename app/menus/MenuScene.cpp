@@ -1,17 +1,18 @@
 #include "app/menus/MenuScene.h"
 
 #include "app/framework/GameScenes.h"
+#include "app/framework/MenuGuide.h"
 #include "app/framework/Popup/PopupRows.h"
 #include "app/framework/ScreenAdaptation/SetScreenUI.h"
 #include "app/framework/Toast/ToastManager.h"
 #include "app/menus/Base/BaseScreens.h"
+#include "app/menus/MainMenuController.h"
 #include "app/menus/MainTabManager.h"
 #include "app/menus/MenuAudio.h"
 #include "app/menus/MenuLayouts.h"
 #include "app/menus/MenuLook.h"
 #include "app/menus/Mystery/MysteryPopups.h"
 #include "app/menus/Shop/ShopManager.h"
-#include "app/menus/Skills/SkillScreen.h"
 #include "app/menus/Troops/TroopScreens.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Camera.h"
@@ -56,6 +57,7 @@ void BuildMenu(World& world) {
   BuildTopBar(canvas, tabs);
   tabs.FlyLayer = CreateUi(canvas, "RewardFlight", UiBox::Fill()).GetComponent<RectTransform>();
   CreateToastLine(canvas);
+  if (MenuGuide::AttachTutorial) MenuGuide::AttachTutorial(world);
 }
 
 }  // namespace
@@ -70,8 +72,12 @@ void RegisterMenuScene() {
   RegisterTroopScreens();
   AddPopupRows(PopupScene::Menu,
                {{PUType::MAINMENU, kMainMenuPopupAddress, 0}, {PUType::MAPMODE, kMapModePopupAddress, 2}});
-  RegisterSkillScreen();
   RegisterMysteryPopups();
+  MenuGuide::PointDeckAt = [](int kind) {
+    if (!MainTabManager::InstanceExists() || !MainTabManager::Instance()->MainMenu) return;
+    for (TroopModelButton* slot : MainTabManager::Instance()->MainMenu->TroopButtons)
+      if (slot) slot->Index = kind;
+  };
   for (const SceneConfig& scene : GameSceneTable())
     if (scene.SceneType == ESceneType::SCENE_MENU) Assets::RegisterScene(scene.SceneRef.address, BuildMenu);
 }

@@ -10,8 +10,8 @@ const Engine::Color kStarGlow[] = {{0.45f, 0.75f, 1, 0.8f}, {0.8f, 0.5f, 1, 0.85
 
 }  // namespace
 
-void TroopModelButton::InitModel(int indexTroop, int star, int indexConstruct, bool isUnlock, bool isNotiUnlock,
-                                 int starFx) {
+void TroopModelButton::InitModel(const TroopModelLook& look, int indexTroop, int star, int indexConstruct,
+                                 bool isUnlock, bool isNotiUnlock, int starFx) {
   HaveArmy = false;
   IsUnlock = false;
   IndexConstruct = indexConstruct;
@@ -35,12 +35,7 @@ void TroopModelButton::InitModel(int indexTroop, int star, int indexConstruct, b
   HaveArmy = true;
   Index = indexTroop;
   const GameManager* game = GameManager::InstanceExists() ? GameManager::Instance() : nullptr;
-  const std::string* model = game ? game->TroopNameConfig.GetModel(indexTroop, star) : nullptr;
-  if (Model && model) {
-    Model->Show(*model, Flip < 0);
-    Model->Stand(ModelHeight);
-    Model->Object().SetActive(true);
-  }
+  if (Model) Model->Stand(look.model, look.position, look.size, look.scale, Flip < 0);
   if (NameTxt && game) {
     const auto& infos = game->TroopNameConfig.TroopInfos;
     if (indexTroop < static_cast<int>(infos.size()) && star < static_cast<int>(infos[indexTroop].TroopPassives.size()))

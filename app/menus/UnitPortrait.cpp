@@ -39,7 +39,7 @@ std::shared_ptr<Engine::Sprite> Crop(SDL_Surface* sheet, const Engine::SpriteRen
 
 }  // namespace
 
-void UnitPortrait::Show(const std::string& viewAddress, bool mirrored) {
+void UnitPortrait::Load(const std::string& viewAddress, bool mirrored) {
   frames_.clear();
   frameSize_ = {};
   const std::string prefix = "views/";
@@ -65,11 +65,16 @@ void UnitPortrait::Show(const std::string& viewAddress, bool mirrored) {
   if (image) image->sprite = frames_.empty() ? nullptr : frames_.front();
 }
 
-void UnitPortrait::Stand(float height) {
+void UnitPortrait::Stand(const std::string* viewAddress, MenuVector position, MenuVector size, MenuVector scale,
+                         bool mirrored) {
+  Object().SetActive(viewAddress != nullptr);
+  if (!viewAddress) return;
+  Load(*viewAddress, mirrored);
   auto& rect = *GetComponent<Engine::RectTransform>();
-  const float scale = frameSize_.y > 0 ? height / frameSize_.y : 1;
-  rect.sizeDelta = frameSize_ * scale;
+  const float fit = frameSize_.x > 0 && frameSize_.y > 0 ? std::min(size.x / frameSize_.x, size.y / frameSize_.y) : 0;
+  rect.sizeDelta = {frameSize_.x * fit * scale.x, frameSize_.y * fit * scale.y};
   rect.pivot = footPivot_;
+  rect.SetAnchoredPosition({mirrored ? -position.x : position.x, position.y});
 }
 
 void UnitPortrait::OnUpdate() {

@@ -14,4 +14,27 @@ std::vector<MysteryData> RowsOfType(const std::vector<MysteryData>& rows, SkillR
   return found;
 }
 
+PackGrant GrantOfPrize(const MysteryData& row, int amount, const SkillContain* skill) {
+  PackGrant g;
+  g.CountsDraws = false;
+  switch (row.Resource) {
+    case MysteryResource::COIN:
+      g.Coin = amount;
+      break;
+    case MysteryResource::GEM:
+      g.Gem = amount;
+      break;
+    case MysteryResource::STAMINA:
+      g.Stamina = amount;
+      break;
+    case MysteryResource::SKILL:
+      if (skill) g.Skills = {skill};
+      g.SkillCharges = amount;
+      g.SkillIcon = row.IconSecond;
+      g.IndexEffect = row.IndexEffect;
+      break;
+  }
+  return g;
+}
+
 }  // namespace Progression

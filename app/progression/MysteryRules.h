@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/progression/ShopPurchase.h"
 #include "content/loader/tables/SkillConfig.h"
 
 namespace Progression {
@@ -28,6 +29,10 @@ struct MysteryData {
 // What the item shows and grants at the campaign frontier: the base amount, plus the level
 // bonus truncated toward zero.
 int MysteryAmount(const MysteryData& row, int frontier);
+
+// What claiming the winner grants: its amount of coins, gems or stamina, or that many charges
+// of the skill drawn for it (a prize's draw leaves the draw counters as they are).
+PackGrant GrantOfPrize(const MysteryData& row, int amount, const SkillContain* skill);
 
 // The rows of that kind, in table order.
 std::vector<MysteryData> RowsOfType(const std::vector<MysteryData>& rows, SkillRarity type);

@@ -82,6 +82,9 @@ ItemSkill ReadSkillRow(const TableFile& f, const json& row, const SkillConfig& s
   s.priceTxt = f.Text(row, "priceTxt");
   s.amountRandom = f.Int(row, "amountRandom", 1);
   s.IndexEffect = f.Int(row, "IndexEffect", 0);
+  if (s.amountRandom > kMostSkillsRevealed)
+    f.Fail(where + ": draws " + std::to_string(s.amountRandom) + " skills, more than the reveal's " +
+           std::to_string(kMostSkillsRevealed));
   if (static_cast<std::size_t>(s.amountRandom) > candidates)
     f.Fail(where + ": draws " + std::to_string(s.amountRandom) + " skills from " + std::to_string(candidates) +
            " candidates");

@@ -52,7 +52,7 @@ struct ItemSkill : ItemInfo {
   std::string amountTxt;
   int price = 0;  // gems
   std::string priceTxt;
-  int amountRandom = 0;  // distinct skills a purchase draws
+  int amountRandom = 0;  // distinct skills a purchase draws, at most kMostSkillsRevealed
   int IndexEffect = 0;
 };
 
@@ -89,7 +89,11 @@ struct ShopConfig {
   const Bundle* GetBundleByType(::BundleType type) const;
 };
 
+// The skill reward reveal lays out this many cards at most, so no pack draws more.
+inline constexpr int kMostSkillsRevealed = 4;
+
 // Reads tables/ShopConfig.json; throws TableError naming the file, the row and the reason (a pack
-// that grants nothing, a skill pack that draws more skills than its types hold, a real-money row
+// that grants nothing, a skill pack that draws more skills than its types hold or the reveal
+// shows, a real-money row
 // without a price).
 ShopConfig LoadShopConfig(const MenuTables::Resolve& resolve, const SkillConfig& skills);

@@ -18,6 +18,7 @@ struct PackGrant {
   int32_t SkillCharges = 0;                 // charges each drawn skill receives
   std::string SkillIcon;                    // the reveal's pack picture
   int IndexEffect = 0;
+  bool CountsDraws = true;  // the drawn skills move the profile's draw counters
 };
 
 PackGrant GrantOfGemPack(const ItemGem& row);

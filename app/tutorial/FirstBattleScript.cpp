@@ -1,14 +1,13 @@
 #include "app/tutorial/FirstBattleScript.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include "app/tutorial/AuthoredFields.h"
 
 namespace {
 
+using AuthoredFields::EnumField;
+using AuthoredFields::Fail;
+using AuthoredFields::Field;
 using nlohmann::json;
-
-[[noreturn]] void Fail(const std::string& where, const std::string& why) { throw ScriptError(where + ": " + why); }
 
 Engine::Vector3 PointOf(const json& value, const std::string& where) {
   if (!value.is_array() || value.size() != 3) Fail(where, "a point is three numbers [x, y, z], not " + value.dump());
@@ -17,27 +16,19 @@ Engine::Vector3 PointOf(const json& value, const std::string& where) {
   return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
 }
 
-template <class T>
-T Field(const json& record, const char* name, T fallback, const std::string& where) {
-  auto it = record.find(name);
-  if (it == record.end()) return fallback;
-  try {
-    return it->get<T>();
-  } catch (const json::exception&) {
-    Fail(where + " " + name, "has the wrong type: " + it->dump());
-  }
+// Two screen points [[x, y], [x, y]]: where a drag on the interface starts and ends.
+std::array<Engine::Vector2, 2> ScreenPathOf(const json& value, const std::string& where) {
+  const auto point = [&](const json& p) {
+    if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+      Fail(where, "a screen mark is two points [[x, y], [x, y]], not " + value.dump());
+    return Engine::Vector2{p[0].get<float>(), p[1].get<float>()};
+  };
+  if (!value.is_array() || value.size() != 2)
+    Fail(where, "a screen mark is two points [[x, y], [x, y]], not " + value.dump());
+  return {point(value[0]), point(value[1])};
 }
 
-template <class E, class Lookup>
-E EnumField(const json& record, const char* name, E fallback, Lookup lookup, const std::string& where) {
-  const std::string text = Field<std::string>(record, name, "", where);
-  if (text.empty()) return fallback;
-  const auto value = lookup(text);
-  if (!value) Fail(where + " " + name, "no such kind \"" + text + "\"");
-  return *value;
-}
-
-TutorialStep StepOf(const json& record, const std::map<std::string, Engine::Vector3>& marks, const std::string& where) {
+TutorialStep StepOf(const json& record, const FirstBattleScript& script, const std::string& where) {
   if (!record.is_object()) Fail(where, "a step is an object");
   TutorialStep step;
   if (!record.contains("Step")) Fail(where, "has no Step kind");
@@ -58,9 +49,13 @@ TutorialStep StepOf(const json& record, const std::map<std::string, Engine::Vect
     step.State = *value;
   }
   const std::string mark = Field<std::string>(record, "Transfrom", "", where);
-  if (!mark.empty()) {
-    auto it = marks.find(mark);
-    if (it == marks.end()) Fail(where + " Transfrom", "names no mark \"" + mark + "\"");
+  if (!mark.empty() && step.Step == TUTORIAL_STEP_TYPE::SHOW_HAND_DRAG_ONGUI) {
+    auto it = script.ScreenMarks.find(mark);
+    if (it == script.ScreenMarks.end()) Fail(where + " Transfrom", "names no screen mark \"" + mark + "\"");
+    step.ScreenPath = it->second;
+  } else if (!mark.empty()) {
+    auto it = script.Marks.find(mark);
+    if (it == script.Marks.end()) Fail(where + " Transfrom", "names no mark \"" + mark + "\"");
     step.Transfrom = it->second;
   }
   step.SetupString();
@@ -77,6 +72,8 @@ FirstBattleScript FirstBattleScript::Parse(const std::string& text, const std::s
   if (script.Match.empty()) Fail(where, "names no Match");
   const json marks = root.value("Marks", json::object());
   for (const auto& [name, point] : marks.items()) script.Marks[name] = PointOf(point, where + " mark \"" + name + "\"");
+  for (const auto& [name, path] : root.value("ScreenMarks", json::object()).items())
+    script.ScreenMarks[name] = ScreenPathOf(path, where + " screen mark \"" + name + "\"");
   const json spawner = root.value("AutoSpawn", json::object());
   for (const json& point : spawner.value("SpawPos", json::array()))
     script.AutoSpawn.SpawPos.push_back(PointOf(point, where + " AutoSpawn SpawPos"));
@@ -86,14 +83,10 @@ FirstBattleScript FirstBattleScript::Parse(const std::string& text, const std::s
   const json steps = root.value("Tutorials", json::array());
   if (!steps.is_array() || steps.empty()) Fail(where, "has no Tutorials steps");
   for (std::size_t i = 0; i < steps.size(); ++i)
-    script.Tutorials.push_back(StepOf(steps[i], script.Marks, where + " step " + std::to_string(i)));
+    script.Tutorials.push_back(StepOf(steps[i], script, where + " step " + std::to_string(i)));
   return script;
 }
 
 FirstBattleScript FirstBattleScript::Load(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) Fail(path, "cannot be read");
-  std::stringstream text;
-  text << file.rdbuf();
-  return Parse(text.str(), path);
+  return Parse(AuthoredFields::ReadText(path), path);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <array>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/tutorial/AuthoredFields.h"
 #include "app/tutorial/TutorialStep.h"
 
 // The first battle as authored in tutorial/FirstBattle.json: its steps in order, the scene's
@@ -17,14 +18,11 @@ struct FirstBattleScript {
 
   std::string Match;
   std::map<std::string, Engine::Vector3> Marks;
+  std::map<std::string, std::array<Engine::Vector2, 2>> ScreenMarks;  // drags on the interface
   AllySpawner AutoSpawn;
   std::vector<TutorialStep> Tutorials;
 
   // Throws ScriptError naming the file, the step and the field at fault.
   static FirstBattleScript Parse(const std::string& text, const std::string& where);
   static FirstBattleScript Load(const std::string& path);
-};
-
-struct ScriptError : std::runtime_error {
-  using std::runtime_error::runtime_error;
 };

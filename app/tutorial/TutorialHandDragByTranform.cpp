@@ -11,7 +11,7 @@ Engine::Vector2 TutorialHandDragByTranform::ScreenOf(Engine::Vector3 point) cons
 }
 
 void TutorialHandDragByTranform::PlaceAt(Engine::Vector2 screen) {
-  if (rectTran) rectTran->SetAnchoredPosition(CanvasPointOf(*rectTran, screen));
+  if (rectTran) rectTran->SetAnchoredPosition(AnchoredPointOf(*rectTran, screen));
 }
 
 void TutorialHandDragByTranform::ShowHand(bool shown) {

@@ -1,16 +1,15 @@
 #include "app/tutorial/TutorialOverlay.h"
 
 #include "app/framework/ResourceManagement/LayoutAssets.h"
+#include "app/tutorial/GuideArt.h"
+#include "app/tutorial/GuideCanvas.h"
+#include "app/tutorial/HighLightArena.h"
 #include "app/tutorial/TutorialControllerInGame.h"
 #include "platform/engine/ui/UiBuilder.h"
 
 using namespace Engine;
 
 namespace {
-
-constexpr int kSortingOrder = 40;                // over the HUD and the sites, under the popups
-const Color kShade(0.02f, 0.03f, 0.06f, 0.62f);  // as the spotlight picture's rim
-const Color kInk(0.24f, 0.15f, 0.07f);
 
 Image& Picture(GameObject& parent, const char* name, const UiBox& box, const char* address,
                Color colour = Color::White()) {
@@ -20,85 +19,51 @@ Image& Picture(GameObject& parent, const char* name, const UiBox& box, const cha
   return image;
 }
 
-// A box anchored at the canvas's lower left, its pivot at `pivot` (placed by a ScreenAnchor).
-UiBox Placed(Vector2 size, Vector2 pivot = {0.5f, 0.5f}) { return {{0, 0}, {0, 0}, size, {0, 0}, pivot}; }
-
-GameObject& TapHand(GameObject& parent, const char* name, TutorialBattle& battle, ScreenAnchor*& anchor) {
-  // The finger tip sits near the picture's top left.
-  Image& hand = Picture(parent, name, Placed({92, 110}, {0.2f, 0.9f}), "art/ui/tutorial-hand.png");
-  anchor = &hand.Object().AddComponent<ScreenAnchor>();
-  anchor->Battle = &battle;
-  anchor->Bob = 14;
-  hand.Object().SetActive(false);
-  return hand.Object();
-}
+// The tapping hand's finger tip sits near the picture's top left; it lifts down and right.
+constexpr Vector2 kHandSize{92, 110}, kHandTip{0.2f, 0.9f}, kHandBob{8.4f, -14};
 
 // A dark screen with a soft round hole over a HUD button, a gold ring and a tapping hand in it.
-GameObject& Spotlight(GameObject& canvas, const char* name, TutorialBattle& battle,
-                      std::function<bool(Vector2&)> source) {
-  constexpr float kHole = 300, kFar = 4000;
-  GameObject& root = CreateUi(canvas, name, Placed({kHole, kHole}));
+GameObject& Spotlight(GameObject& parent, TutorialBattle& battle, std::function<bool(Vector2&)> source) {
+  constexpr float kHole = 300;
+  HighLightArena& spot = HighLightArena::Create(parent, true);
+  spot.FadeIn = false;
+  spot.SetSize({kHole, kHole});
+  GameObject& root = spot.Object();
   auto& anchor = root.AddComponent<ScreenAnchor>();
   anchor.Battle = &battle;
   anchor.Source = std::move(source);
-  Picture(root, "Hole", UiBox::Fill(), "art/ui/tutorial-spotlight.png");  // its rim is the shade
-  const UiBox sides[] = {{{0, 1}, {1, 1}, {2 * kFar, kFar}, {0, 0}, {0.5f, 0}},
-                         {{0, 0}, {1, 0}, {2 * kFar, kFar}, {0, 0}, {0.5f, 1}},
-                         {{0, 0}, {0, 1}, {kFar, 0}, {0, 0}, {1, 0.5f}},
-                         {{1, 0}, {1, 1}, {kFar, 0}, {0, 0}, {0, 0.5f}}};
-  for (const UiBox& side : sides) AddImage(CreateUi(root, "Shade", side), nullptr, kShade).raycastTarget = false;
-  Picture(root, "Ring", UiBox::At({0.5f, 0.5f}, {190, 190}), "art/ui/tutorial-ring.png");
-  Image& hand = Picture(root, "Hand", {{0.5f, 0.5f}, {0.5f, 0.5f}, {92, 110}, {40, -30}, {0.2f, 0.9f}},
-                        "art/ui/tutorial-hand.png");
-  hand.Object().AddComponent<ScreenAnchor>().Bob = 14;
-  root.SetActive(false);
+  Picture(root, "Ring", UiBox::At({0.5f, 0.5f}, {190, 190}), GuideArt::TargetRing.c_str());
+  ScreenAnchor& hand = ScreenAnchor::Create(root, "Hand", GuideArt::TapHand, kHandSize, kHandTip, kHandBob);
+  hand.Object().GetComponent<RectTransform>()->SetAnchoredPosition(Vector2{150, 150} + Vector2{40, -30});
+  hand.Object().SetActive(true);
   return root;
-}
-
-TutorialTextHelpContain& Bubble(GameObject& canvas, int index, const UiBox& box) {
-  GameObject& root = CreateUi(canvas, "Bubble" + std::to_string(index), box);
-  auto& bubble = root.AddComponent<TutorialTextHelpContain>();
-  bubble.CanvasGroup = &root.AddComponent<CanvasGroup>();
-  bubble.rect = root.GetComponent<RectTransform>();
-  Image& plate = Picture(root, "Plate", UiBox::Fill(), "art/ui/tutorial-bubble.png");
-  plate.type = Image::Type::Sliced;
-  Picture(root, "Guide", {{0, 0.5f}, {0, 0.5f}, {118, 118}, {-22, 8}, {0, 0.5f}}, "art/ui/tutorial-guide.png");
-  GameObject& label = CreateUi(root, "Text", {{0, 0}, {1, 1}, {-150, -36}, {52, 0}, {0.5f, 0.5f}});
-  Text& text = AddText(label, "", 23, kInk, TextAnchor::MiddleLeft);
-  text.wrap = true;
-  text.bold = true;
-  bubble.Text = &text;
-  root.SetActive(false);
-  return bubble;
 }
 
 }  // namespace
 
 TutorialControllerInGame& CreateTutorialOverlay(World& world, TutorialBattle& battle) {
-  GameObject& canvas = world.CreateObject("TutorialOverlay");
-  CreateCanvas(canvas, {1280, 720}, 0.5f, kSortingOrder);
+  GameObject& canvas = CreateGuideCanvas(world, "TutorialOverlay");
   GameObject& controllerObject = world.CreateObject("TutorialControllerInGame");
 
   Image& mist = Picture(canvas, "BlackMist", UiBox::Fill(), nullptr, Color(0, 0, 0, 0.92f));
   mist.Object().SetActive(false);
 
-  GameObject& ringObject = Picture(canvas, "TargetHighLight", Placed({170, 170}), "art/ui/tutorial-ring.png").Object();
-  auto& ring = ringObject.AddComponent<ScreenAnchor>();
+  ScreenAnchor& ring =
+      ScreenAnchor::Create(canvas, "TargetHighLight", GuideArt::TargetRing, {170, 170}, {0.5f, 0.5f}, {});
   ring.Battle = &battle;
-  ringObject.SetActive(false);
+  GameObject& ringObject = ring.Object();
 
   GameObject& flagSpots = CreateUi(canvas, "Spotlights", UiBox::Fill());
-  GameObject& troopSpot =
-      Spotlight(flagSpots, "TroopItemSpot", battle, [&battle](Vector2& at) { return battle.TroopButtonCentre(at); });
-  GameObject& attackSpot = Spotlight(flagSpots, "GoAttackSpot", battle, [&battle](Vector2& at) {
+  GameObject& troopSpot = Spotlight(flagSpots, battle, [&battle](Vector2& at) { return battle.TroopButtonCentre(at); });
+  GameObject& attackSpot = Spotlight(flagSpots, battle, [&battle](Vector2& at) {
     return battle.OrderButtonCentre(Sim::SuperCommandType::Attack, at);
   });
-  GameObject& backSpot = Spotlight(flagSpots, "BackSpot", battle, [&battle](Vector2& at) {
+  GameObject& backSpot = Spotlight(flagSpots, battle, [&battle](Vector2& at) {
     return battle.OrderButtonCentre(Sim::SuperCommandType::BackToConstruct, at);
   });
 
   GameObject& missionRoot = CreateUi(canvas, "Mission", {{0, 1}, {0, 1}, {400, 50}, {16, -226}, {0, 1}});
-  Image& missionPlate = Picture(missionRoot, "Plate", UiBox::Fill(), "art/ui/tutorial-mission.png");
+  Image& missionPlate = Picture(missionRoot, "Plate", UiBox::Fill(), GuideArt::Mission.c_str());
   missionPlate.type = Image::Type::Sliced;
   auto& missions = missionRoot.AddComponent<TutorialMissionContain>();
   GameObject& missionLabel = CreateUi(missionRoot, "Text", {{0, 0}, {1, 1}, {-36, 0}, {0, 0}, {0.5f, 0.5f}});
@@ -117,18 +82,19 @@ TutorialControllerInGame& CreateTutorialOverlay(World& world, TutorialBattle& ba
 
   std::vector<TutorialTextHelpContain*> bubbles = {
       // The story, clear of the quest panel at the top left and of the order buttons.
-      &Bubble(canvas, 0, UiBox::At({0.5f, 1}, {720, 120}, {120, -140})),
+      &TutorialTextHelpContain::Create(canvas, "Bubble0", UiBox::At({0.5f, 1}, {720, 120}, {120, -140})),
       // The player's orders: above the troop buttons, clear of the sites they point at.
-      &Bubble(canvas, 1, UiBox::At({0.5f, 0}, {720, 120}, {40, 260})),
-      &Bubble(canvas, 2, UiBox::At({0.5f, 0.5f}, {720, 130}, {0, 120}))};
+      &TutorialTextHelpContain::Create(canvas, "Bubble1", UiBox::At({0.5f, 0}, {720, 120}, {40, 260})),
+      &TutorialTextHelpContain::Create(canvas, "Bubble2", UiBox::At({0.5f, 0.5f}, {720, 130}, {0, 120}))};
 
-  ScreenAnchor* tapAnchor = nullptr;
-  GameObject& tapHand = TapHand(canvas, "HandTap", battle, tapAnchor);
+  ScreenAnchor* tapAnchor = &ScreenAnchor::Create(canvas, "HandTap", GuideArt::TapHand, kHandSize, kHandTip, kHandBob);
+  tapAnchor->Battle = &battle;
+  GameObject& tapHand = tapAnchor->Object();
 
   GameObject& dragRoot = CreateUi(canvas, "HandDrag", UiBox::Fill());
   auto& drag = dragRoot.AddComponent<TutorialHandDragByTranform>();
   drag.Battle = &battle;
-  Image& dragHand = Picture(dragRoot, "Hand", Placed({92, 110}, {0.2f, 0.9f}), "art/ui/tutorial-hand.png");
+  Image& dragHand = Picture(dragRoot, "Hand", {{0, 0}, {0, 0}, kHandSize, {}, kHandTip}, GuideArt::TapHand.c_str());
   drag.rectTran = dragHand.Object().GetComponent<RectTransform>();
   dragRoot.SetActive(false);
 

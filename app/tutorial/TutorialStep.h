@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,6 +72,8 @@ struct TutorialStep {
   float Duration = 0;
   float TimeDelay = 0;
   std::optional<Engine::Vector3> Transfrom;  // a mark of the scene, when the kind uses one
+  // A mark of the interface: the screen points (pixels, y up) a drag on it runs from and to.
+  std::optional<std::array<Engine::Vector2, 2>> ScreenPath;
   float Value = 0;
 
   void SetupString() { nameStep = std::string(NameOf(Step)); }

@@ -121,6 +121,13 @@ void TutorialControllerInGame::RunStep(TutorialStep& step) {
       for (const TutorialBattle::Flag& flag : battle.Flags())
         if (!flag.Held) HandDragByTransform->SetUp(flag.Position, *step.Transfrom);
       return done();
+    case Type::SHOW_HAND_DRAG_ONGUI:
+      if (!HandDragByTransform) return done();
+      if (step.IsEnable && step.ScreenPath)
+        HandDragByTransform->SetUpONGUI((*step.ScreenPath)[0], (*step.ScreenPath)[1]);
+      else
+        HandDragByTransform->DeActive();
+      return done();
     case Type::SHOW_HAND_DRAG_FLAG_TO_SHAMAN: {
       if (!f) return;
       if (!HasShamanCache)

@@ -16,6 +16,7 @@
 #include "platform/engine/Textures.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/headless/Events.h"
 #include "platform/engine/headless/OnScreen.h"
 #include "platform/tasks/Runtime.h"
@@ -39,6 +40,8 @@ void ReportFault(std::exception_ptr error) {
 
 Game::Game(GameOptions options) : options_(std::move(options)) {
   Screen::SetSize(options_.width, options_.height);
+  // A headless run is a scripted one: the same script meets the same draws every time.
+  if (options_.headless) Random::Seed(1);
   Tasks::Runtime::SetUnobservedFaultHandler(ReportFault);
   EventSystem::Attach();
 }

@@ -26,6 +26,12 @@ TEST(MenuTables, TheGameContentLoads) {
   EXPECT_EQ(t.MapModeDriven.MapModes.size(), 40u);
   EXPECT_EQ(t.MapConfig.Maps.size(), 6u);
   EXPECT_EQ(t.TroopNameConfig.TroopInfos.size(), 5u);
+  // Every kind shows its clan's crest and its attack type's symbol; every base level has its picture.
+  for (const TroopMenuInfo& kind : t.TroopNameConfig.TroopInfos) {
+    EXPECT_NE(t.TroopNameConfig.GetRaceIcon(kind.TroopStatEntity.Class), nullptr) << kind.TroopStatEntity.Name;
+    EXPECT_NE(t.TroopNameConfig.GetSpriteAttackType(kind.TroopStatEntity.AttackType), nullptr);
+  }
+  EXPECT_EQ(t.TroopNameConfig.BaseModels.size(), t.FountainDriven.Fountains.size());
   EXPECT_FALSE(t.FountainDriven.Fountains.empty());
   EXPECT_FALSE(t.EnemyPassiveDriven.EnemyStats.empty());
 }
@@ -108,6 +114,20 @@ TEST(MenuTables, ABrokenTableNamesFileRowAndReason) {
       {"FountainDriven.json", [](json& d) { d["Fountains"].back()["BaseHP"] = 0; }, "divide the base bars"},
       {"TroopNameConfig.json", [](json& d) { d["TroopInfos"][1]["TroopStatEntity"]["AttackSpeed"] = 0; },
        "TroopInfos[1]: Ranger: AttackSpeed divides"},
+      {"TroopNameConfig.json", [](json& d) { d["TroopInfos"][2]["TroopPassives"][3]["SizeMenu"] = {120}; },
+       "TroopInfos[2]: TroopPassives[3]: SizeMenu must be [x, y]"},
+      {"TroopNameConfig.json",
+       [](json& d) {
+         d["TroopInfos"][3]["TroopPassives"][1]["SizeShop"] = {0, 300};
+       },
+       "TroopInfos[3]: star 1: SizeShop must be above 0"},
+      {"TroopNameConfig.json", [](json& d) { d["TroopInfos"][0]["TroopPassives"][5].erase("PosModelShop"); },
+       "TroopInfos[0]: TroopPassives[5]: missing PosModelShop"},
+      {"TroopNameConfig.json", [](json& d) { d["ClanInfos"][1]["Clan"] = "WIZARD"; },
+       "ClanInfos[1]: Clan: unknown value WIZARD"},
+      {"TroopNameConfig.json", [](json& d) { d["SpriteAttackTyp"][0].erase("IconType"); },
+       "SpriteAttackTyp[0]: missing IconType"},
+      {"TroopNameConfig.json", [](json& d) { d["BaseModels"][2] = ""; }, "BaseModels must hold addresses"},
       {"MapConfig.json", [](json& d) { d["Maps"][4]["MapSpawn"].erase(1); }, "Maps[4]: map, Grid, MapSpawn"},
       {"MapConfig.json",
        [](json& d) {

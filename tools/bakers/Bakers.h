@@ -1,12 +1,14 @@
 #pragma once
 // The bakers: each reads its designers' sheets and adds the config assets and tables they make.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "content/loader/tables/MenuTables.h"
 #include "tools/bakers/Output.h"
+#include "tools/bakers/Sheet.h"
 
 namespace Bake {
 
@@ -32,8 +34,14 @@ std::string EnemyAddress(const std::string& key);
 
 // Own troops and their passives, cost sheet, enemies and bosses.
 void BakeTroops(Campaign& c);
+// Fills each kind's display data at each star from a sheet of Kind, Star rows, one per kind and star;
+// `art` names the star's pictures ("sword-2" for star 1).
+void EveryTroopStar(Campaign& c, const Sheet& sheet,
+                    const std::function<void(const SheetRow&, TroopPassive&, const std::string& art)>& fill);
 void BakeCosts(Campaign& c);
 void BakeEnemies(Campaign& c);
+// Where the troops stand in the menus and the emblems of their clans and attack types (after the troops).
+void BakeTroopLooks(Campaign& c);
 // Maps (placements sorted by marker key, wave tables, map table) and the level table.
 void BakeMaps(Campaign& c);
 void BakeLevels(Campaign& c);

@@ -47,11 +47,14 @@ void BakeBases(Campaign& c) {
   // The enemy's camps are checked against the level's map: maps and levels bake first.
   const Sheet own(c.Root, "bases.csv");
   LevelsInOrder(own);
-  for (const SheetRow& row : own.Rows())
+  for (const SheetRow& row : own.Rows()) {
+    if (row.Text("Model").empty()) row.Fail("Model: every base level needs a picture");
+    c.Tables.TroopNameConfig.BaseModels.push_back(row.Text("Model"));
     c.Tables.FountainDriven.Fountains.push_back(
         {row.Int("Cost", 0, 10000000), row.Int("Power", 0, 10000000), row.Real("BaseHP"), row.Real("BaseDamage"),
          row.Real("BaseAttackRange"), row.Real("BaseAttackSpeed"), row.Real("WallHP"), row.Real("WallDamage"),
          row.Real("WallAttackRange"), row.Real("WallAttackSpeed")});
+  }
   try {
     TableChecks::Fountains(c.Tables.FountainDriven);
   } catch (const TableRuleError& e) {

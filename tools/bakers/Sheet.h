@@ -25,7 +25,9 @@ class SheetRow {
   std::string Decimal(const std::string& column, Sim::Fixed lo = Sim::Fixed::FromInt(0)) const;
   Sim::Fixed Fixed(const std::string& column, Sim::Fixed lo = Sim::Fixed::FromInt(0)) const;
   // The decimal as the menus' float tables hold it.
-  float Real(const std::string& column) const { return std::stof(Decimal(column)); }
+  float Real(const std::string& column, Sim::Fixed lo = Sim::Fixed::FromInt(0)) const {
+    return std::stof(Decimal(column, lo));
+  }
   bool Flag(const std::string& column) const;
   template <class E>
   E Enum(const std::string& column) const {

@@ -22,6 +22,8 @@ json Num(Sim::Fixed f) { return std::stod(f.ToString()); }
 
 json Address(const std::string& a) { return a.empty() ? json(nullptr) : json(a); }
 
+json Vector(MenuVector v) { return {Num(v.x), Num(v.y)}; }
+
 json StatEntity(const TroopStatEntity& e) {
   return {{"Class", Sim::EnumName(e.Class)},
           {"Rarity", Sim::EnumName(e.Rarity)},
@@ -63,13 +65,29 @@ void BakeTables(Campaign& c) {
       passives.push_back({{"IconTroop", Address(p.IconTroop)},
                           {"models", Address(p.models)},
                           {"IconPassive", Address(p.IconPassive)},
+                          {"PosModelMenu", Vector(p.PosModelMenu)},
+                          {"PosModelShop", Vector(p.PosModelShop)},
+                          {"PosModelConfirm", Vector(p.PosModelConfirm)},
                           {"NameTroop", p.NameTroop},
                           {"NamePassive", p.NamePassive},
                           {"Descriptions", p.Descriptions},
-                          {"Bonus", p.Bonus}});
+                          {"Bonus", p.Bonus},
+                          {"SizeMenu", Vector(p.SizeMenu)},
+                          {"SizeScale", Vector(p.SizeScale)},
+                          {"SizeShop", Vector(p.SizeShop)},
+                          {"SizeConfirm", Vector(p.SizeConfirm)}});
     infos.push_back({{"TroopPassives", passives}, {"TroopStatEntity", StatEntity(info.TroopStatEntity)}});
   }
-  c.Files.Add("tables/TroopNameConfig.json", {{"TroopInfos", infos}});
+  const TroopNameConfig& names = t.TroopNameConfig;
+  json clans = json::array();
+  for (const ClanInfo& row : names.ClanInfos)
+    clans.push_back({{"Clan", Sim::EnumName(row.Clan)}, {"SpriteRace", Address(row.SpriteRace)}});
+  json attacks = json::array();
+  for (const AttackTypeContain& row : names.SpriteAttackTyp)
+    attacks.push_back({{"Type", Sim::EnumName(row.Type)}, {"IconType", Address(row.IconType)}});
+  c.Files.Add(
+      "tables/TroopNameConfig.json",
+      {{"TroopInfos", infos}, {"ClanInfos", clans}, {"BaseModels", names.BaseModels}, {"SpriteAttackTyp", attacks}});
 
   json levels = json::array();
   for (const MapModeEntity& l : t.MapModeDriven.MapModes)
@@ -142,6 +160,7 @@ Campaign BakeAll(const std::filesystem::path& contentRoot) {
     throw BakeError("tables/CoreGameConfig.json", 0, e.what());
   }
   BakeTroops(c);
+  BakeTroopLooks(c);
   BakeCosts(c);
   BakeEnemies(c);
   BakeMaps(c);

@@ -1,4 +1,6 @@
 // Own troops (troops.csv, passives.csv, costs.csv) and enemies (enemies.csv).
+#include <functional>
+
 #include "content/loader/tables/TableChecks.h"
 #include "simulation/schema/Constant.h"
 #include "tools/bakers/Bakers.h"
@@ -61,17 +63,7 @@ void BakeTroops(Campaign& c) {
     c.TroopKeys.push_back(key);
   }
 
-  const Sheet passives(c.Root, "passives.csv");
-  std::vector<std::vector<bool>> seen(c.TroopKeys.size(), std::vector<bool>(static_cast<size_t>(stars)));
-  for (const SheetRow& row : passives.Rows()) {
-    const auto kind = std::find(c.TroopKeys.begin(), c.TroopKeys.end(), row.Text("Kind"));
-    if (kind == c.TroopKeys.end()) row.Fail("Kind: no troop " + row.Text("Kind"));
-    const size_t k = static_cast<size_t>(kind - c.TroopKeys.begin());
-    const int star = row.Int("Star", 0, stars - 1);
-    if (seen[k][static_cast<size_t>(star)]) row.Fail("star " + std::to_string(star) + " of " + *kind + " twice");
-    seen[k][static_cast<size_t>(star)] = true;
-    TroopPassive& p = c.Tables.TroopNameConfig.TroopInfos[k].TroopPassives[static_cast<size_t>(star)];
-    const std::string art = *kind + "-" + std::to_string(star + 1);
+  EveryTroopStar(c, Sheet(c.Root, "passives.csv"), [](const SheetRow& row, TroopPassive& p, const std::string& art) {
     p.IconTroop = "art/troops/" + art + "-icon.png";
     p.models = "views/troops/" + art;
     p.IconPassive = "art/troops/" + art + "-passive.png";
@@ -79,11 +71,26 @@ void BakeTroops(Campaign& c) {
     p.NamePassive = row.Text("NamePassive");
     p.Descriptions = row.Text("Description");
     p.Bonus = row.Text("Bonus").empty() ? "None" : row.Text("Bonus");
+  });
+}
+
+void EveryTroopStar(Campaign& c, const Sheet& sheet,
+                    const std::function<void(const SheetRow&, TroopPassive&, const std::string& art)>& fill) {
+  const int stars = c.Tables.CoreGameConfig.MaxStar + 1;
+  std::vector<std::vector<bool>> seen(c.TroopKeys.size(), std::vector<bool>(static_cast<size_t>(stars)));
+  for (const SheetRow& row : sheet.Rows()) {
+    const auto kind = std::find(c.TroopKeys.begin(), c.TroopKeys.end(), row.Text("Kind"));
+    if (kind == c.TroopKeys.end()) row.Fail("Kind: no troop " + row.Text("Kind"));
+    const size_t k = static_cast<size_t>(kind - c.TroopKeys.begin());
+    const int star = row.Int("Star", 0, stars - 1);
+    if (seen[k][static_cast<size_t>(star)]) row.Fail("star " + std::to_string(star) + " of " + *kind + " twice");
+    seen[k][static_cast<size_t>(star)] = true;
+    fill(row, c.Tables.TroopNameConfig.TroopInfos[k].TroopPassives[static_cast<size_t>(star)],
+         *kind + "-" + std::to_string(star + 1));
   }
   for (size_t k = 0; k < seen.size(); ++k)
     for (int s = 0; s < stars; ++s)
-      if (!seen[k][static_cast<size_t>(s)])
-        passives.Fail(0, c.TroopKeys[k] + " has no row for star " + std::to_string(s));
+      if (!seen[k][static_cast<size_t>(s)]) sheet.Fail(0, c.TroopKeys[k] + " has no row for star " + std::to_string(s));
 }
 
 void BakeCosts(Campaign& c) {

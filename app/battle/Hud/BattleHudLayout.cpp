@@ -13,6 +13,7 @@
 #include "app/battle/Hud/JoyGoldUpGradeGUI.h"
 #include "app/battle/Hud/JoyTroopButtonManager.h"
 #include "app/battle/Hud/TroopButtonRow.h"
+#include "app/framework/GuideMarks.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "platform/engine/World.h"
 #include "platform/engine/ui/Button.h"
@@ -95,6 +96,8 @@ GlobalInfoGUI& MakeCounters(GameObject& main) {
   const Counter gold = MakeCounter(bar, "Gold", {204, -12}, 240, HudArt::GoldIcon, kGoldText);
   info.currentGold = gold.value;
   info.maxGoldTxt = gold.cap;
+  GuideMarks::Place(gold.value->Object().GetTransform().Parent()->Object(), HighLightMarkType::UP_KEEP_INFO, {300, 110},
+                    {250, 72});
   info.rectSpawnGoldText =
       CreateUi(bar, "GainsFrom", UiBox::At({0, 1}, {120, 40}, {412, -124})).GetComponent<RectTransform>();
 
@@ -104,6 +107,7 @@ GlobalInfoGUI& MakeCounters(GameObject& main) {
   info.UpKeepTxt = &Label(banner, "Text", {{0, 0.5f}, {0, 0.5f}, {292, 36}, {46, 0}, {0, 0.5f}}, "", 20, kCream,
                           TextAnchor::MiddleLeft);
   info.UpKeepBanner = &banner.GetTransform();
+  GuideMarks::Place(banner, HighLightMarkType::UP_KEEP, {380, 120}, {330, 64});
   banner.GetTransform().localScale = {0, 0, 1};
   banner.SetActive(false);
   info.UpKeeps = {
@@ -191,10 +195,12 @@ void MakeOrderButtons(GameObject& main, GamePlayGui& hud) {
     Sim::SuperCommandType type;
     const HudArt::OrderLook* look;
     const char* label;
+    HighLightMarkType mark;
   };
-  const Order orders[] = {{Sim::SuperCommandType::Attack, &HudArt::Attack, "Attack"},
-                          {Sim::SuperCommandType::BackToConstruct, &HudArt::BackToConstruct, "Retreat"},
-                          {Sim::SuperCommandType::Defend, &HudArt::Defend, "Hold"}};
+  const Order orders[] = {
+      {Sim::SuperCommandType::Attack, &HudArt::Attack, "Attack", HighLightMarkType::ORDER_ATTACK},
+      {Sim::SuperCommandType::BackToConstruct, &HudArt::BackToConstruct, "Retreat", HighLightMarkType::ORDER_BACK},
+      {Sim::SuperCommandType::Defend, &HudArt::Defend, "Hold", HighLightMarkType::ORDER_DEFEND}};
   float y = 366;
   for (const Order& order : orders) {
     GameObject& root =
@@ -205,6 +211,8 @@ void MakeOrderButtons(GameObject& main, GamePlayGui& hud) {
     Image& icon = Picture(root, "Icon", UiBox::At({0.5f, 1}, {96, 96}, {0, -48}), order.look->normal);
     command.ImageIcon = &icon;
     command.myButton = &MakeButton(icon.Object(), icon);
+    GuideMarks::Button(root, order.mark, *command.myButton);
+    GuideMarks::Place(root, order.mark, {210, 230}, {136, 150});
     Label(root, "Label", UiBox::At({0.5f, 0}, {110, 28}, {0, 12}), order.label, 20, kCream);
     command.Commands = &hud.Commands;
     hud.Commands.push_back(&command);
@@ -225,6 +233,7 @@ void MakeTimerAndAlerts(GameObject& main, GamePlayGui& hud) {
   hud.TimerTxt = &Label(timer, "Text", UiBox::At({0.5f, 0.5f}, {100, 44}, {16, 0}), "00:00", 30, kCream);
   timer.SetActive(false);
   hud.TimerContain = &timer;
+  GuideMarks::Place(timer, HighLightMarkType::COUNTER, {260, 140}, {190, 84});
 
   GameObject& enemy = CreateUi(main, "EnemyNoti", {{1, 1}, {1, 1}, {84, 110}, {-18, -112}, {1, 1}});
   hud.EnemyNoti = &enemy.AddComponent<CanvasGroup>();
@@ -233,6 +242,7 @@ void MakeTimerAndAlerts(GameObject& main, GamePlayGui& hud) {
   GameObject& disc = CreateUi(enemy, "Button", UiBox::At({0.5f, 1}, {76, 76}, {0, -38}));
   Image& back = AddImage(disc, LayoutSprite("art/ui/circle.png"), Color(0.55f, 0.1f, 0.08f, 0.9f));
   hud.NotiButton = &MakeButton(disc, back);
+  GuideMarks::Button(enemy, HighLightMarkType::ICON_NOTI_INGAME, *hud.NotiButton);
   hud.RotateNoti =
       Picture(disc, "Arrow", UiBox::At({0.5f, 0.5f}, {62, 62}), HudArt::EnemyArrow).GetComponent<RectTransform>();
   Label(enemy, "Label", UiBox::At({0.5f, 0}, {100, 26}, {0, 10}), "Enemy", 18, Color(1, 0.7f, 0.6f));

@@ -3,6 +3,7 @@
 #include "app/battle/PlayerSkills/SkillButtonLook.h"
 #include "app/battle/PlayerSkills/UltiGUIController.h"
 #include "app/battle/PlayerSkills/UltiGUIDetect.h"
+#include "app/framework/GuideMarks.h"
 #include "platform/engine/ui/UiBuilder.h"
 
 using namespace Engine;
@@ -11,6 +12,7 @@ void CreateSkillControls(GameObject& canvas, InputGestureManager& input) {
   GameObject& root = CreateUi(canvas, "PlayerSkills", UiBox::At({1, 0}, {340, 110}, {-170, 64}));
   auto& controller = root.AddComponent<UltiGUIController>();
   controller.Buttons = &root;
+  GuideMarks::Place(root, HighLightMarkType::SKILL_GROUPE, {420, 180}, {360, 130});
   controller.UltiGUI = &CreateRangeMarker(World::Current());
   Ref<InputGestureManager> routing(&input);
   controller.SetCameraDrag = [routing](bool on) {

@@ -2,6 +2,7 @@
 
 #include "app/battle/Quests/IngameQuestItem.h"
 #include "app/battle/Quests/IngameQuestmanager.h"
+#include "app/framework/GuideMarks.h"
 #include "app/framework/ResourceManagement/CatalogLoadManager.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "platform/engine/ui/Button.h"
@@ -25,6 +26,7 @@ void CreateQuestPanel(GameObject& canvas) {
   auto& quests = panel.AddComponent<IngameQuestmanager>();
   quests.QuestDataConfig = InGameQuestTable();
   quests.Rect = panel.GetComponent<RectTransform>();
+  GuideMarks::Place(panel, HighLightMarkType::QUEST_INGAME, {380, 150}, {320, 100});
   quests.BG = &AddImage(panel, LayoutSprite("art/ui/panel-inner.png"), Color(1, 1, 1, 0.88f));
   quests.BG->raycastTarget = false;
   quests.baseItem = CatalogLoadManager::GetAssetSync<Template>(IngameQuestItem::kAddress);

@@ -4,6 +4,7 @@
 
 #include "app/battle/Sites/ClassIcons.h"
 #include "app/framework/FrontUtils.h"
+#include "app/framework/GuideMarks.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "platform/engine/ui/UiBuilder.h"
 
@@ -48,6 +49,10 @@ bool ConstructorGUIItem::Init(const std::vector<Sim::ConstructStat>& stats, cons
                               const Sim::TroopStatsDataConfig& config) {
   TroopCf = troop;
   Clan = config.clan;
+  if (Clan == Sim::Clan::RANGER && !archerMarked_) {
+    GuideMarks::Button(Object(), HighLightMarkType::ARCHER_CONSTRUCT_GUI, *myButton);
+    archerMarked_ = true;
+  }
   const auto row = static_cast<std::size_t>(Clan);
   if (row >= stats.size()) {
     Object().SetActive(false);

@@ -39,4 +39,7 @@ class ConstructorGUIItem : public Engine::Component {
             const Sim::TroopStatsDataConfig& config);
   void DoUpdate(int CurGold);
   void OnButtonRelease();
+
+ private:
+  bool archerMarked_ = false;  // the guides may wait for the archers' card
 };

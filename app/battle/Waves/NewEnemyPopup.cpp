@@ -6,6 +6,7 @@
 #include "app/battle/Waves/EnemyIcon.h"
 #include "app/battle/Waves/NewEnemyGui.h"
 #include "app/framework/DataStore/MapModeDataManager.h"
+#include "app/framework/GuideMarks.h"
 #include "app/framework/Popup/PausingPopups.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "platform/engine/Assets.h"
@@ -115,6 +116,7 @@ void BuildNewEnemyPopup(GameObject& root) {
 
   GameObject& panel = CreateUi(root, "Panel", UiBox::At({0.5f, 0.5f}, {780, 500}));
   AddImage(panel, LayoutSprite("art/ui/panel.png"));
+  GuideMarks::Place(panel, HighLightMarkType::NEW_ENEMY_POPUP, {900, 620}, {800, 520});
   GameObject& ribbon = CreateUi(panel, "Title", UiBox::At({0.5f, 1}, {480, 92}, {0, -4}));
   AddImage(ribbon, LayoutSprite("art/ui/ribbon.png")).raycastTarget = false;
   GameObject& title = CreateUi(ribbon, "Text", UiBox::At({0.5f, 0.5f}, {400, 60}, {0, 8}));
@@ -136,6 +138,7 @@ void BuildNewEnemyPopup(GameObject& root) {
   auto& look = AddImage(ok, LayoutSprite("art/ui/button-green.png"));
   auto& button = ok.AddComponent<Button>();
   button.targetGraphic = &look;
+  GuideMarks::Button(ok, HighLightMarkType::CLOSE_BTN_NEW_ENEMY, button);
   Ref<NewEnemyPopup> self(&popup);
   button.onClick.push_back([self] {
     if (self.Exists()) self->ClosePopup();

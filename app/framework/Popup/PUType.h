@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // Popup kinds (stable values).
@@ -28,10 +29,11 @@ enum class PUType {
   UPGRADE_BASE = 21,
   OUT_OF_COIN = 22,
   FORCE_UPDATE = 23,
-  SHOP_SKILL = 24,
 };
 
 // The two popup layers; each manager has one pool per layer.
 enum class ParentType { MIDDLE = 0, PU = 1 };
 
 std::string ToString(PUType type);
+// The kind ToString names so; none for a name no kind has.
+std::optional<PUType> PUTypeNamed(const std::string& name);

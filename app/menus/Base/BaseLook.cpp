@@ -1,8 +1,6 @@
 #include "app/menus/Base/BaseLook.h"
 
-#include <algorithm>
-
-#include "app/framework/ResourceManagement/LayoutAssets.h"
+#include "app/menus/MenuLook.h"
 
 namespace BaseLook {
 
@@ -14,11 +12,9 @@ const Engine::Color kShortInk(1.0f, 0.36f, 0.3f);
 
 std::string LevelText(int level) { return "Level " + std::to_string(level + 1); }
 
-std::string ModelAddress(int level) {
-  return "art/buildings/keep-" + std::to_string(std::clamp(level, 0, 9) / 3 + 1) + ".png";
+void ShowModel(Engine::Image& image, const TroopNameConfig& names, int level) {
+  MenuLook::ShowPicture(image, names.GetBaseModel(level));
 }
-
-void ShowModel(Engine::Image& image, int level) { image.sprite = LayoutSprite(ModelAddress(level)); }
 
 bool ShowPrice(Engine::Text& text, std::optional<int32_t> price, int32_t coin) {
   const bool short_ = price && coin < *price;

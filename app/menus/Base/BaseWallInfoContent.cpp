@@ -19,7 +19,7 @@ void BaseWallInfoContent::DoOnEnable() {
   const Progression::BaseFigures figures = Progression::PanelFigures(game.FountainConfig, level);
   if (PowerTxt) PowerTxt->text = std::to_string(figures.Power);
   if (LevelTxt) LevelTxt->text = BaseLook::LevelText(level);
-  if (Controller && Controller->BaseModel) BaseLook::ShowModel(*Controller->BaseModel, level);
+  if (Controller && Controller->BaseModel) BaseLook::ShowModel(*Controller->BaseModel, game.TroopNameConfig, level);
   for (std::size_t i = 0; i < Stats.size(); ++i) Stats[i].Show(figures.Fill[i], 0, 0);
   if (CoinTxt) BaseLook::ShowPrice(*CoinTxt, Progression::BaseUpgradePrice(game.CoreGameConfig, level), profile.Coin);
 }

@@ -35,7 +35,7 @@ void UpgradeBasePopup::InitUI() {
   // At the top the top blocks take the rows whole.
   for (Engine::Text* now : {CurLevelTxt, CurPowerTxt})
     if (now) now->Object().SetActive(!top);
-  if (Model) BaseLook::ShowModel(*Model, level);
+  if (Model) BaseLook::ShowModel(*Model, game.TroopNameConfig, level);
 
   const std::vector<int32_t>& gold = BaseGoldFigures();
   const Progression::BaseFigures now = Progression::PopupFigures(game.FountainConfig, gold, level);

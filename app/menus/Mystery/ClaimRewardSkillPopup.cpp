@@ -1,13 +1,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/framework/DataStore/CoreGameDataManager.h"
-#include "app/framework/GameManager.h"
+#include "app/framework/Popup/PopupManager.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "app/menus/MainTabManager.h"
 #include "app/menus/MenuAudio.h"
 #include "app/menus/Mystery/MysteryPopups.h"
-#include "app/progression/SkillDraw.h"
 #include "platform/engine/Tweens.h"
 
 using namespace Engine;
@@ -26,18 +24,20 @@ void ItemSkillReward::OnInit(const SkillContain& skill, int amount) {
   Object().SetActive(true);
 }
 
-void ClaimRewardSkillPopup::Init(const std::vector<const SkillContain*>& skills, int amount, const std::string& icon,
-                                 int indexEffect) {
+Tasks::Task<> RevealGrantedSkills(Progression::PackGrant grant) {
+  if (grant.Skills.empty() || !PopupManager::InstanceExists()) co_return;
+  auto* reveal =
+      co_await PopupManager::Instance()->ShowPopup<ClaimRewardSkillPopup>(PUType::REWARD_SKILL, ParentType::PU);
+  if (reveal) reveal->Reveal(grant.Skills, grant.SkillCharges, grant.SkillIcon, grant.IndexEffect);
+}
+
+void ClaimRewardSkillPopup::Reveal(const std::vector<const SkillContain*>& skills, int amount, const std::string& icon,
+                                   int indexEffect) {
   (void)indexEffect;  // one orb effect for every reward
-  // The charges first: leaving during the reveal loses nothing.
-  const SkillConfig& catalogue = GameManager::Instance()->SkillConfig;
-  for (const SkillContain* skill : skills) {
-    const int index = Progression::GetIndexBySkill(catalogue, *skill);
-    if (index >= 0) CoreGameDataManager::Instance()->ChangeAmountSkill(index, amount);
-  }
   skills_ = skills;
-  skills_.resize(std::min(skills_.size(), Cards.size()));  // the layout has a place for three
+  skills_.resize(std::min(skills_.size(), Cards.size()));  // the table keeps within the layout's places
   amount_ = amount;
+  if (Title) Title->text = skills_.size() > 1 ? "NEW SKILLS" : "NEW SKILL";
   CurIndex = 0;
   CanClick = false;
   OrbReady = false;

@@ -111,7 +111,8 @@ ItemSkillReward& RewardCard(GameObject& content, int i) {
 void BuildRewardSkill(GameObject& root) {
   auto& popup = PopupLayout::Root<ClaimRewardSkillPopup>(root);
   AddImage(CreateUi(root, "Shade", UiBox::Fill()), nullptr, Color(0.03f, 0.02f, 0.06f, 0.82f));
-  MenuLook::Label(root, "Title", UiBox::At({0.5f, 1}, {600, 70}, {0, -110}), "NEW SKILL", 52, MenuLook::kGold);
+  popup.Title =
+      &MenuLook::Label(root, "Title", UiBox::At({0.5f, 1}, {600, 70}, {0, -110}), "NEW SKILL", 52, MenuLook::kGold);
   GameObject& orbArea = CreateUi(root, "OpenOrb", UiBox::Fill());
   popup.IconContent = &orbArea.AddComponent<CanvasGroup>();
   AddImage(orbArea, nullptr, Color(0, 0, 0, 0));
@@ -129,7 +130,7 @@ void BuildRewardSkill(GameObject& root) {
   next.EffectType = ButtonEffectType::NONE;
   next.onClick.push_back([&popup] { popup.OnClickToOpenNextItem(); });
   MenuLook::Picture(cards, "Rays", UiBox::At({0.5f, 0.5f}, {620, 620}, {0, 20}), "art/ui/popup-rays.png");
-  for (int i = 0; i < 3; ++i) popup.Cards.push_back(&RewardCard(cards, i));
+  for (int i = 0; i < kMostSkillsRevealed; ++i) popup.Cards.push_back(&RewardCard(cards, i));
   EffectClickButton& confirm = MenuLook::Button(root, "Confirm", UiBox::At({0.5f, 0}, {280, 90}, {0, 90}),
                                                 "art/ui/button-green.png", "GREAT!", [&popup] { popup.ClosePopup(); });
   popup.BtnConfirm = &confirm.Object().AddComponent<CanvasGroup>();

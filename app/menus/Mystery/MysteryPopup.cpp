@@ -1,15 +1,13 @@
 #include <string>
 
 #include "app/framework/Ads/AdFlows.h"
-#include "app/framework/Clock.h"
-#include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/GameManager.h"
-#include "app/framework/Popup/PopupManager.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "app/framework/SkillDraw.h"
 #include "app/menus/MainTabManager.h"
 #include "app/menus/MenuAudio.h"
 #include "app/menus/Mystery/MysteryPopups.h"
+#include "app/menus/Shop/ShopGrant.h"
 #include "app/progression/SkillDraw.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -22,6 +20,9 @@ namespace {
 int RandomRange(int min, int max) { return Engine::Random::Range(min, max); }
 
 float X(const MysteryItem& item) { return item.Cach->AnchoredPosition().x; }
+
+// The ad rest runs on the game's own time since start, so a headless run rests as long as a player.
+int64_t SecondsSinceStart() { return static_cast<int64_t>(Time::UnscaledElapsed()); }
 
 }  // namespace
 
@@ -172,10 +173,10 @@ void MysteryPopup::Stopped() {
   FxClaim->SetActive(true);
 }
 
-// The ad button rests against the clock, so time spent with the popup closed counts too.
+// The ad button rests against the time since start, so time spent with the popup closed counts too.
 void MysteryPopup::UpdateRest() {
   if (!IsWatchADs || !IsAdsContent) return;
-  const int64_t now = Clock::NowSeconds();
+  const int64_t now = SecondsSinceStart();
   TimeCount -= static_cast<int>(now - deltaTime_);
   deltaTime_ = now;
   TimeCountTxt->text = std::to_string(std::max(TimeCount, 0)) + "s";
@@ -196,37 +197,26 @@ Tasks::Task<> MysteryPopup::Claim() {
   const Progression::MysteryData row = ItemCollect->CurData;
   const int amount = AmountOf(row);
   const bool adsTurn = IsAdsContent;
+  const SkillContain* skill = nullptr;
   if (row.Resource == Progression::MysteryResource::SKILL) {
     const SkillConfig& catalogue = GameManager::Instance()->SkillConfig;
-    const SkillContain* skill = row.Types.size() == 1
-                                    ? Progression::GetRandomSkillByType(catalogue, row.Types.front(),
-                                                                        [](int a, int b) { return RandomRange(a, b); })
-                                    : DrawSkillByRate();
-    if (skill) {
-      ClaimRewardSkillPopup* reveal =
-          co_await PopupManager::Instance()->ShowPopup<ClaimRewardSkillPopup>(PUType::REWARD_SKILL, ParentType::PU);
-      if (reveal) reveal->Init({skill}, amount, row.IconSecond, row.IndexEffect);
-    }
-  } else {
-    GameManager& game = *GameManager::Instance();
-    CoreGameDataManager& store = *CoreGameDataManager::Instance();
-    game.SetUpStartResource();
-    const bool coin = row.Resource == Progression::MysteryResource::COIN;
-    const bool gem = row.Resource == Progression::MysteryResource::GEM;
-    if (coin) store.ChangeCoin(amount, TypeChangeCoin::Add, SourceCoin::Purchase);
-    if (gem) store.ChangeGem(amount);
-    if (!coin && !gem) store.ChangeStamina(amount);
-    game.SetupRewardResource(coin ? amount : 0, gem ? amount : 0, !coin && !gem ? amount : 0);
-    if (MainTabManager::InstanceExists()) {
-      MainTabManager::Instance()->InitResourceStart();
-      MainTabManager::Instance()->DoFxClaimMiddle();
-    }
+    skill = row.Types.size() == 1 ? Progression::GetRandomSkillByType(catalogue, row.Types.front(),
+                                                                      [](int a, int b) { return RandomRange(a, b); })
+                                  : DrawSkillByRate();
+  }
+  // Granted before the reveal is even opened: a reveal that fails to show loses nothing.
+  const Progression::PackGrant grant = Progression::GrantOfPrize(row, amount, skill);
+  PayAndGrant(0, grant);
+  if (!grant.Skills.empty()) {
+    co_await RevealGrantedSkills(grant);
+  } else if (MainTabManager::InstanceExists()) {
+    MainTabManager::Instance()->DoFxClaimMiddle();
   }
   if (adsTurn) {
     TimeCountTxt->Object().SetActive(true);
     TimeCount = RestSeconds;
     IsWatchADs = true;
-    deltaTime_ = Clock::NowSeconds();
+    deltaTime_ = SecondsSinceStart();
     ButtonWatchAds->interactable = false;
   }
   ButtonClaim->interactable = true;

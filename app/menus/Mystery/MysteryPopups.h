@@ -101,10 +101,11 @@ class ItemSkillReward : public Engine::Component {
   void OnInit(const SkillContain& skill, int amount);
 };
 
-// The skill reward: the charges are granted at once; an orb drops in, a tap opens it, each tap
+// The skill reward reveal, of charges already granted: an orb drops in, a tap opens it, each tap
 // shows the next skill card and at the end all cards stand side by side above the confirm button.
 class ClaimRewardSkillPopup : public ScalePopup {
  public:
+  Engine::Text* Title = nullptr;
   Engine::Image* Icon = nullptr;  // the orb
   Engine::CanvasGroup* IconContent = nullptr;
   Engine::CanvasGroup* Content = nullptr;
@@ -116,7 +117,8 @@ class ClaimRewardSkillPopup : public ScalePopup {
   bool CanClick = false;
   bool OrbReady = false;
 
-  void Init(const std::vector<const SkillContain*>& skills, int amount, const std::string& icon, int indexEffect);
+  // Shows the skills with their charges; it grants nothing, the opener has granted them.
+  void Reveal(const std::vector<const SkillContain*>& skills, int amount, const std::string& icon, int indexEffect);
   void OnclickToNext();
   void OnClickToOpenNextItem();
   void ClosePopup() override;
@@ -127,6 +129,9 @@ class ClaimRewardSkillPopup : public ScalePopup {
   std::vector<const SkillContain*> skills_;
   int amount_ = 0;
 };
+
+// Opens the reveal over the menu for the skills a grant has given (nothing when it gave none).
+Tasks::Task<> RevealGrantedSkills(Progression::PackGrant grant);
 
 inline constexpr const char* kMysteryPopupAddress = "popups/Mystery";
 inline constexpr const char* kRewardSkillPopupAddress = "popups/RewardSkill";

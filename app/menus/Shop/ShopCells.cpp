@@ -39,7 +39,8 @@ void AddSkillCandidate(RectTransform& row, const SkillContain& skill, int index,
   GameObject& entry = CreateUi(row.Object(), "Candidate", UiBox::At({0.5f, 0.5f}, {90, 120}, {x, 0}));
   Picture(entry, "Frame", UiBox::At({0.5f, 1}, {84, 84}, {0, -42}), "art/ui/frame-slot.png");
   Picture(entry, "Icon", UiBox::At({0.5f, 1}, {70, 70}, {0, -42}), skill.Icon).preserveAspect = true;
-  Label(entry, "Name", UiBox::At({0.5f, 0}, {92, 30}, {0, 14}), skill.Name, 14, kInk);
+  // Small enough that the longest name stays within its own column.
+  Label(entry, "Name", UiBox::At({0.5f, 0}, {90, 34}, {0, 14}), skill.Name, 12, kInk).wrap = true;
 }
 
 void AddBundleLine(RectTransform& list, const ItemBundle& item, int index) {

@@ -8,6 +8,7 @@
 #include "app/framework/Toast/ToastManager.h"
 #include "app/menus/MainTabManager.h"
 #include "app/menus/MenuAudio.h"
+#include "app/menus/Mystery/MysteryPopups.h"
 #include "app/menus/Shop/ShopCells.h"
 #include "app/menus/Shop/ShopGrant.h"
 #include "platform/engine/Log.h"
@@ -129,13 +130,10 @@ void ConfirmPuchaseSkillPopup::OnBuy() {
     Log::Error("Skill pack not sold: " + plan.Error);
     return Toast(kPurchaseFailed);
   }
-  // Granted before anything is shown: a reveal that fails takes nothing from the player.
+  // Granted before anything is shown: a reveal that fails to open takes nothing from the player.
   if (!PayAndGrant(CurItemSkill.price, plan.Grant)) return ShortOfGems(*this);
   ClosePopup();
-  Celebrate();
-  std::string names;
-  for (const SkillContain* skill : plan.Grant.Skills) names += (names.empty() ? "" : ", ") + skill->Name;
-  Toast(names + ": +" + std::to_string(plan.Grant.SkillCharges) + " each");
+  RevealGrantedSkills(plan.Grant);
 }
 
 void ConfirmPuchaseSkillPopup::ClearCandidates() { ClearChildren(Candidates); }
@@ -177,7 +175,9 @@ void CompleteBundlePurchase(const Bundle& bought, bool success) {
   if (!plan.Error.empty()) Log::Error("Bundle not granted: " + plan.Error);
   PayAndGrant(0, plan.Grant);
   ClosePopupOf(PUType::CONFIRM_BUNDLE);
-  Celebrate();
+  // The reveal's closing flies the rewards in; a bundle without a skill has no reveal.
+  if (plan.Grant.Skills.empty()) return Celebrate();
+  RevealGrantedSkills(plan.Grant);
 }
 
 void ConfirmPuchaseBundlePopup::ClearItems() { ClearChildren(Items); }

@@ -34,7 +34,7 @@ class ConfirmPuchaseCoinPopup : public ScalePopup {
 };
 
 // The confirmation of a skill pack: its candidates in a row; buying draws, pays and grants the
-// charges, then tells what was drawn.
+// charges, then reveals what was drawn.
 class ConfirmPuchaseSkillPopup : public ScalePopup {
  public:
   Engine::Text* PriceTxt = nullptr;

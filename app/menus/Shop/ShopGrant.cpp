@@ -20,7 +20,7 @@ bool PayAndGrant(int gemPrice, const Progression::PackGrant& grant) {
     const int index = Progression::GetIndexBySkill(game.SkillConfig, *skill);
     if (index < 0) continue;
     store.ChangeAmountSkill(index, grant.SkillCharges);
-    SetupRateSkill(*skill);
+    if (grant.CountsDraws) SetupRateSkill(*skill);
   }
   game.SetupRewardResource(grant.Coin, grant.Gem, grant.Stamina);
   if (MainTabManager::InstanceExists()) MainTabManager::Instance()->InitResourceStart();

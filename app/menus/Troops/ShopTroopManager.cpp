@@ -87,14 +87,10 @@ void ShopTroopManager::SetArrows() {
   }
 }
 
-void ShopTroopManager::UITroop(const std::string& model, int star) {
+void ShopTroopManager::UITroop(const std::string* model, MenuVector position, MenuVector size, int star) {
   if (BaseModel) BaseModel->Object().SetActive(false);
   if (MiddleTroop) MiddleTroop->SetActive(true);
-  if (Model) {
-    Model->Object().SetActive(true);
-    Model->Show(model);
-    Model->Stand(ModelHeight);
-  }
+  if (Model) Model->Stand(model, position, size, {SizeScale, SizeScale});
   // The highest star threshold the previewed star reaches lights the aura.
   if (StarFx && GameManager::InstanceExists()) {
     const auto& thresholds = GameManager::Instance()->CoreGameConfig.StarToShowFx;
@@ -117,14 +113,30 @@ void ShopTroopManager::UITroop(const std::string& model, int star) {
   SetArrows();
 }
 
-void ShopTroopManager::UIBaseWall() {
+// Every picture of the middle off: the base and skill previews stand alone, without troop, stars or aura.
+void ShopTroopManager::HidePreviews() {
   if (MiddleTroop) MiddleTroop->SetActive(false);
   if (Model) Model->Object().SetActive(false);
   if (StarFx) StarFx->Object().SetActive(false);
+  if (MiddleSkill) MiddleSkill->SetActive(false);
+  if (BaseModel) BaseModel->Object().SetActive(false);
+}
+
+// No icon (no card selected yet) leaves the middle empty.
+void ShopTroopManager::UISkill(std::shared_ptr<Sprite> icon) {
+  HidePreviews();
+  if (!MiddleSkill || !SkillModel || !icon) return;
+  SkillModel->sprite = std::move(icon);
+  MiddleSkill->SetActive(true);
+}
+
+void ShopTroopManager::UIBaseWall() {
+  HidePreviews();
   if (BaseModel) BaseModel->Object().SetActive(true);
 }
 
 void ShopTroopManager::Close() {
   SelectingTroop = nullptr;
+  SelectingSkill = nullptr;
   if (MainTabManager::InstanceExists()) MainTabManager::Instance()->ShowOffUIMainMenu();
 }

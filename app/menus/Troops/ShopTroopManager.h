@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,10 +10,11 @@
 #include "app/menus/Troops/TroopTabs.h"
 #include "app/menus/UnitPortrait.h"
 
+class SkillContainShop;
 class TroopUtil;
 
 // The troop screen (PUType::SHOP_TROOP): tab 0 lists the troop kinds with their info panel,
-// tab 2 shows the base; the middle previews the selected troop at a star the arrows step
+// tab 1 the skills with theirs, tab 2 shows the base; the middle previews the selected troop at a star the arrows step
 // through. Its side panels slide in and the middle grows when it opens.
 class ShopTroopManager : public PopupBase {
  public:
@@ -21,14 +23,16 @@ class ShopTroopManager : public PopupBase {
   Engine::RectTransform* MiddleContain = nullptr;
   std::array<TabContain, 3> TabContains{};
   UnitPortrait* Model = nullptr;
-  Engine::Image* BaseModel = nullptr;  // the base picture of tab 2
+  Engine::Image* BaseModel = nullptr;         // the base picture of tab 2
+  Engine::GameObject* MiddleSkill = nullptr;  // the selected skill's icon in its rays, on tab 1
+  Engine::Image* SkillModel = nullptr;
   Engine::GameObject* MiddleTroop = nullptr;
   Engine::Image* StarFx = nullptr;  // the aura of a high star
   std::array<Engine::Image*, 5> Stars{};
   Engine::Color DeactiveStarColor{0.25f, 0.25f, 0.3f, 1};
   std::array<EffectClickButton*, 2> Switch{};  // 0 lower star, 1 higher star
   std::array<Engine::Image*, 2> ImgSwitch{};
-  float ModelHeight = 340;  // a frame's height (the unit stands in its lower part)
+  float SizeScale = 1;  // the troop model's scale over its table size
   int MaxStar = 5;
   float SizeStarDefaul = 34;
   float SizeStarSelect = 46;
@@ -39,6 +43,7 @@ class ShopTroopManager : public PopupBase {
 
   TabContain* CurTab = nullptr;
   TroopUtil* SelectingTroop = nullptr;
+  SkillContainShop* SelectingSkill = nullptr;
   int CurToggle = 0;
   int CurIndexTroop = 0;  // the previewed star
 
@@ -47,12 +52,15 @@ class ShopTroopManager : public PopupBase {
   void ToggleTab(int index);
   void SwitchToLeft();
   void SwitchToRight();
-  void UITroop(const std::string& model, int star);
+  // The previewed troop's model (none shows only the pedestal), standing where its table says.
+  void UITroop(const std::string* model, MenuVector position, MenuVector size, int star);
+  void UISkill(std::shared_ptr<Engine::Sprite> icon);
   void UIBaseWall();
   void Close();
 
  private:
   void SetArrows();
+  void HidePreviews();
   void SlideIn();
   std::optional<Engine::Vector2> leftHome_, rightHome_;
 };

@@ -3,12 +3,10 @@
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/GameManager.h"
 #include "app/framework/Observer.h"
-#include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "app/framework/ScrollView/DuskveilScrollRect.h"
 #include "app/menus/MainTabManager.h"
 #include "app/menus/MenuLook.h"
 #include "app/menus/Troops/ShopTroopManager.h"
-#include "app/menus/Troops/TroopLooks.h"
 #include "platform/engine/Tweens.h"
 
 using namespace Engine;
@@ -38,9 +36,8 @@ void TroopUtil::InitTroop(ShopTroopManager* controller, int index) {
   for (std::size_t s = 0; s < Stars.size(); ++s)
     if (Stars[s]) Stars[s]->Object().SetActive(static_cast<int>(s) < Stat.Star);
   if (LevelTxt) LevelTxt->text = "级别 " + std::to_string(Stat.Level + 1);
-  const TroopPassive& own = TroopInfo.TroopPassives.at(Stat.Star);
-  if (NameTxt) NameTxt->text = own.NameTroop;
-  if (Icon) Icon->sprite = LayoutSprite(own.IconTroop);
+  if (NameTxt) NameTxt->text = TroopInfo.TroopPassives.at(Stat.Star).NameTroop;
+  if (Icon) MenuLook::ShowPicture(*Icon, game.TroopNameConfig.GetIconTroop(index, Stat.Star));
   if (MainTabManager::InstanceExists() && index == MainTabManager::Instance()->TroopIndexChooses) OnSelected();
   Object().SetActive(true);
 }
@@ -57,8 +54,13 @@ void TroopUtil::OnSelected() {
   }
   Controller->SelectingTroop = this;
   if (Frame) Frame->color = MenuLook::kGold;
-  const TroopPassive& look = TroopInfo.TroopPassives.at(static_cast<std::size_t>(CurStar));
-  Controller->UITroop(look.models, CurStar);
+  // The card's icon follows the previewed star until another card is chosen.
+  if (GameManager::InstanceExists()) {
+    const TroopNameConfig& names = GameManager::Instance()->TroopNameConfig;
+    if (Icon) MenuLook::ShowPicture(*Icon, names.GetIconTroop(Index, CurStar));
+    Controller->UITroop(names.GetModel(Index, CurStar), names.GetPositionShop(Index, CurStar),
+                        names.GetSizeShop(Index, CurStar), CurStar);
+  }
   Observer::CallSignalsWithoutParam(EventID::RESET_TAB_TROOP);
   Observer::CallSignals(EventID::INFO_TROOP, CurStar);
   Observer::CallSignals(EventID::SCROLL_SHOP_TROOP, Index);
@@ -66,16 +68,16 @@ void TroopUtil::OnSelected() {
 
 void TroopUtil::OnDeselect() {
   if (Frame) Frame->color = Color::White();
+  if (Icon && GameManager::InstanceExists())
+    MenuLook::ShowPicture(*Icon, GameManager::Instance()->TroopNameConfig.GetIconTroop(Index, Stat.Star));
 }
 
 void TroopContain::Init(int index) {
   if (GameManager::InstanceExists()) {
-    const auto& infos = GameManager::Instance()->TroopNameConfig.TroopInfos;
-    const int clan = index < static_cast<int>(infos.size())
-                         ? static_cast<int>(infos[static_cast<std::size_t>(index)].TroopStatEntity.Class)
-                         : index;
-    if (IconRace) IconRace->sprite = LayoutSprite(TroopLooks::GetRaceIcon(clan));
-    if (RaceTxt) RaceTxt->text = ClanName(clan);
+    const TroopNameConfig& names = GameManager::Instance()->TroopNameConfig;
+    const Sim::Clan clan = names.TroopInfos.at(static_cast<std::size_t>(index)).TroopStatEntity.Class;
+    if (IconRace) MenuLook::ShowPicture(*IconRace, names.GetRaceIcon(clan));
+    if (RaceTxt) RaceTxt->text = ClanName(static_cast<int>(clan));
   }
   if (Card) Card->InitTroop(Controller, index);
 }

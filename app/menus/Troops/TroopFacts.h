@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/loader/tables/TroopStatEntity.h"
+#include "content/loader/tables/TroopNameConfig.h"
 #include "platform/engine/ui/Graphic.h"
 
 // A kind's base data as the troop panels show it: attack type and clan with their pictures,
@@ -13,5 +13,5 @@ struct TroopFacts {
   Engine::Text* PopulationTxt = nullptr;
   Engine::Text* CostTxt = nullptr;
 
-  void Fill(const TroopStatEntity& e) const;
+  void Fill(const TroopNameConfig& names, const TroopStatEntity& e) const;
 };

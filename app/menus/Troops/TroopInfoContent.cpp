@@ -6,6 +6,7 @@
 #include "app/framework/Observer.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
 #include "app/menus/MainTabManager.h"
+#include "app/menus/MenuLook.h"
 #include "app/menus/Troops/ShopTroopManager.h"
 #include "app/menus/Troops/TroopCards.h"
 #include "app/progression/StatFormulas.h"
@@ -172,7 +173,7 @@ void TroopInfoContent::FillPages(const TroopUtil& card) {
   if (!GameManager::InstanceExists()) return;
   const GameManager& game = *GameManager::Instance();
   const TroopStatEntity& e = card.TroopInfo.TroopStatEntity;
-  Facts.Fill(e);
+  Facts.Fill(game.TroopNameConfig, e);
 
   const auto cur = MyMathFrontUtility::GetCurrentValueStat(e, card.Level);
   const auto max = MyMathFrontUtility::GetMaxValueStat(game.MaxStatConfig, e, card.Level);
@@ -184,6 +185,8 @@ void TroopInfoContent::FillPages(const TroopUtil& card) {
   const std::size_t s = static_cast<std::size_t>(card.CurStar);
   if (s < passives.size()) {
     const bool none = passives[s].NamePassive.empty();
+    if (IconPassive)
+      MenuLook::ShowPicture(*IconPassive, passives[s].IconPassive.empty() ? nullptr : &passives[s].IconPassive);
     if (NamePassive) NamePassive->text = none ? "No passive yet" : passives[s].NamePassive;
     if (Description)
       Description->text = none ? "Its first passive comes with the next star." : passives[s].Descriptions;

@@ -28,6 +28,7 @@ class TroopInfoContent : public InfoContentBase {
   // Stat bars page.
   std::array<ProgressTroopStat*, 5> Bars{};
   // Passive page.
+  Engine::Image* IconPassive = nullptr;
   Engine::Text* NamePassive = nullptr;
   Engine::Text* Description = nullptr;
   Engine::GameObject* NextPassive = nullptr;

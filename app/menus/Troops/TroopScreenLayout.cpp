@@ -6,6 +6,7 @@
 #include "app/menus/Base/BaseWallInfoContent.h"
 #include "app/menus/MenuLayouts.h"
 #include "app/menus/MenuLook.h"
+#include "app/menus/Skills/SkillTab.h"
 #include "app/menus/Troops/PageSwipe.h"
 #include "app/menus/Troops/ShopTroopManager.h"
 #include "app/menus/Troops/TroopCards.h"
@@ -51,7 +52,7 @@ TroopContain& ClanRow(GameObject& content, int index) {
   clan.Card = &card;
   card.Button = &button;
   card.Frame = button.GetComponent<Image>();
-  clan.IconRace = &Picture(row, "Clan", UiBox::At({0, 0.5f}, {40, 40}, {34, 18}), "art/icons/troops/sword.png");
+  clan.IconRace = &Picture(row, "Clan", UiBox::At({0, 0.5f}, {40, 40}, {34, 18}), "art/icons/clans/infantry.png");
   clan.IconRace->preserveAspect = true;
   clan.RaceTxt = &Label(row, "ClanName", UiBox::At({0, 0.5f}, {90, 22}, {34, -24}), "", 13, kInk);
   Image& slot = Picture(row, "IconFrame", UiBox::At({0, 0.5f}, {84, 84}, {114, 0}), "art/ui/frame-slot.png");
@@ -90,6 +91,7 @@ TabTroopContent& TroopList(GameObject& left) {
   auto& list = view.AddComponent<TabTroopContent>();
   list.ScrollBar = &scroll;
   for (int k = 0; k < 5; ++k) list.Rows[static_cast<std::size_t>(k)] = &ClanRow(content, k);
+  view.SetActive(false);  // each tab shows its own parts when it opens
   return list;
 }
 
@@ -119,18 +121,17 @@ void TabBaseWallContent::OnInit() {
   if (_controller) _controller->UIBaseWall();
 }
 
-ToggleTroop& TabButton(GameObject& parent, int index, const char* label, float x, ShopTroopManager& screen) {
+ToggleTroop& TabButton(GameObject& parent, int index, const char* label, float x) {
   EffectClickButton& button = MenuLook::Button(parent, std::string("Tab") + std::to_string(index),
-                                               UiBox::At({0, 1}, {180, 64}, {x, -128}), "art/ui/tab.png", "", nullptr);
+                                               UiBox::At({0, 1}, {160, 64}, {x, -128}), "art/ui/tab.png", "", nullptr);
   auto& toggle = button.Object().AddComponent<ToggleTroop>();
   toggle.index = index;
   toggle.BG = button.GetComponent<Image>();
-  toggle.Label = &Label(button.Object(), "Label", UiBox::Fill(), label, 24, kInk);
+  toggle.Label = &Label(button.Object(), "Label", UiBox::Fill(), label, 22, kInk);
   Ref<ToggleTroop> self(&toggle);
   button.onClick.push_back([self] {
     if (self.Exists()) self->OnClick();
   });
-  (void)screen;
   return toggle;
 }
 
@@ -143,7 +144,9 @@ void Middle(GameObject& root, ShopTroopManager& screen) {
       false;
   screen.StarFx = &Picture(middle, "StarFx", UiBox::At({0.5f, 0.5f}, {380, 420}, {0, 40}), "art/menu/star-aura.png");
   screen.StarFx->raycastTarget = false;
-  GameObject& model = CreateUi(middle, "Model", UiBox::At({0.5f, 0}, {220, 330}, {0, 150}));
+  // The troop stands from the pedestal's middle, where its table places it.
+  GameObject& stand = CreateUi(middle, "Stand", UiBox::At({0.5f, 0}, {0, 0}, {0, 134}));
+  GameObject& model = CreateUi(stand, "Model", UiBox::At({0.5f, 0.5f}, {0, 0}));
   Image& image = AddImage(model, nullptr);
   image.raycastTarget = false;
   screen.Model = &model.AddComponent<UnitPortrait>();
@@ -151,6 +154,12 @@ void Middle(GameObject& root, ShopTroopManager& screen) {
   screen.BaseModel = &Picture(middle, "Base", UiBox::At({0.5f, 0.5f}, {360, 360}, {0, 40}), "art/buildings/base.png");
   screen.BaseModel->preserveAspect = true;
   screen.BaseModel->Object().SetActive(false);
+  GameObject& skill = CreateUi(middle, "MiddleSkill", UiBox::At({0.5f, 0.5f}, {300, 300}, {0, 40}));
+  Picture(skill, "Rays", UiBox::At({0.5f, 0.5f}, {440, 440}), "art/ui/popup-rays.png").raycastTarget = false;
+  screen.SkillModel = &Picture(skill, "Skill", UiBox::At({0.5f, 0.5f}, {250, 250}), "art/ui/frame-card.png");
+  screen.SkillModel->preserveAspect = true;
+  screen.MiddleSkill = &skill;
+  skill.SetActive(false);
   screen.Stars = StarRow(troop, {0, -200}, 34, 44);
   Ref<ShopTroopManager> self(&screen);
   const char* arrows[] = {"art/icons/arrow-left.png", "art/icons/arrow-right.png"};
@@ -227,7 +236,7 @@ TroopInfoContent& InfoPanel(GameObject& right, ShopTroopManager& screen) {
     *facts[f].value = &Label(data, std::string(facts[f].label) + "Value", UiBox::At({0.5f, 0.5f}, {150, 34}, {110, y}),
                              "", 22, kGold, TextAnchor::MiddleLeft);
     const char* icon = facts[f].icon ? "art/icons/attack/melee.png"
-                       : f == 2      ? "art/icons/troops/sword.png"
+                       : f == 2      ? "art/icons/population.png"
                                      : "art/icons/gold.png";
     Image& picture =
         Picture(data, std::string(facts[f].label) + "Icon", UiBox::At({0.5f, 0.5f}, {40, 40}, {10, y}), icon);
@@ -238,8 +247,11 @@ TroopInfoContent& InfoPanel(GameObject& right, ShopTroopManager& screen) {
   for (std::size_t i = 0; i < info.Bars.size(); ++i)
     info.Bars[i] = &StatBar(bars, {0, 104 - 52 * static_cast<float>(i)}, 390);
   GameObject& passive = *info.TabContains[2].Tab;
-  info.NamePassive = &Label(passive, "PassiveName", UiBox::At({0.5f, 1}, {380, 34}, {0, -30}), "", 26, kGold);
-  info.Description = &Label(passive, "PassiveText", UiBox::At({0.5f, 1}, {380, 70}, {0, -84}), "", 18, kInk);
+  info.IconPassive =
+      &Picture(passive, "PassiveIcon", UiBox::At({0.5f, 1}, {40, 40}, {-165, -28}), "art/troops/sword-1-passive.png");
+  info.IconPassive->preserveAspect = true;
+  info.NamePassive = &Label(passive, "PassiveName", UiBox::At({0.5f, 1}, {380, 34}, {0, -28}), "", 26, kGold);
+  info.Description = &Label(passive, "PassiveText", UiBox::At({0.5f, 1}, {380, 70}, {0, -96}), "", 18, kInk);
   info.Description->wrap = true;
   GameObject& next = CreateUi(passive, "NextPassive", UiBox::At({0.5f, 0}, {390, 130}, {0, 72}));
   AddImage(next, nullptr, Color(0, 0, 0, 0.25f));
@@ -263,18 +275,22 @@ TroopInfoContent& InfoPanel(GameObject& right, ShopTroopManager& screen) {
   info.Currency = &coinOnly;
   info.Purchase = &MenuLook::Button(box, "Purchase", UiBox::At({0.5f, 0}, {300, 92}, {0, 70}), "art/ui/button-gold.png",
                                     "", Call(self, &TroopInfoContent::OpenPopupUpgrade));
+  MarkForTutorial(*info.Upgrade, HighLightMarkType::UPGRADE);
+  MarkForTutorial(*info.Purchase, HighLightMarkType::PURCHASE);
   Label(info.Purchase->Object(), "Label", UiBox::At({0.5f, 0.5f}, {280, 40}, {0, 16}), "Recruit 招募", 30, kInk);
   info.CoinPurchaseTxt = &PriceTag(info.Purchase->Object(), "Coin", "art/ui/icon_coin.png", {0, -20});
   EffectClickButton& select =
       MenuLook::Button(box, "Select", UiBox::At({0.5f, 0}, {300, 92}, {0, 70}), "art/ui/button-blue.png", "Deploy 上阵",
                        Call(self, &TroopInfoContent::OpenSelectTroop), 30);
   info.Select = &select.Object();
+  MarkForTutorial(select, HighLightMarkType::BUTTON_COMFIM);
   GameObject& lock = CreateUi(box, "UnlockAtLevel", UiBox::At({0.5f, 0}, {320, 80}, {0, 70}));
   Picture(lock, "Back", UiBox::Fill(), "art/ui/panel-inner.png");
   Picture(lock, "Icon", UiBox::At({0, 0.5f}, {48, 48}, {44, 0}), "art/icons/lock.png");
   Label(lock, "Text", UiBox::At({0.5f, 0.5f}, {160, 30}, {10, 14}), "Unlocks at", 20, kInk);
   info.UnlockAtLevelTxt = &Label(lock, "Level", UiBox::At({0.5f, 0.5f}, {200, 34}, {10, -16}), "", 26, kGold);
   info.UnlockAtLevel = &lock;
+  box.SetActive(false);
   (void)screen;
   return info;
 }
@@ -292,14 +308,19 @@ void BuildShopTroop(GameObject& root) {
 
   screen.TabContains[0].TabContent = &TroopList(left);
   screen.TabContains[0].InfoContent = &InfoPanel(right, screen);
-  screen.TabContains[0].Toggle = &TabButton(root, 0, "Troops 部队", 220, screen);
+  screen.TabContains[0].Toggle = &TabButton(root, 0, "Troops 部队", 100);
+  const SkillTabParts skills = BuildSkillTab(left, right);
+  screen.TabContains[1].TabContent = skills.List;
+  screen.TabContains[1].InfoContent = skills.Info;
+  screen.TabContains[1].Toggle = &TabButton(root, 1, "Skills 技能", 266);
   screen.TabContains[2].TabContent = &BaseList(left);
   screen.TabContains[2].InfoContent = &BuildBaseWallInfo(right);
-  screen.TabContains[2].Toggle = &TabButton(root, 2, "Base 基地", 410, screen);
+  screen.TabContains[2].Toggle = &TabButton(root, 2, "Base 基地", 432);
 
   EffectClickButton& back = MenuLook::Button(root, "Back", UiBox::At({0, 1}, {84, 84}, {60, -52}),
                                              "art/ui/frame-slot.png", "", Call(self, &ShopTroopManager::Close));
   Picture(back.Object(), "Icon", UiBox::At({0.5f, 0.5f}, {56, 56}), "art/icons/arrow-left.png");
+  MarkForTutorial(back, HighLightMarkType::BUTTON_CLOSE_SHOP_TROOP, 12);
 }
 
 }  // namespace

@@ -78,8 +78,10 @@ void UpgradePopup::InitUI() {
   }
 
   if (Icon) {
-    Icon->Show(look.models);
-    Icon->Stand(ModelHeight);
+    const TroopNameConfig& names = game.TroopNameConfig;
+    const MenuVector at = names.GetPositionShop(CurTroop, troop.Star), size = names.GetSizeShop(CurTroop, troop.Star);
+    Icon->Stand(names.GetModel(CurTroop, troop.Star), {at.x * ModelScale, at.y * ModelScale},
+                {size.x * ModelScale, size.y * ModelScale});
   }
   if (NameTroopTxt) NameTroopTxt->text = look.NameTroop;
   // A kind not bought yet shows 0 -> 1.
@@ -92,7 +94,7 @@ void UpgradePopup::InitUI() {
     if (power) power->text = std::to_string(now);
   if (NextPowerTxt) NextPowerTxt->text = std::to_string(next);
 
-  Facts.Fill(e);
+  Facts.Fill(game.TroopNameConfig, e);
 
   const auto cur = MyMathFrontUtility::GetCurrentValueStat(e, troop.Level);
   const auto after = MyMathFrontUtility::GetCurrentValueStat(e, troop.Level + 1);

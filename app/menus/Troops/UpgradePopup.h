@@ -43,7 +43,7 @@ class UpgradePopup : public ScalePopup {
   Engine::GameObject* Currency = nullptr;
   Engine::AudioSource* Sounds = nullptr;
 
-  float ModelHeight = 330;
+  float ModelScale = 0.78f;  // the troop screen's look on this popup's smaller pedestal
   int CurTroop = 0;
   bool ActiveFx = false;
   float TimeActive = 0;

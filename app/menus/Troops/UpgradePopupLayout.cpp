@@ -46,7 +46,9 @@ void BuildUpgradePopup(GameObject& root) {
   popup.UpgradeFx->GetComponent<Image>()->raycastTarget = false;
   MenuLook::Picture(stage, "Pedestal", UiBox::At({0.5f, 0}, {260, 98}, {0, 57}), "art/menu/troop-pedestal.png")
       .raycastTarget = false;
-  GameObject& model = CreateUi(stage, "Model", UiBox::At({0.5f, 0}, {190, 285}, {0, 70}));
+  // The troop screen's look, scaled to this pedestal.
+  GameObject& stand = CreateUi(stage, "Stand", UiBox::At({0.5f, 0}, {0, 0}, {0, 57}));
+  GameObject& model = CreateUi(stand, "Model", UiBox::At({0.5f, 0.5f}, {0, 0}));
   Image& image = AddImage(model, nullptr);
   image.raycastTarget = false;
   popup.Icon = &model.AddComponent<UnitPortrait>();
@@ -76,7 +78,7 @@ void BuildUpgradePopup(GameObject& root) {
     Image& icon = MenuLook::Picture(facts, std::string(d.name) + "Icon", UiBox::At({0.5f, 0.5f}, {36, 36}, {d.x, 90}),
                                     d.icon                           ? "art/icons/attack/melee.png"
                                     : d.text == &popup.Facts.CostTxt ? "art/icons/gold.png"
-                                                                     : "art/icons/troops/sword.png");
+                                                                     : "art/icons/population.png");
     icon.preserveAspect = true;
     if (d.icon) *d.icon = &icon;
     *d.text = &MenuLook::Label(facts, d.name, UiBox::At({0.5f, 0.5f}, {130, 26}, {d.x, 60}), "", 18, MenuLook::kInk);
@@ -104,6 +106,8 @@ void BuildUpgradePopup(GameObject& root) {
                                         });
   MenuLook::Label(popup.PurchaseBtn->Object(), "Label", UiBox::At({0.5f, 0.5f}, {280, 40}, {0, 16}), "Buy 购买", 30,
                   MenuLook::kInk);
+  MenuLook::MarkForTutorial(*popup.UpgradeBtn, HighLightMarkType::UPGRADE_CONFIRM);
+  MenuLook::MarkForTutorial(*popup.PurchaseBtn, HighLightMarkType::PURCHASE_POPUP);
   popup.PurchaseCoinTxt = &Price(popup.PurchaseBtn->Object(), "Coin", "art/ui/icon_coin.png", {0, -20});
   GameObject& badge = CreateUi(panel, "MaxLevel", UiBox::At({0.5f, 0}, {300, 80}, {-300, 58}));
   MenuLook::Picture(badge, "Ribbon", UiBox::Fill(), "art/ui/ribbon.png");

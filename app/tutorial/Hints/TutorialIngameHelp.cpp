@@ -1,26 +1,26 @@
 #include "app/tutorial/Hints/TutorialIngameHelp.h"
 
-#include "app/framework/BattleGuide.h"
 #include "app/framework/DataStore/MapModeDataManager.h"
-#include "app/tutorial/Hints/GuideArt.h"
-#include "app/tutorial/Hints/GuideCanvas.h"
-#include "app/tutorial/Hints/ScreenPointer.h"
+#include "app/tutorial/GuideArt.h"
+#include "app/tutorial/GuideCanvas.h"
 #include "app/tutorial/Onboarding/OnBroadingTutorial.h"
+#include "app/tutorial/ScreenAnchor.h"
 
 namespace {
 constexpr float kSiteLift = 40;  // screen pixels the arrow floats over the site's middle
 }
 
-TutorialIngameHelp& TutorialIngameHelp::Create(Engine::World& world) {
+TutorialIngameHelp& TutorialIngameHelp::Create(Engine::World& world, TutorialBattle& battle) {
   Engine::GameObject& canvas = CreateGuideCanvas(world, "TutorialIngameHelp");
   auto& help = canvas.AddComponent<TutorialIngameHelp>();
+  help.Battle = &battle;
   // Our first levels hold 600 gold at most and a barracks costs 80: the hints speak up once a
   // good share of the purse sits idle.
   help.Rules.GoldForBuildPosHighLight = 300;
   help.Rules.GoldForHighlightBuyTroop = 250;
   help.Rules.GoldForHighlightHand = 400;
-  help.HighLightOnMap = &ScreenPointer::Create(canvas, "SiteArrow", GuideArt::Arrow, {64, 74}, {0.5f, 0});
-  help.HighLightHand_GUI = &ScreenPointer::Create(canvas, "Hand", GuideArt::Hand, {80, 100}, {0.36f, 0});
+  help.HighLightOnMap = &ScreenAnchor::Create(canvas, "SiteArrow", GuideArt::Arrow, {64, 74}, {0.5f, 0}, {0, 14});
+  help.HighLightHand_GUI = &ScreenAnchor::Create(canvas, "Hand", GuideArt::Hand, {80, 100}, {0.36f, 0}, {0, 14});
   return help;
 }
 
@@ -32,12 +32,12 @@ void TutorialIngameHelp::OnFirstFrame() {
 }
 
 void TutorialIngameHelp::OnUpdate() {
-  if (!BattleGuide::IsPlaying || !BattleGuide::IsPlaying() || OnBroadingTutorial::InstanceExists()) return;
-  const std::optional<Engine::Vector2> site = BattleGuide::FreeSite();
-  const std::optional<BattleGuide::Target> mine = BattleGuide::GoldMineButton();
-  const std::vector<BattleGuide::Target> troops = BattleGuide::TroopButtons();
-  GoldHintRules::Seen seen{BattleGuide::ShownGold(), site.has_value(), mine && mine->Ready, {}};
-  for (const BattleGuide::Target& troop : troops) seen.TroopsReady.push_back(troop.Ready);
+  if (!Battle->IsPlaying() || OnBroadingTutorial::InstanceExists()) return;
+  const std::optional<Engine::Vector2> site = Battle->FreeSite();
+  const std::optional<TutorialBattle::Target> mine = Battle->GoldMineButton();
+  const std::vector<TutorialBattle::Target> troops = Battle->TroopButtons();
+  GoldHintRules::Seen seen{Battle->ShownGold(), site.has_value(), mine && mine->Ready, {}};
+  for (const TutorialBattle::Target& troop : troops) seen.TroopsReady.push_back(troop.Ready);
   Rules.Update(seen);
 
   if (Rules.MarkerShown())

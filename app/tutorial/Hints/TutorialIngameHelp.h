@@ -1,10 +1,11 @@
 #pragma once
 
+#include "app/framework/TutorialBattle.h"
 #include "app/tutorial/Hints/GoldHintRules.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 
-class ScreenPointer;
+class ScreenAnchor;
 
 // Until the player has cleared the first campaign levels, points at what the gold on hand buys:
 // an arrow over a free build site, a hand on the gold-mine upgrade or on a troop button. Reads
@@ -13,10 +14,11 @@ class TutorialIngameHelp : public Engine::Component {
  public:
   int LevelToHide = 10;  // the first campaign frontier without hints
   GoldHintRules Rules;
-  ScreenPointer* HighLightOnMap = nullptr;
-  ScreenPointer* HighLightHand_GUI = nullptr;
+  TutorialBattle* Battle = nullptr;
+  ScreenAnchor* HighLightOnMap = nullptr;
+  ScreenAnchor* HighLightHand_GUI = nullptr;
 
-  static TutorialIngameHelp& Create(Engine::World& world);
+  static TutorialIngameHelp& Create(Engine::World& world, TutorialBattle& battle);
 
  protected:
   void OnFirstFrame() override;

@@ -2,15 +2,14 @@
 
 #include <stdexcept>
 
-#include "app/framework/BattleGuide.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
 #include "app/framework/GameManager.h"
 #include "app/framework/ResourceManagement/LayoutAssets.h"
-#include "app/tutorial/Hints/GuideArt.h"
-#include "app/tutorial/Hints/GuideCanvas.h"
-#include "app/tutorial/Hints/HighLightArena.h"
-#include "app/tutorial/Hints/ScreenPointer.h"
-#include "app/tutorial/Onboarding/OnboardingBubble.h"
+#include "app/tutorial/GuideArt.h"
+#include "app/tutorial/GuideCanvas.h"
+#include "app/tutorial/HighLightArena.h"
+#include "app/tutorial/ScreenAnchor.h"
+#include "app/tutorial/TutorialTextHelpContain.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StandardLoaders.h"
@@ -19,7 +18,7 @@
 
 namespace {
 
-std::vector<OnbroadingTutorialLevel> ReadSteps() {
+OnboardingFile ReadSteps() {
   for (const std::string& root : Engine::ContentRoots()) {
     const std::string path = root + "/" + OnBroadingTutorial::StepsFile;
     if (const auto text = Engine::ReadFile(path)) return ParseOnboardings(*text, path);
@@ -27,29 +26,50 @@ std::vector<OnbroadingTutorialLevel> ReadSteps() {
   throw std::runtime_error(OnBroadingTutorial::StepsFile + ": not in the content");
 }
 
+// A clear full-screen image that catches touches while it is shown.
+Engine::GameObject& TouchCatcher(Engine::GameObject& canvas, const char* name) {
+  Engine::GameObject& catcher = Engine::CreateUi(canvas, name, Engine::UiBox::Fill());
+  Engine::AddImage(catcher, LayoutSprite("art/ui/white.png"), Engine::Color(0, 0, 0, 0));
+  catcher.SetActive(false);
+  return catcher;
+}
+
 }  // namespace
 
-OnBroadingTutorial& OnBroadingTutorial::Create(Engine::World& world) {
+OnBroadingTutorial& OnBroadingTutorial::Create(Engine::World& world, TutorialBattle& battle) {
   Engine::GameObject& canvas = CreateGuideCanvas(world, "OnBroadingTutorial");
   auto& tutorial = canvas.AddComponent<OnBroadingTutorial>();
+  tutorial.Battle = &battle;
+  // Drawn in this order: the blocker, the spotlight, a lifted button, the tap catcher, the
+  // bubble, the hand.
+  tutorial.BlockRaycastIMG = &TouchCatcher(canvas, "BlockRaycast");
   tutorial.HighLight = &HighLightArena::Create(canvas);
-  Engine::GameObject& tap = Engine::CreateUi(canvas, "TapToNext", Engine::UiBox::Fill());
-  auto& catcher = Engine::AddImage(tap, LayoutSprite("art/ui/white.png"), Engine::Color(0, 0, 0, 0));
+  Engine::GameObject& tap = TouchCatcher(canvas, "TapToNext");
   tutorial.Button = &tap.AddComponent<Engine::Button>();
-  tutorial.Button->targetGraphic = &catcher;
+  tutorial.Button->targetGraphic = tap.GetComponent<Engine::Image>();
   tutorial.Button->onClick.push_back([&tutorial] { tutorial.OnButtonTap(); });
-  tap.SetActive(false);
-  tutorial.Bubble = &OnboardingBubble::Create(canvas);
-  tutorial.HandTap = &ScreenPointer::Create(canvas, "Hand", GuideArt::Hand, {80, 100}, {0.36f, 0});
+  // Under the wave display, clear of the HUD's corners.
+  tutorial.Bubble =
+      &TutorialTextHelpContain::Create(canvas, "Bubble", {{0.5f, 1}, {0.5f, 1}, {720, 120}, {0, -196}, {0.5f, 1}});
+  tutorial.HandTap = &ScreenAnchor::Create(canvas, "Hand", GuideArt::Hand, {80, 100}, {0.36f, 0}, {0, 14});
   try {
-    tutorial.ArrTutorialOnbroading = ReadSteps();
+    OnboardingFile file = ReadSteps();
+    tutorial.ArrTutorialOnbroading = std::move(file.Onboardings);
+    tutorial.Analytic = std::move(file.Analytic);
   } catch (const std::exception& e) {
     Engine::Log::Error(std::string("onboarding: ") + e.what());
   }
   return tutorial;
 }
 
-void OnBroadingTutorial::OnButtonTap() { Bubble->FadeOut(); }
+void OnBroadingTutorial::OnButtonTap() { Bubble->OnDeAtive(); }
+
+void OnBroadingTutorial::Report(AnalyticType type, const std::string& key) const {
+  if (type == AnalyticType::ONBOARD && LogOnBoard) LogOnBoard(key);
+  if (type == AnalyticType::TUTORIAL && LogTutorial) LogTutorial(key);
+}
+
+int OnBroadingTutorial::LiftIndex() const { return HighLight->Object().GetTransform().SiblingIndex() + 1; }
 
 void OnBroadingTutorial::OnFirstFrame() {
   CurTime = Engine::Time::UnscaledElapsed();
@@ -64,24 +84,28 @@ void OnBroadingTutorial::OnFirstFrame() {
     Engine::World::Current().Destroy(Object());
     return;
   }
-  entryIndex_ = entry->Index;
   // Quitting half way leaves the counter here, so the same steps run next time.
   if (profile) {
     profile->DataModel().IndexOnBoarding = entry->Index;
     profile->Save();
   }
   for (const OnboardingStepData& step : entry->Tutorial) listTutorial.emplace_back(step);
-  if (listTutorial.empty()) return Finish();
-  listTutorial[0].SetUp(*this);
+  if (!listTutorial.empty()) listTutorial[0].SetUp(*this);
+  // Heard also after the steps have finished and this has gone: it holds copies only.
+  if (const auto key = EndOfBattleKey(Analytic, level))
+    Battle->ListenGameOver([key = *key] {
+      if (LogOnBoard) LogOnBoard(key);
+    });
+  if (listTutorial.empty()) Finish();
 }
 
 void OnBroadingTutorial::OnUpdate() {
   const double now = Engine::Time::UnscaledElapsed();
   const float realDelta = static_cast<float>(now - CurTime);
   CurTime = now;
-  if (FollowSite && BattleGuide::FreeSite)
-    if (const auto site = BattleGuide::FreeSite()) HighLight->MoveTo(*site);
-  if (!isPlaying) isPlaying = BattleGuide::IsPlaying && BattleGuide::IsPlaying();
+  if (Follow)
+    if (const auto point = Follow()) HighLight->MoveTo(*point);
+  if (!isPlaying) isPlaying = Battle->IsPlaying();
   if (!isPlaying || listTutorial.empty()) return;
   OnbroadingTutorialStep& step = listTutorial[curIndex];
   if (!step.IsDone()) {

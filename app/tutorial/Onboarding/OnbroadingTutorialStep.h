@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tutorial/Onboarding/ClickListener.h"
+#include "app/tutorial/ClickListener.h"
 #include "app/tutorial/Onboarding/OnboardingSteps.h"
 #include "platform/engine/SceneObject.h"
 
@@ -12,16 +12,20 @@ class OnbroadingTutorialStep {
  public:
   explicit OnbroadingTutorialStep(const OnboardingStepData& data) : data_(data) {}
 
+  // Remembers the controller and reports the step to analytics.
   void SetUp(OnBroadingTutorial& controller);
   // One frame: the delay first (real seconds), then the kind's own work.
   void OnUpdate(float realDelta);
   bool IsDone() const { return isDone_; }
-  // Lets go of the button it waited for (not from inside that button's click).
+  // Lets go of the button it waited for and puts it back (not from inside that button's click).
   void Finish();
 
  private:
   void Act();
+  void Spotlight(bool onPause);
+  void SpotlightOnGround();
   void UpgradeGold();
+  void FastWorkerSkill();
   void WaitForClick();
   void OnMarkClicked();
 

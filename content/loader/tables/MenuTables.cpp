@@ -84,25 +84,54 @@ TroopStatEntity ReadStatEntity(const TableFile& f, const json& n) {
   return e;
 }
 
+MenuVector ReadVector(const TableFile& f, const json& node, const char* key) {
+  const std::vector<float> v = f.Floats(node, key);
+  if (v.size() != 2) f.Fail(std::string(key) + " must be [x, y]");
+  return {v[0], v[1]};
+}
+
+TroopPassive ReadPassive(const TableFile& f, const json& p) {
+  TroopPassive tp;
+  tp.IconTroop = f.Address(p, "IconTroop");
+  tp.models = f.Address(p, "models");
+  tp.IconPassive = f.Address(p, "IconPassive");
+  tp.PosModelMenu = ReadVector(f, p, "PosModelMenu");
+  tp.PosModelShop = ReadVector(f, p, "PosModelShop");
+  tp.PosModelConfirm = ReadVector(f, p, "PosModelConfirm");
+  tp.NameTroop = f.Text(p, "NameTroop");
+  tp.NamePassive = f.Text(p, "NamePassive");
+  tp.Descriptions = f.Text(p, "Descriptions");
+  tp.Bonus = f.Text(p, "Bonus");
+  tp.SizeMenu = ReadVector(f, p, "SizeMenu");
+  tp.SizeScale = ReadVector(f, p, "SizeScale");
+  tp.SizeShop = ReadVector(f, p, "SizeShop");
+  tp.SizeConfirm = ReadVector(f, p, "SizeConfirm");
+  return tp;
+}
+
+std::string At(const char* list, size_t row) { return std::string(list) + "[" + std::to_string(row) + "]"; }
+
 TroopNameConfig LoadTroopNameConfig(const MenuTables::Resolve& resolve, const CoreGameConfig& core) {
   const TableFile f(resolve("tables/TroopNameConfig.json"));
   TroopNameConfig t;
-  for (const json& row : f.Array(f.Root(), "TroopInfos")) {
-    TroopMenuInfo info;
-    for (const json& p : f.Array(row, "TroopPassives")) {
-      TroopPassive tp;
-      tp.IconTroop = f.Address(p, "IconTroop");
-      tp.models = f.Address(p, "models");
-      tp.IconPassive = f.Address(p, "IconPassive");
-      tp.NameTroop = f.Text(p, "NameTroop");
-      tp.NamePassive = f.Text(p, "NamePassive");
-      tp.Descriptions = f.Text(p, "Descriptions");
-      tp.Bonus = f.Text(p, "Bonus");
-      info.TroopPassives.push_back(std::move(tp));
-    }
-    info.TroopStatEntity = ReadStatEntity(f, row.at("TroopStatEntity"));
-    t.TroopInfos.push_back(std::move(info));
-  }
+  for (const json& row : f.Array(f.Root(), "TroopInfos"))
+    f.Row(At("TroopInfos", t.TroopInfos.size()), [&] {
+      TroopMenuInfo info;
+      for (const json& p : f.Array(row, "TroopPassives"))
+        info.TroopPassives.push_back(
+            f.Row(At("TroopPassives", info.TroopPassives.size()), [&] { return ReadPassive(f, p); }));
+      info.TroopStatEntity = ReadStatEntity(f, row.at("TroopStatEntity"));
+      t.TroopInfos.push_back(std::move(info));
+    });
+  for (const json& row : f.Array(f.Root(), "ClanInfos"))
+    t.ClanInfos.push_back(f.Row(At("ClanInfos", t.ClanInfos.size()), [&] {
+      return ClanInfo{f.Enum<Sim::Clan>(row, "Clan"), f.Address(row, "SpriteRace")};
+    }));
+  t.BaseModels = f.Addresses(f.Root(), "BaseModels");
+  for (const json& row : f.Array(f.Root(), "SpriteAttackTyp"))
+    t.SpriteAttackTyp.push_back(f.Row(At("SpriteAttackTyp", t.SpriteAttackTyp.size()), [&] {
+      return AttackTypeContain{f.Enum<Sim::AttackType>(row, "Type"), f.Address(row, "IconType")};
+    }));
   Check(f, "TroopInfos", [&] { TableChecks::TroopNames(t, core); });
   return t;
 }

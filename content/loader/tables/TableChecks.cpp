@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -83,7 +84,21 @@ void TroopNames(const TroopNameConfig& t, const CoreGameConfig& c) {
     StatEntity(static_cast<int>(k), info.TroopStatEntity);
     if (static_cast<size_t>(info.TroopStatEntity.Class) != k)
       Broken(static_cast<int>(k), info.TroopStatEntity.Name + ": a troop kind's clan is its index");
+    for (size_t s = 0; s < info.TroopPassives.size(); ++s) {
+      try {
+        TroopLook(info.TroopPassives[s]);
+      } catch (const TableRuleError& e) {
+        Broken(static_cast<int>(k), "star " + std::to_string(s) + ": " + e.what());
+      }
+    }
   }
+}
+
+void TroopLook(const TroopPassive& p) {
+  const std::pair<const char*, MenuVector> sizes[] = {
+      {"SizeMenu", p.SizeMenu}, {"SizeScale", p.SizeScale}, {"SizeShop", p.SizeShop}, {"SizeConfirm", p.SizeConfirm}};
+  for (const auto& [name, size] : sizes)
+    if (!(size.x > 0) || !(size.y > 0)) Broken(-1, std::string(name) + " must be above 0");
 }
 
 void StatLimits(const MaxStatConfig& m) {

@@ -29,6 +29,8 @@ void CoreGame(const CoreGameConfig& c);
 void Upgrades(const TroopUpgradeDriven& t, const CoreGameConfig& c);
 void StatEntity(int row, const TroopStatEntity& e);
 void TroopNames(const TroopNameConfig& t, const CoreGameConfig& c);
+// Where one star of a kind stands in the menus: every size and scale above 0 (a slot mirrors, not a scale).
+void TroopLook(const TroopPassive& p);
 void StatLimits(const MaxStatConfig& m);
 void Maps(const MapConfig& m);
 void Levels(const MapModeDriven& levels, const MapConfig& maps, const TroopIngameConfig& troops);

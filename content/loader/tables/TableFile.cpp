@@ -15,6 +15,11 @@ TableFile::TableFile(std::string path) : path_(std::move(path)) {
   if (!doc_.is_object()) throw TableError(path_ + ": not an object");
 }
 
+std::string TableFile::Reason(const TableError& e) const {
+  const std::string what = e.what(), prefix = path_ + ": ";
+  return what.rfind(prefix, 0) == 0 ? what.substr(prefix.size()) : what;
+}
+
 const TableFile::json& TableFile::Field(const json& node, const char* key) const {
   if (!node.is_object() || !node.contains(key)) Fail(std::string("missing ") + key);
   return node.at(key);

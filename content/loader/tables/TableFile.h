@@ -45,8 +45,20 @@ class TableFile {
 
   [[noreturn]] void Fail(const std::string& what) const { throw TableError(path_ + ": " + what); }
 
+  // Reads one row of a list; an error in it also names the row ("TroopInfos[2]: ...").
+  template <class Read>
+  auto Row(const std::string& row, Read&& read) const -> decltype(read()) {
+    try {
+      return read();
+    } catch (const TableError& e) {
+      Fail(row + ": " + Reason(e));
+    }
+  }
+
  private:
   const json& Field(const json& node, const char* key) const;
+  // An error's text without this file's name in front.
+  std::string Reason(const TableError& e) const;
 
   std::string path_;
   json doc_;

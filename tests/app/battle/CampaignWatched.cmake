@@ -2,7 +2,8 @@
 # logs no error (the scene logs one for every view it leaves behind when it goes), and ends on
 # the checksum fortline-battle reaches from the commands the screen recorded. The watcher only
 # dismisses the new-enemy popups that early levels pause on: the waits for more of them than a
-# level shows are the only input failures allowed.
+# level shows are the only input failures allowed. The profile is a new player's with the
+# onboardings behind it, since their prompts pause the battle until the player taps on.
 # FORTLINE, BATTLE: the programs; WORK: a scratch folder; LEVELS: the levels, "1;2;3".
 include(${CMAKE_CURRENT_LIST_DIR}/ReplayCheck.cmake)
 foreach(level IN LISTS LEVELS)
@@ -10,6 +11,7 @@ foreach(level IN LISTS LEVELS)
   file(REMOVE_RECURSE ${work})
   file(MAKE_DIRECTORY ${work}/data/fortline)
   file(WRITE ${work}/data/fortline/remote_config.json "{}")
+  file(COPY ${CMAKE_CURRENT_LIST_DIR}/past-onboardings/NewCoreGame.dat DESTINATION ${work}/data/fortline)
   set(ENV{XDG_DATA_HOME} ${work}/data)
   set(watcher "")
   set(at "1")  # frames count from 1; each later wait starts as the tap before it

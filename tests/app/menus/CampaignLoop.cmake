@@ -18,7 +18,9 @@ expect_match("${events}" "\"Action\":\"Impression\",\"AdsType\":\"Force\"[^\n]*\
 expect_match("${events}" "\"popup_opened\",\"path\":\"[^\"]*Victory\"[^\n]*\n(.*\n)*[^\n]*\"scene_loaded\",\"scene\":\"scenes/Menu\""
              "home after the victory")
 execute_process(COMMAND ${SAVEDUMP} ${WORK}/data/fortline/NewCoreGame.dat OUTPUT_VARIABLE profile)
-expect_match("${profile}" "  Coin: Int32 350\n" "the fixture's 250 coins and level 1's 100")
+expect_match("${events}" "\"Amount\":\"100\",\"Source\":\"Win\",\"Type\":\"Add\"" "level 1's 100 coins")
+# Home past level 1, the menu tutorial raises the coins to its Hunter's price.
+expect_match("${profile}" "  Coin: Int32 400\n" "the coins for the menu tutorial's purchase")
 expect_match("${profile}" "  Gem: Int32 5\n" "level 1's first-clear 5 gems")
 expect_match("${profile}" "  Stamina: Int32 290\n" "level 1's 5 stamina, twice, taken from the full 300")
 execute_process(COMMAND ${SAVEDUMP} ${WORK}/data/fortline/NewMapMode.dat OUTPUT_VARIABLE campaign)

@@ -2,6 +2,7 @@
 // the stamina check, the battle, and home again.
 #include "app/framework/Confirm/OutOfResourcePopup.h"
 #include "app/framework/ForceUpdateCheck.h"
+#include "app/framework/MenuGuide.h"
 #include "app/framework/Popup/PopupRows.h"
 #include "tests/app/menus/MenuFixture.h"
 
@@ -135,6 +136,22 @@ TEST_F(MenuTest, AfterTheOpeningTheForcedUpdateComesBeforeTheRecommendedScreen) 
   Until([] { return !GameManager::Instance()->IsAutoGoToTroop; });
   EXPECT_TRUE(GameManager::Instance()->IsAutoGoToSkill);
   SetForceUpdateCheck({});
+}
+
+TEST_F(MenuTest, WhileAMenuTutorialRunsTheMainMenuKeepsItsStartUpJumpsBack) {
+  StartAtTheMenu();
+  bool running = true;
+  MenuGuide::TutorialRunning = [&running] { return running; };
+  GameManager::Instance()->IsAutoGoToTroop = true;
+  MainTabManager::Instance()->ShowOffUIMainMenu();
+  game->RunFrames(120);
+  EXPECT_NE(Top<MainMenuController>(), nullptr);
+  EXPECT_TRUE(GameManager::Instance()->IsAutoGoToTroop);
+  // The tutorial over, the next opening makes the jump.
+  running = false;
+  MainTabManager::Instance()->ShowOffUIMainMenu();
+  Until([] { return !GameManager::Instance()->IsAutoGoToTroop; });
+  MenuGuide::TutorialRunning = {};
 }
 
 TEST_F(MenuTest, TheMapScrollsByTheMouseWheelAndByDragging) {

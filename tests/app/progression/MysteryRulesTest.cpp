@@ -46,4 +46,29 @@ TEST(MysteryRules, TheStripHoldsEveryCommonRowAndOneLegendary) {
   EXPECT_EQ(amounts, (std::vector<int>{3, 2, 200, 1}));
 }
 
+// A prize grants its one resource, or its charges of the drawn skill; it never moves the draw
+// counters, and a skill prize with nothing drawn grants nothing.
+TEST(MysteryRules, APrizeGrantsItsAmountOfItsOneResource) {
+  SkillContain drawn;
+  struct Case {
+    MysteryResource resource;
+    const SkillContain* skill;
+    std::vector<int> coinGemStaminaCharges;
+    std::size_t skills;
+  };
+  const Case cases[] = {{MysteryResource::COIN, nullptr, {7, 0, 0, 0}, 0},
+                        {MysteryResource::GEM, nullptr, {0, 7, 0, 0}, 0},
+                        {MysteryResource::STAMINA, nullptr, {0, 0, 7, 0}, 0},
+                        {MysteryResource::SKILL, &drawn, {0, 0, 0, 7}, 1},
+                        {MysteryResource::SKILL, nullptr, {0, 0, 0, 7}, 0}};
+  for (const Case& c : cases) {
+    MysteryData row = Row(SkillRarity::COMMON, 1);
+    row.Resource = c.resource;
+    const PackGrant g = GrantOfPrize(row, 7, c.skill);
+    EXPECT_EQ((std::vector<int>{g.Coin, g.Gem, g.Stamina, g.SkillCharges}), c.coinGemStaminaCharges);
+    EXPECT_EQ(g.Skills.size(), c.skills);
+    EXPECT_FALSE(g.CountsDraws);
+  }
+}
+
 }  // namespace

@@ -127,6 +127,10 @@ TEST_F(ShopTableTest, ABrokenTableNamesItsRowAndReason) {
         "SkillType": ["SUPPORT"], "amount": 1, "amountTxt": "", "price": 5, "priceTxt": "5", "amountRandom": 2,
         "IndexEffect": 0}]})",
        "ItemSkills[0]: draws 2 skills from 1 candidates"},
+      {"{" + products + R"("ItemSkills": [{"NameItem": "Pack", "Icon": null, "IconSecond": null,
+        "SkillType": ["ATTACK", "BUFF", "SUPPORT"], "amount": 1, "amountTxt": "", "price": 5, "priceTxt": "5",
+        "amountRandom": 5, "IndexEffect": 0}]})",
+       "ItemSkills[0]: draws 5 skills, more than the reveal's 4"},
       {R"({"Products": [], "ItemGems": [], "ItemCoins": [], "ItemStaminas": [], "Bundles": [], "ItemSkills": []})",
        "remove-ads offer"},
   };

@@ -53,6 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
             "step 1 Transfrom: names no mark \"gate\""},
         Broken{R"({"Match": "m", "Marks": {"gate": [1, 2]}, "Tutorials": [{"Step": "NONE"}]})",
                "mark \"gate\": a point is three numbers"},
+        Broken{R"({"Match": "m", "ScreenMarks": {"bar": [[1, 2], [3]]}, "Tutorials": [{"Step": "NONE"}]})",
+               "screen mark \"bar\": a screen mark is two points"},
+        Broken{R"({"Match": "m", "Marks": {"bar": [1, 2, 3]},
+                   "Tutorials": [{"Step": "SHOW_HAND_DRAG_ONGUI", "Transfrom": "bar"}]})",
+               "step 0 Transfrom: names no screen mark \"bar\""},
         Broken{R"({"Match": "m", "Tutorials": [{"Step": "SHOW_TEXT", "Value": "two"}]})",
                "step 0 Value: has the wrong type"}));
 

@@ -2,21 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 
+#include "app/tutorial/ScreenAnchor.h"
+#include "app/tutorial/TutorialHandDragByTranform.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StandardLoaders.h"
 #include "platform/engine/Time.h"
+#include "tests/app/tutorial/QuietBattle.h"
 
 namespace {
 
 // A battle scene that plays, with order buttons whose release listeners the test can press.
-class FakeBattle : public TutorialBattle {
+class FakeBattle : public QuietBattle {
  public:
-  Sim::GameState state = Sim::GameState::PLAY;
   std::map<int, std::function<void()>> retreatListeners;
 
   void ReleaseRetreat() {
@@ -24,29 +27,6 @@ class FakeBattle : public TutorialBattle {
     for (const auto& [id, call] : now) call();
   }
 
-  Sim::Frame* Latest() override { return nullptr; }
-  Sim::GameState State() const override { return state; }
-  bool Send(const Sim::CommandBase&) override { return true; }
-  Sim::AssetId IdOf(const std::string&) const override { return {}; }
-  Sim::SuperCommandType LastOrder() const override { return Sim::SuperCommandType::None; }
-  void CameraFollow(Sim::EntityHandle, float) override {}
-  void CameraUnfollow() override {}
-  void CameraMoveTo(Engine::Vector3, float, float) override {}
-  void CameraZoom(float, float) override {}
-  void CameraJumpTo(Engine::Vector3) override {}
-  void CameraControl(bool) override {}
-  Engine::Vector3 CameraRig() const override { return {}; }
-  Engine::Vector3 ToScreen(Engine::Vector3 world) const override { return {world.x, world.z, 1}; }
-  bool AnySiteBuilding() const override { return false; }
-  bool AnySiteBuilt() const override { return false; }
-  bool OrderButtonCentre(Sim::SuperCommandType, Engine::Vector2&) const override { return false; }
-  bool TroopButtonCentre(Engine::Vector2&) const override { return false; }
-  std::vector<Flag> Flags() const override { return {}; }
-  void MoveFirstFlag(Engine::Vector3) override {}
-  bool ViewPosition(Sim::EntityHandle, Engine::Vector3&) const override { return false; }
-  void HideView(Sim::EntityHandle) override {}
-  void PlayBossEffect(Sim::EntityHandle) override {}
-  void PlayFinale() override {}
   std::function<void()> ListenOrderRelease(Sim::SuperCommandType order, std::function<void()> listener) override {
     if (order != Sim::SuperCommandType::BackToConstruct) return [] {};
     const int id = next++;
@@ -54,7 +34,6 @@ class FakeBattle : public TutorialBattle {
     return [this, id] { retreatListeners.erase(id); };
   }
   void Finish() override { finished = true; }
-  void ShowVictory() override {}
 
   bool finished = false;
   int next = 0;
@@ -119,6 +98,28 @@ TEST_F(TutorialControllerTest, TextStepsShowTheirBubbleUntilTheTapLayerIsRelease
   EXPECT_FALSE(bubble.IsActive);
   EXPECT_FALSE(controller->MyButton->Object().ActiveSelf());
   EXPECT_EQ(controller->Machine.CurStepIndex, 2);
+}
+
+TEST_F(TutorialControllerTest, AnInterfaceDragHandRunsBetweenItsScreenPointsUntilSwitchedOff) {
+  TutorialStep drag = Step(TUTORIAL_STEP_TYPE::SHOW_HAND_DRAG_ONGUI);
+  drag.ScreenPath = std::array<Engine::Vector2, 2>{Engine::Vector2{300, 200}, Engine::Vector2{900, 200}};
+  TutorialStep off = Step(TUTORIAL_STEP_TYPE::SHOW_HAND_DRAG_ONGUI);
+  off.IsEnable = false;
+  controller->Machine.Tutorials = {drag, Step(TUTORIAL_STEP_TYPE::NONE), off, Step(TUTORIAL_STEP_TYPE::NONE)};
+  TutorialHandDragByTranform& hand = *controller->HandDragByTransform;
+  const Engine::RectTransform& image = *hand.rectTran;
+  game->RunFrames(3);
+  ASSERT_TRUE(hand.IsActive);
+  EXPECT_EQ(image.AnchoredPosition(), AnchoredPointOf(image, {300, 200}));  // resting on the start
+  game->RunFrames(60);                                                      // past the rest, half way along
+  EXPECT_GT(image.AnchoredPosition().x, AnchoredPointOf(image, {300, 200}).x);
+  EXPECT_LT(image.AnchoredPosition().x, AnchoredPointOf(image, {900, 200}).x);
+  EXPECT_EQ(image.AnchoredPosition().y, AnchoredPointOf(image, {300, 200}).y);
+
+  controller->Machine.Current().IsDone = true;
+  game->RunFrames(3);
+  EXPECT_FALSE(hand.IsActive);
+  EXPECT_FALSE(hand.Object().ActiveSelf());
 }
 
 TEST_F(TutorialControllerTest, ThePauseStepStopsTimeAndGivesBackTheConfiguredScale) {

@@ -139,7 +139,15 @@ TEST(Baker, ABrokenSheetStopsWithFileLineAndReasonAndWritesNothing) {
        "Grunt,210,0.06,12,3.0,15,0.06,1.0,1.5,7,1.5,1,1.0,0.5,1,0.05,0.55,battle/common/Attacks/"
        "UnitAttack,,Rage,x,walls",
        "Targets: \"walls\" is neither all nor buildings"},
-      {"bases.csv", "0,", "0,0,100,0,30,9,1.2,1200,12,7,1.2", "sheets/bases.csv:3: BaseHP must be above 0"},
+      {"bases.csv", "0,", "0,0,100,0,30,9,1.2,1200,12,7,1.2,art/buildings/keep-1.png",
+       "sheets/bases.csv:3: BaseHP must be above 0"},
+      {"bases.csv", "5,", "5,4800,400,6600,48,9,1.2,1180,23,7,1.2,", "Model: every base level needs a picture"},
+      {"troop_models.csv", "spear,2,", "spear,2,-22,0,228,0,1,1,-37,16,388,422,-28,0,291,316",
+       "sheets/troop_models.csv:21: SizeMenu must be above 0"},
+      {"troop_models.csv", "sword,1,", "sword,1,-15,0,196,208,1,1,west,16,333,354,-19,0,250,265",
+       "ShopX: \"west\" is not a decimal number"},
+      {"troop_models.csv", "scout,4,", "", "scout has no row for star 4"},
+      {"clans.csv", "SIEGE,", "ENGINEER,art/icons/clans/siege.png", "Clan: unknown value \"ENGINEER\""},
       {"enemy_bases.csv", "7,", "7,2000,24,9,1.2,1200,12,7,1.2,800,0,0,1,7,-1,-1", "IndexConstruct3: 7 is outside"},
       {"maps.csv", "forest,", "", "map forest"},
   };

@@ -50,30 +50,30 @@ void Arrow(const GenContext& c) {
   UiPaint::Save(c, "art/ui/guide-arrow.png", k);
 }
 
-// The spotlight's frame: a soft dark falloff outside a glowing gold rim, sliced.
+// The spotlight's frame, laid exactly over the lit rectangle: outside its rounded gold rim it
+// carries the spotlight panes' own shade (so the corners darken seamlessly with them), inside a
+// short soft falloff into the clear hole. Sliced.
 void Ring(const GenContext& c) {
-  constexpr int kSize = 192, kEdge = 48;
+  constexpr int kSize = 128, kInset = 6, kRadius = 24, kSlice = 40;
+  const Rgb shade{0.02, 0.03, 0.06, 0.62};  // the panes' shade, see app/tutorial/HighLightArena.cpp
   Paint::Canvas k(kSize, kSize);
   cairo_t* cr = k.cr;
-  for (int i = 0; i < 12; ++i) {
-    const double inset = kEdge - 4.0 * i;
-    Paint::RoundedRect(cr, inset, inset, kSize - 2 * inset, kSize - 2 * inset, 28 + 4 * i);
-    cairo_set_line_width(cr, 5);
-    Paint::SetColour(cr, Rgb{0, 0, 0, 0.06 * i});
+  Paint::SetColour(cr, shade);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  Paint::RoundedRect(cr, kInset, kInset, kSize - 2 * kInset, kSize - 2 * kInset, kRadius);
+  cairo_fill(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  for (int i = 0; i < 6; ++i) {
+    const double inset = kInset + 2.0 * i;
+    Paint::RoundedRect(cr, inset, inset, kSize - 2 * inset, kSize - 2 * inset, kRadius - 2.0 * i);
+    cairo_set_line_width(cr, 2.5);
+    Paint::SetColour(cr, shade.WithAlpha(0.32 * (1 - i / 6.0)));
     cairo_stroke(cr);
   }
-  Paint::RoundedRect(cr, kEdge, kEdge, kSize - 2 * kEdge, kSize - 2 * kEdge, 28);
+  Paint::RoundedRect(cr, kInset, kInset, kSize - 2 * kInset, kSize - 2 * kInset, kRadius);
   UiPaint::OutlinedStroke(cr, UiPaint::kGoldLight, 6, 2);
-  UiPaint::Save(c, "art/ui/guide-ring.png", k, {kEdge + 12, kEdge + 12, kEdge + 12, kEdge + 12});
-}
-
-// The bubble the guide speaks in: a warm parchment plate with a gold rim, sliced.
-void Bubble(const GenContext& c) {
-  Paint::Canvas k(120, 96);
-  cairo_t* cr = k.cr;
-  UiPaint::Plate(cr, 4, 4, 112, 88, 20, Rgb::Hex("#FFF6DE"), Rgb::Hex("#F0DDB2"), UiPaint::kGoldLight,
-                 UiPaint::kGoldDark, 5);
-  UiPaint::Save(c, "art/ui/guide-bubble.png", k, {30, 30, 30, 30});
+  UiPaint::Save(c, "art/ui/guide-ring.png", k, {kSlice, kSlice, kSlice, kSlice});
 }
 
 }  // namespace
@@ -82,5 +82,4 @@ void GenerateGuideArt(const GenContext& context) {
   Hand(context);
   Arrow(context);
   Ring(context);
-  Bubble(context);
 }

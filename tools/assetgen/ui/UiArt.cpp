@@ -1,5 +1,6 @@
 #include "ui/UiArt.h"
 
+#include "ui/ArmyEmblems.h"
 #include "ui/BaseArt.h"
 #include "ui/GuideArt.h"
 #include "ui/HudArt.h"
@@ -17,6 +18,7 @@
 void GenerateUiArt(const GenContext& context) {
   GenerateUiFrames(context);
   GenerateUiIcons(context);
+  GenerateArmyEmblems(context);
   GenerateUiLogo(context);
   GenerateHudArt(context);
   GeneratePopupArt(context);

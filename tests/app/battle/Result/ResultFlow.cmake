@@ -15,13 +15,21 @@ file(WRITE ${WORK}/data/fortline/services.json "{\"ads\": {\"loadSeconds\": 0.01
 
 # The panel's "Win the battle" and "Lose the battle" buttons sit at (121, 115) and (310, 115).
 set(restart "320 key Escape\n+30 tap-text Restart\n+700 key F9\n")
-run_game(victory "${restart}+5 tap 121 115\n+2 key F9\n+1 wait-text Skip 900\n+10 tap-text Skip\n+1 wait-text \"No, thanks\" 600\n+20 tap-text \"x2 Reward\"\n+1 wait-text Continue 1200\n+20 tap-text Continue\n+1 wait-text \"PLAY 开始\" 600\n+10 end\n" --dev --level 1)
+# Home past level 1, the menu tutorial comes first: followed to its end, it leaves the menu's
+# start-up jumps (the recommendation's below) to the next visits.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/../../menus/Tutorial/menu-tutorial-followed.txt tutorial)
+string(REPLACE "\n1 wait-text" "\n+1 wait-text" tutorial "${tutorial}")
+run_game(victory "${restart}+5 tap 121 115\n+2 key F9\n+1 wait-text Skip 900\n+10 tap-text Skip\n+1 wait-text \"No, thanks\" 600\n+20 tap-text \"x2 Reward\"\n+1 wait-text Continue 1200\n+20 tap-text Continue\n${tutorial}" --dev --level 1)
 expect_match("${events}" "\"popup_opened\",\"path\":\"[^\"]*Victory\"" "the victory")
 expect_match("${events}" "\"Action\":\"Impression\",\"AdsType\":\"Force\"[^\n]*\"Screen\":\"Victory\"" "the forced ad")
 expect_match("${events}" "\"Action\":\"Claim\",\"AdsType\":\"Reward\"[^\n]*\"Screen\":\"Victory\"" "the rewarded video")
 expect_match("${events}" "\"scene_loaded\",\"scene\":\"scenes/Menu\"" "back to the menu")
 execute_process(COMMAND ${SAVEDUMP} ${WORK}/data/fortline/NewCoreGame.dat OUTPUT_VARIABLE profile)
-expect_match("${profile}" "Coin: Int32 200\n" "level 1's 100 coins, doubled")
+string(REGEX MATCHALL "\"Amount\":\"100\",\"Source\":\"Win\"" wins "${events}")
+list(LENGTH wins won)
+if(NOT won EQUAL 2)
+  message(FATAL_ERROR "level 1's 100 coins, doubled: ${won} grants of 100")
+endif()
 expect_match("${profile}" "Gem: Int32 10\n" "level 1's first-clear 5 gems, doubled")
 execute_process(COMMAND ${SAVEDUMP} ${WORK}/data/fortline/NewMapMode.dat OUTPUT_VARIABLE campaign)
 expect_match("${campaign}" "CurLevel: Int32 1\n" "the frontier past level 1")

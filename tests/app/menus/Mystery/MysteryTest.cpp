@@ -1,6 +1,7 @@
 // The mystery prize as a player meets it: the free spin of a new day, one claim per spin, the
 // ad variant's rest, and the skill reward reveal a skill prize opens.
 #include "app/menus/Mystery/MysteryPopups.h"
+#include "platform/engine/Time.h"
 #include "tests/app/menus/MenuFixture.h"
 
 namespace {
@@ -22,6 +23,11 @@ class MysteryTest : public MenuTest {
     EXPECT_TRUE(popup.StartSpin);
     Until([&popup] { return !popup.StartSpin; }, 1200);
     return popup;
+  }
+  // The game's own time since start moves on by that much, as a long frame would move it.
+  void Seconds(int seconds) {
+    Engine::Time::BeginFrame(static_cast<float>(seconds));
+    game->Frame();
   }
   // The winner's row made into the given prize, so a claim grants a known amount.
   static void Rig(MysteryPopup& popup, Progression::MysteryResource resource, int amount) {
@@ -67,11 +73,17 @@ TEST_F(MysteryTest, AClaimInTheAdVariantRestsTheAdButtonThirtySeconds) {
   EXPECT_EQ(Profile().Gem, 2);
   EXPECT_FALSE(popup.ButtonWatchAds->interactable);
   EXPECT_EQ(popup.TimeCountTxt->text, "30s");
-  now += 12;
-  game->Frame();
+  Seconds(12);
   EXPECT_EQ(popup.TimeCountTxt->text, "18s");
-  now += 18;
+  // Closed and reopened from the main menu, the rest has kept counting.
+  popup.ClosePopup();
+  Seconds(8);
+  Tap("Mystery");
+  Until([] { return Top<MysteryPopup>() != nullptr; });
   game->Frame();
+  EXPECT_FALSE(popup.ButtonWatchAds->interactable);
+  EXPECT_EQ(popup.TimeCountTxt->text, "10s");
+  Seconds(10);
   EXPECT_TRUE(popup.ButtonWatchAds->interactable);
   EXPECT_FALSE(popup.TimeCountTxt->Object().ActiveSelf());
 }

@@ -1,11 +1,15 @@
-# The mystery spin and the skill screen in the built game, from a profile past the tutorial on a
-# new day after three battles, with two charges of War Drums: one prize is granted, the skill
-# takes the first slot. FORTLINE, SAVEDUMP: the programs; FIXTURE: the save files; WORK: scratch.
+# The mystery spin and the troop screen's skill tab in the built game, from a profile past the
+# tutorial on a new day after three battles, with two charges of War Drums: the free prize and
+# the ad-paid one are each granted once, the ad button rests between, and the skill takes the
+# first slot. FORTLINE, SAVEDUMP: the programs; FIXTURE: the save files; WORK: scratch.
 get_filename_component(here ${CMAKE_SCRIPT_MODE_FILE} DIRECTORY)
 include(${here}/../../GameRuns.cmake)
 start_from_fixture()
+# The local ads load at once: a headless run is faster than the real seconds an ad takes.
+file(WRITE ${WORK}/data/fortline/services.json "{\"ads\": {\"loadSeconds\": 0.01, \"breakSeconds\": 2}}")
 play_input(${here}/spin-and-skill.txt ${WORK}/events.jsonl)
-# Every step of the script found what it taps: the spin, the claim, the card and its select button.
+# Every step of the script found what it taps and waits for: the spins, the claims, the rest's
+# last second, the card and its select button.
 file(READ ${WORK}/events.jsonl events)
 string(REGEX MATCH "\"type\":\"script_failure\"[^\n]*" failure "${events}")
 if(failure)
@@ -19,7 +23,7 @@ string(REGEX MATCH "SelectSkill: [^\n]* size [1-3] [^\n]*\n    \\[0\\] Int32 0\n
 if(NOT slot)
   message(FATAL_ERROR "War Drums is not in the first slot:\n${dump}")
 endif()
-# Exactly one prize of the strip, granted once: its gain is one row's amount.
+# Exactly two prizes of the strip, each granted once: the gains are two rows' amounts.
 string(REGEX MATCH "  Coin: Int32 ([0-9]+)" _ "${dump}")
 math(EXPR coin "${CMAKE_MATCH_1} - 250")
 string(REGEX MATCH "  Gem: Int32 ([0-9]+)" _ "${dump}")
@@ -32,8 +36,27 @@ foreach(a IN LISTS amounts)
   string(REGEX REPLACE "Amount: Int32 " "" a "${a}")
   math(EXPR charges "${charges} + ${a}")
 endforeach()
-set(prize "coin ${coin} gem ${gem} stamina ${stamina} charges ${charges}")
-set(once "^(coin (100|300) gem 0 stamina 0 charges 0|coin 0 gem (5|30) stamina 0 charges 0|coin 0 gem 0 stamina (0|10) charges 0|coin 0 gem 0 stamina 0 charges [123])$")
-if(NOT prize MATCHES "${once}" OR prize STREQUAL "coin 0 gem 0 stamina 0 charges 0")
-  message(FATAL_ERROR "not one prize granted once: ${prize}")
+set(gained "${coin} ${gem} ${stamina} ${charges}")
+# The rows as coins, gems, stamina and skill charges.
+set(rows "100 0 0 0" "300 0 0 0" "0 5 0 0" "0 30 0 0" "0 0 10 0" "0 0 0 1" "0 0 0 2" "0 0 0 3")
+set(two_prizes FALSE)
+foreach(first IN LISTS rows)
+  foreach(second IN LISTS rows)
+    string(REPLACE " " ";" a "${first}")
+    string(REPLACE " " ";" b "${second}")
+    set(sum "")
+    foreach(i RANGE 3)
+      list(GET a ${i} x)
+      list(GET b ${i} y)
+      math(EXPR z "${x} + ${y}")
+      list(APPEND sum ${z})
+    endforeach()
+    string(JOIN " " sum ${sum})
+    if(sum STREQUAL gained)
+      set(two_prizes TRUE)
+    endif()
+  endforeach()
+endforeach()
+if(NOT two_prizes)
+  message(FATAL_ERROR "not two prizes granted once each (coins, gems, stamina, charges): ${gained}")
 endif()

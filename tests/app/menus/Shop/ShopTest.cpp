@@ -1,10 +1,12 @@
 // The resource shop on the whole headless front end: what a purchase pays and grants, and what the
 // shop leaves behind when it closes.
+#include <algorithm>
 #include <numeric>
 
 #include "app/framework/Confirm/OutOfResourcePopup.h"
 #include "app/framework/DataStore/AdDataManager.h"
 #include "app/framework/Store/StoreFlows.h"
+#include "app/menus/Mystery/MysteryPopups.h"
 #include "app/menus/Shop/ShopConfirmPopups.h"
 #include "app/menus/Shop/ShopManager.h"
 #include "app/menus/Shop/ShopTable.h"
@@ -41,6 +43,25 @@ class ShopTest : public MenuTest {
                            [](int sum, const UltiStat& s) { return sum + s.Amount; });
   }
   const ShopConfig& Table() { return *ShopTable(); }
+  // Taps through the skill reward reveal as a player does; the names it laid out, sorted.
+  std::vector<std::string> Revealed() {
+    Until([] { return Top<ClaimRewardSkillPopup>() != nullptr; });
+    ClaimRewardSkillPopup& reveal = *Top<ClaimRewardSkillPopup>();
+    Until([&reveal] { return reveal.OrbReady; });
+    Tap("OpenOrb");
+    std::vector<std::string> names;
+    while (true) {
+      Until([&reveal] { return reveal.CanClick || reveal.BtnConfirm->blocksRaycasts; });
+      if (reveal.BtnConfirm->blocksRaycasts) break;
+      Tap("NextCard");
+    }
+    for (const ItemSkillReward* card : reveal.Cards)
+      if (card->Object().ActiveSelf()) names.push_back(card->NameTxt->text);
+    Shot("reveal-" + std::to_string(names.size()) + ".png");
+    Tap("Confirm");
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
   std::vector<std::string> asked;
   std::function<void(bool)> completion;
@@ -108,32 +129,53 @@ TEST_F(ShopTest, AStaminaPackGoesBeyondTheRefillLimit) {
   EXPECT_EQ(Profile().Gem, 1000 - row.price);
 }
 
-TEST_F(ShopTest, ASkillPackGrantsItsChargesBeforeAnythingIsRevealed) {
+TEST_F(ShopTest, ASkillPackIsGrantedFirstAndTheRevealShowsExactlyWhatWasGranted) {
   profile.Gem = 500;
   StartAtTheMenu();
   const ItemSkill& row = Table().ItemSkills.back();
   auto& popup = Open<ConfirmPuchaseSkillPopup>(PUType::CONFIRM_SKILL);
   popup.CreateItem(row);
+  for (int i = 0; i < 30; ++i) game->Frame();
+  Shot("skill-confirm.png");
   const int before = Charges();
   const std::vector<UltiStat> was = Profile().UltiStat;
   popup.OnBuy();
-  // The reveal has no screen in this menu: the charges are in the profile all the same.
+  // Paid and granted before the reveal has even opened.
+  EXPECT_EQ(Top<ClaimRewardSkillPopup>(), nullptr);
   EXPECT_EQ(Profile().Gem, 500 - row.price);
   EXPECT_EQ(Charges(), before + row.amountRandom * row.amount);
-  int drawn = 0;
-  for (std::size_t i = 0; i < was.size(); ++i) drawn += Profile().UltiStat[i].Amount == was[i].Amount + row.amount;
-  EXPECT_EQ(drawn, row.amountRandom);  // distinct skills
+  std::vector<std::string> granted;
+  for (std::size_t i = 0; i < was.size(); ++i)
+    if (Profile().UltiStat[i].Amount == was[i].Amount + row.amount)
+      granted.push_back(GameManager::Instance()->SkillConfig.Skills[i].Name);
+  ASSERT_EQ(static_cast<int>(granted.size()), row.amountRandom);  // distinct skills
+  std::sort(granted.begin(), granted.end());
+  EXPECT_EQ(Revealed(), granted);
+  EXPECT_EQ(Charges(), before + row.amountRandom * row.amount);  // the reveal granted nothing more
 }
 
-TEST_F(ShopTest, ABundleWithoutASkillGrantsItsItemsAndOneThatCannotBeGrantedIsNotSold) {
+TEST_F(ShopTest, ABundleRevealsItsSkillAndOneWithoutASkillGrantsItsItemsAndNoReveal) {
   StartAtTheMenu();
-  Bundle coinsOnly = Table().Bundles.front();
-  std::erase_if(coinsOnly.ItemBundles, [](const ItemBundle& i) { return i.Resource == ShopResource::SKILL; });
+  const Bundle& starter = Table().Bundles.front();
   const int charges = Charges();
-  CompleteBundlePurchase(coinsOnly, true);
-  EXPECT_EQ(Profile().Coin, 250 + coinsOnly.ItemBundles.front().amount);
-  EXPECT_EQ(Charges(), charges);
+  CompleteBundlePurchase(starter, true);
+  const auto skill = std::ranges::find(starter.ItemBundles, ShopResource::SKILL, &ItemBundle::Resource);
+  ASSERT_NE(skill, starter.ItemBundles.end());
+  EXPECT_EQ(Charges(), charges + skill->amount);
+  EXPECT_EQ(Revealed().size(), 1u);
 
+  Bundle coinsOnly = starter;
+  std::erase_if(coinsOnly.ItemBundles, [](const ItemBundle& i) { return i.Resource == ShopResource::SKILL; });
+  const int coins = Profile().Coin;
+  CompleteBundlePurchase(coinsOnly, true);
+  EXPECT_EQ(Profile().Coin, coins + coinsOnly.ItemBundles.front().amount);
+  EXPECT_EQ(Charges(), charges + skill->amount);
+  for (int i = 0; i < 30; ++i) game->Frame();
+  EXPECT_EQ(Top<ClaimRewardSkillPopup>(), nullptr);
+}
+
+TEST_F(ShopTest, ABundleThatCannotBeGrantedIsNotSold) {
+  StartAtTheMenu();
   auto& popup = Open<ConfirmPuchaseBundlePopup>(PUType::CONFIRM_BUNDLE);
   popup.CreateItem(Table().Bundles.front());
   const std::vector<SkillContain> catalogue = GameManager::Instance()->SkillConfig.Skills;

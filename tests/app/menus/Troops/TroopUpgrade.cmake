@@ -6,7 +6,7 @@ include(${here}/../../GameRuns.cmake)
 start_from_fixture()
 play_input(${here}/troop-upgrade.txt ${WORK}/events.jsonl)
 popups_opened(${WORK}/events.jsonl course)
-if(NOT course STREQUAL "MAINMENU, SHOP_TROOP, UPGRADE, OUT_OF_COIN")
+if(NOT course STREQUAL "MAINMENU, SHOP_TROOP, UPGRADE, OUT_OF_COIN, SHOP")
   message(FATAL_ERROR "the popups of the run: ${course}")
 endif()
 # Three level steps of the Recruit: 250 - 60 - 70 - 80 coins, level 0 (shown 1) to 3.
