@@ -28,9 +28,10 @@ using namespace Engine;
 //                 building-attacked warning lower still
 //   top right     the pause button and the mode timer beside it, the off-screen enemy arrow
 //                 under them
-//   left          the quest panel, under the upkeep banner (y -128 to -250)
+//   left          the quest panel and its button, well under the upkeep banner (from y -262), clear
+//                 of the build sites round the base in the opening view
 //   right edge    the three order buttons, stacked above the bottom-right corner
-//   bottom right  the player-skill buttons (x -20 to -300, y 16 to 130)
+//   bottom right  the player-skill buttons (x -14 to -326, y 14 to 114), right of a full troop row
 //   bottom centre the troop buttons, the purchase refusals above them
 //   bottom left   the gold-mine button, the way back to the base above it
 namespace {
@@ -77,8 +78,9 @@ Counter MakeCounter(GameObject& parent, const std::string& name, Vector2 positio
   GameObject& plate = CreateUi(parent, name, {{0, 1}, {0, 1}, {width, 58}, position, {0, 1}});
   AddImage(plate, LayoutSprite(HudArt::Bar)).raycastTarget = false;
   Picture(plate, "Icon", {{0, 0.5f}, {0, 0.5f}, {52, 52}, {-4, 0}, {0, 0.5f}}, icon);
-  Text& value = Label(plate, "Value", {{0, 0.5f}, {0, 0.5f}, {width * 0.45f, 44}, {50, 2}, {0, 0.5f}}, "--", 32,
-                      valueColour, TextAnchor::MiddleRight);
+  // Pinned at its right edge, where its digits end: the punch of a new count grows away from the cap.
+  Text& value = Label(plate, "Value", {{0, 0.5f}, {0, 0.5f}, {width * 0.45f, 44}, {50 + width * 0.45f, 2}, {1, 0.5f}},
+                      "--", 32, valueColour, TextAnchor::MiddleRight);
   Text& cap = Label(plate, "Cap", {{0, 0.5f}, {0, 0.5f}, {width * 0.4f, 40}, {54 + width * 0.45f, -1}, {0, 0.5f}}, "--",
                     22, kDim, TextAnchor::MiddleLeft);
   return {&value, &cap};
@@ -91,22 +93,23 @@ GlobalInfoGUI& MakeCounters(GameObject& main) {
   army.cap->text = "/--";
   info.currentTroops = army.value;
   info.totalTroops = army.cap;
-  const Counter gold = MakeCounter(bar, "Gold", {204, -12}, 224, HudArt::GoldIcon, kGoldText);
+  const Counter gold = MakeCounter(bar, "Gold", {204, -12}, 240, HudArt::GoldIcon, kGoldText);
   info.currentGold = gold.value;
   info.maxGoldTxt = gold.cap;
   GuideMarks::Place(gold.value->Object().GetTransform().Parent()->Object(), HighLightMarkType::UP_KEEP_INFO, {300, 110},
                     {250, 72});
   info.rectSpawnGoldText =
-      CreateUi(bar, "GainsFrom", UiBox::At({0, 1}, {120, 40}, {330, -100})).GetComponent<RectTransform>();
+      CreateUi(bar, "GainsFrom", UiBox::At({0, 1}, {120, 40}, {412, -124})).GetComponent<RectTransform>();
 
-  GameObject& banner = CreateUi(bar, "Upkeep", {{0, 1}, {0, 1}, {300, 42}, {16, -78}, {0, 1}});
+  GameObject& banner = CreateUi(bar, "Upkeep", {{0, 1}, {0, 1}, {344, 42}, {16, -78}, {0, 1}});
   AddImage(banner, LayoutSprite(HudArt::Bar), Color(1, 1, 1, 0.92f)).raycastTarget = false;
   info.UpKeepImage = &Picture(banner, "Icon", {{0, 0.5f}, {0, 0.5f}, {36, 36}, {6, 0}, {0, 0.5f}}, HudArt::Upkeep(0));
-  info.UpKeepTxt = &Label(banner, "Text", {{0, 0.5f}, {0, 0.5f}, {250, 36}, {46, 0}, {0, 0.5f}}, "", 20, kCream,
+  info.UpKeepTxt = &Label(banner, "Text", {{0, 0.5f}, {0, 0.5f}, {292, 36}, {46, 0}, {0, 0.5f}}, "", 20, kCream,
                           TextAnchor::MiddleLeft);
   info.UpKeepBanner = &banner.GetTransform();
   GuideMarks::Place(banner, HighLightMarkType::UP_KEEP, {380, 120}, {330, 64});
   banner.GetTransform().localScale = {0, 0, 1};
+  banner.SetActive(false);
   info.UpKeeps = {
       {Sim::ColorGoldTrigger::GREEN, "No upkeep: full gold", Color(0.6f, 1, 0.5f)},
       {Sim::ColorGoldTrigger::YELLOW, "Upkeep: less gold", Color(1, 0.88f, 0.35f)},
@@ -116,7 +119,8 @@ GlobalInfoGUI& MakeCounters(GameObject& main) {
 }
 
 JoyTroopButtonManager& MakeTroopButton(GameObject& row, int index, GlobalInfoGUI& info, FeedbackTexts& feedback) {
-  GameObject& card = CreateUi(row, "Troop" + std::to_string(index + 1), UiBox::At({0.5f, 0.5f}, {118, 158}));
+  GameObject& card = CreateUi(row, "Troop" + std::to_string(index + 1),
+                              UiBox::At({0.5f, 0.5f}, {112, 158}));  // the card art's own size
   auto& button = card.AddComponent<JoyTroopButtonManager>();
   button.clanBG = &AddImage(card, LayoutSprite(HudArt::CardBand(index)));
   Image& frame = Picture(card, "Frame", UiBox::Fill(), HudArt::Card);
@@ -197,7 +201,7 @@ void MakeOrderButtons(GameObject& main, GamePlayGui& hud) {
       {Sim::SuperCommandType::Attack, &HudArt::Attack, "Attack", HighLightMarkType::ORDER_ATTACK},
       {Sim::SuperCommandType::BackToConstruct, &HudArt::BackToConstruct, "Retreat", HighLightMarkType::ORDER_BACK},
       {Sim::SuperCommandType::Defend, &HudArt::Defend, "Hold", HighLightMarkType::ORDER_DEFEND}};
-  float y = 356;
+  float y = 366;
   for (const Order& order : orders) {
     GameObject& root =
         CreateUi(main, std::string("Order") + order.label, {{1, 0}, {1, 0}, {104, 124}, {-18, y}, {1, 0}});

@@ -65,6 +65,7 @@ void GlobalInfoGUI::SetupUpkeep(Sim::ColorGoldTrigger colour, bool OnPause) {
     return;
   }
   bannerTween.Kill();
+  UpKeepBanner->Object().SetActive(true);
   if (OnPause)
     UpKeepBanner->localScale = Vector3::One();
   else
@@ -79,5 +80,10 @@ void GlobalInfoGUI::SetupUpkeep(Sim::ColorGoldTrigger colour, bool OnPause) {
 void GlobalInfoGUI::HideUpkeep() {
   if (!UpKeepBanner) return;
   bannerTween.Kill();
-  bannerTween = Engine::DoScale(*UpKeepBanner, {0, 0, 1}, 0.5f).SetEase(Tween::Ease::InBack);
+  // Put away once shrunk: a text draws at its own size whatever the scale above it.
+  Engine::Transform* banner = UpKeepBanner;
+  bannerTween = Engine::DoScale(*banner, {0, 0, 1}, 0.5f)
+                    .SetEase(Tween::Ease::InBack)
+                    .SetLink(banner->Object().LifeToken())
+                    .OnComplete([banner] { banner->Object().SetActive(false); });
 }

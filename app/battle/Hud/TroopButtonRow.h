@@ -16,7 +16,7 @@ class TroopButtonRow : public Engine::Component {
  public:
   std::vector<JoyTroopButtonManager*> Buttons;  // in display order
   Engine::GameObject* Population = nullptr;     // the row's backing, shown while any button serves
-  float Spacing = 128;                          // between the buttons' centres
+  float Spacing = 118;                          // between the buttons' centres
 
   void DoUpdate(const Sim::Frame& frame, int gold);
 

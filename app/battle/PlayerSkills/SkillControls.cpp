@@ -9,7 +9,7 @@
 using namespace Engine;
 
 void CreateSkillControls(GameObject& canvas, InputGestureManager& input) {
-  GameObject& root = CreateUi(canvas, "PlayerSkills", UiBox::At({1, 0}, {340, 110}, {-170, 70}));
+  GameObject& root = CreateUi(canvas, "PlayerSkills", UiBox::At({1, 0}, {340, 110}, {-170, 64}));
   auto& controller = root.AddComponent<UltiGUIController>();
   controller.Buttons = &root;
   GuideMarks::Place(root, HighLightMarkType::SKILL_GROUPE, {420, 180}, {360, 130});

@@ -1,5 +1,6 @@
 #include "app/battle/PlayerSkills/UltiGUIController.h"
 
+#include "app/battle/GameFrontController.h"
 #include "app/battle/PlayerSkills/SkillButtonLook.h"
 #include "app/battle/PlayerSkills/UtilButton.h"
 #include "app/framework/DataStore/CoreGameDataManager.h"
@@ -7,6 +8,13 @@
 #include "app/progression/SkillDraw.h"
 
 void UltiGUIController::OnFirstFrame() {
+  // The battle is over: no skill is left to cast, so the buttons leave the result alone.
+  if (GameFrontController::InstanceExists() && Buttons) {
+    Engine::Ref<Engine::GameObject> buttons(Buttons);
+    GameFrontController::Instance()->OnGameOver.push_back([buttons] {
+      if (buttons.Exists()) buttons->SetActive(false);
+    });
+  }
   if (!GameManager::InstanceExists() || !CoreGameDataManager::InstanceExists() || !Buttons) return;
   const GameManager& game = *GameManager::Instance();
   const auto& records = CoreGameDataManager::Instance()->DataModel().UltiStat;

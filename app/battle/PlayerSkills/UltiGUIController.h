@@ -14,7 +14,7 @@ class UltiGUIDetect;
 // skill shows while it runs.
 class UltiGUIController : public Singleton<UltiGUIController> {
  public:
-  static constexpr float kButtonSpacing = 116;
+  static constexpr float kButtonSpacing = 106;
 
   std::vector<Engine::GameObject*> FxSkill;  // by a skill's IndexUIFxSkill
   Engine::GameObject* Buttons = nullptr;     // where the buttons stand

@@ -47,12 +47,13 @@ void RegisterQuestLineTemplate() {
     rect.sizeDelta = {IngameQuestItem::kTextWidth + 40, 30};
     auto& item = root.AddComponent<IngameQuestItem>();
     item.Rect = &rect;
-    GameObject& bullet = CreateUi(root, "Bullet", UiBox::At({0, 1}, {22, 22}, {14, -14}));
+    GameObject& bullet = CreateUi(root, "Bullet", UiBox::At({0, 1}, {20, 20}, {14, -12}));
     AddImage(bullet, LayoutSprite("art/icons/star-empty.png")).raycastTarget = false;
-    GameObject& tick = CreateUi(root, "Tick", UiBox::At({0, 1}, {26, 26}, {14, -14}));
+    GameObject& tick = CreateUi(root, "Tick", UiBox::At({0, 1}, {24, 24}, {14, -12}));
     AddImage(tick, LayoutSprite("art/ui/checkmark.png")).raycastTarget = false;
     item.TickIcon = &tick;
-    item.txt = &NoticeStyle::OutlinedText(root, "Text", {{0, 0}, {1, 1}, {-40, 0}, {18, 0}, {0.5f, 0.5f}}, "", 22);
+    item.txt = &NoticeStyle::OutlinedText(root, "Text", {{0, 0}, {1, 1}, {-40, 0}, {18, 0}, {0.5f, 0.5f}}, "",
+                                          IngameQuestItem::kFontSize);
     item.txt->wrap = true;
     item.txt->alignment = TextAnchor::UpperLeft;
   });

@@ -9,7 +9,8 @@
 class IngameQuestItem : public Engine::Component {
  public:
   static constexpr const char* kAddress = "battle/ui/QuestLine";
-  static constexpr float kTextWidth = 256;  // canvas units a line wraps at
+  static constexpr float kTextWidth = 212;  // canvas units a line wraps at
+  static constexpr float kFontSize = 19;
 
   Engine::RectTransform* Rect = nullptr;
   Engine::Text* txt = nullptr;

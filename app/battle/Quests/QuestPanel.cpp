@@ -13,13 +13,16 @@ using namespace Engine;
 namespace {
 constexpr const char* kOpenIcon = "art/icons/arrow-left.png";
 constexpr const char* kClosedIcon = "art/icons/arrow-right.png";
+constexpr float kTop = -262;  // canvas units from the top: under the counters, the upkeep banner and the first sites
 }  // namespace
 
 void RegisterQuestTemplates() { RegisterQuestLineTemplate(); }
 
 void CreateQuestPanel(GameObject& canvas) {
-  // The panel hangs from its top edge and grows down with its lines.
-  GameObject& panel = CreateUi(canvas, "Quests", {{0, 1}, {0, 1}, {300, 80}, {86, -128}, {0, 1}});
+  // The panel hangs from its top edge and grows down with its lines. It stands at the left edge
+  // below the sites that ring the base in the opening view, so it never hides one.
+  GameObject& panel =
+      CreateUi(canvas, "Quests", {{0, 1}, {0, 1}, {IngameQuestItem::kTextWidth + 44, 80}, {86, kTop}, {0, 1}});
   auto& quests = panel.AddComponent<IngameQuestmanager>();
   quests.QuestDataConfig = InGameQuestTable();
   quests.Rect = panel.GetComponent<RectTransform>();
@@ -31,7 +34,7 @@ void CreateQuestPanel(GameObject& canvas) {
   quests.spriteUnActive = kClosedIcon;
 
   // The button stays outside the panel, so hiding the panel leaves it.
-  GameObject& toggle = CreateUi(canvas, "QuestButton", UiBox::At({0, 1}, {58, 58}, {48, -156}));
+  GameObject& toggle = CreateUi(canvas, "QuestButton", UiBox::At({0, 1}, {58, 58}, {48, kTop - 28}));
   auto& plate = AddImage(toggle, LayoutSprite("art/ui/button-blue.png"));
   GameObject& icon = CreateUi(toggle, "Icon", UiBox::At({0.5f, 0.5f}, {34, 34}));
   quests.QuestIcon = &AddImage(icon, LayoutSprite(kOpenIcon));

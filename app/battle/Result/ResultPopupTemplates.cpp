@@ -22,7 +22,7 @@ void Stripes(GameObject& root, RectTransform*& contain, std::vector<RectTransfor
       CreateUi(root, "Contain", UiBox::At({0.5f, 0.5f}, {760, 190}, {0, kRewardsY})).GetComponent<RectTransform>();
   for (const float turn : {0.f, 180.f}) {
     GameObject& stripe = CreateUi(root, turn == 0 ? "StripeRight" : "StripeLeft",
-                                  {{0.5f, 0.5f}, {0.5f, 0.5f}, {400, 190}, {0, kRewardsY}, {-0.01f, 0.5f}});
+                                  {{0.5f, 0.5f}, {0.5f, 0.5f}, {400, 190}, {0, kRewardsY}, {0.01f, 0.5f}});
     AddImage(stripe, LayoutSprite("art/ui/result-stripe.png"));  // a little past the centre: no seam
     auto* rect = stripe.GetComponent<RectTransform>();
     rect->SetRotation(turn);
@@ -100,7 +100,8 @@ void BuildVictory(GameObject& root) {
   popup.LevelTxt = &Label(root, "Level", "", UiBox::At({0.5f, 0.5f}, {600, 44}, {0, 100}), 30, kInk, true);
   Label(root, "Rewards", "REWARDS", UiBox::At({0.5f, 0.5f}, {400, 36}, {0, kRewardsY + 62}), 26, kGoldInk, true);
   popup.Curreny_1 = &CreateUi(root, "Curreny_1", UiBox::At({0.5f, 0.5f}, {360, 84}, {0, kRewardsY - 18}));
-  popup.CoinTxt = &Amount(*popup.Curreny_1, "Coins", "art/ui/icon_coin.png", UiBox::Fill(), 58);
+  // The row sizes its coin from its box: it needs the box's size, which filling the parent has not.
+  popup.CoinTxt = &Amount(*popup.Curreny_1, "Coins", "art/ui/icon_coin.png", UiBox::At({0.5f, 0.5f}, {360, 84}), 58);
   popup.Curreny_2 = &CreateUi(root, "Curreny_2", UiBox::At({0.5f, 0.5f}, {720, 84}, {0, kRewardsY - 18}));
   popup.Coin_2Currency_Txt =
       &Amount(*popup.Curreny_2, "Coins", "art/ui/icon_coin.png", UiBox::At({0.5f, 0.5f}, {340, 84}, {-170, 0}), 58);

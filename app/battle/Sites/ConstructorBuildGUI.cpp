@@ -51,7 +51,7 @@ void ConstructorBuildGUI::DoLateUpdate() { Place(); }
 
 void ConstructorBuildGUI::Place() {
   if (!cam || !BuildArena) return;
-  pos = CanvasPointOver(*cam, *cacheTransform, BuildArena->CacheTransform->Position(), Lift);
+  pos = CanvasPointOver(*cam, *cacheTransform, BuildArena->CacheTransform->Position(), Lift, Lift);
   cacheTransform->SetAnchoredPosition(pos);
 }
 

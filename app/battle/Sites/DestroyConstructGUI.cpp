@@ -55,5 +55,5 @@ void DestroyConstructGUI::OnStartDestroy() {
 
 void DestroyConstructGUI::DoLateUpdate() {
   if (!camera) return;
-  cacheTransform->SetAnchoredPosition(CanvasPointOver(*camera, *cacheTransform, Constructpos, Lift));
+  cacheTransform->SetAnchoredPosition(CanvasPointOver(*camera, *cacheTransform, Constructpos, Lift, Lift));
 }

@@ -45,7 +45,7 @@ void ProgressBuildConstructGui::DoFill(Vector3 ConstructPos, float duration, std
 void ProgressBuildConstructGui::DoLateUpdate() {
   const Camera* camera = ProgressBuildConstrucManager::Camera.Get();
   if (!camera) return;
-  cacheTransform->SetAnchoredPosition(CanvasPointOver(*camera, *cacheTransform, Constructpos, Lift));
+  cacheTransform->SetAnchoredPosition(CanvasPointOver(*camera, *cacheTransform, Constructpos, Lift, Drop));
 }
 
 ProgressBuildConstrucManager& ProgressBuildConstrucManager::Create(GameObject& canvas) {

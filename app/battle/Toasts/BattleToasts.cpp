@@ -12,6 +12,8 @@ using namespace Engine;
 
 namespace {
 
+constexpr int kWorldTextsOrder = 5;  // over the world, under the HUD's canvas (10)
+
 // A layer over the whole canvas that lets every touch through.
 GameObject& PassLayer(GameObject& parent, const char* name) {
   GameObject& layer = CreateUi(parent, name, UiBox::Fill());
@@ -88,7 +90,9 @@ void CreateBattleToasts(GameObject& canvas) {
   CreateBanner(layer);
   auto& texts = layer.AddComponent<FloatingTexts>();
   const auto goldText = CatalogLoadManager::GetAssetSync<Template>(FloatingTexts::kGoldTextAddress);
-  texts.WorldTexts = &GoldTexts(layer, "WorldGoldTexts", goldText);
+  // Texts that belong to a spot on the field stay under the HUD, as the field itself does.
+  GameObject& field = CreateCanvas(World::Current().CreateObject("FieldTexts"), {1280, 720}, 0.5f, kWorldTextsOrder);
+  texts.WorldTexts = &GoldTexts(PassLayer(field, "Toasts"), "WorldGoldTexts", goldText);
   texts.UiTexts = &GoldTexts(layer, "UiGoldTexts", goldText);
   CreateToastLine(layer);
 }

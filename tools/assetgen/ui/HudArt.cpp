@@ -45,7 +45,7 @@ void Plates(const GenContext& c) {
 
 // The troop card: a hollow gold frame laid over the site's band, a held look and the bands.
 void Cards(const GenContext& c) {
-  constexpr int w = 118, h = 158;
+  constexpr int w = 112, h = 158;  // drawn at its own size: a stretched copy costs the software renderer dear
   {
     Paint::Canvas k(w, h);
     cairo_t* cr = k.cr;

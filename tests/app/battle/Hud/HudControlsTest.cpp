@@ -94,7 +94,7 @@ TEST_F(BattleHudTest, ABuildingHitOffScreenIsWarnedOfBriefly) {
 }
 
 // The mine's production counts into the gold dug; a change of its colour shows that colour's
-// upkeep banner.
+// upkeep banner, which goes again once the colour has held for a while (its text with it).
 TEST_F(BattleHudTest, GoldProductionCountsAndItsColourShowsTheUpkeep) {
   GlobalInfoGUI& info = *Hud().GlobalUI;
   const int dug = GameFrontController::Instance()->Golddigamount;
@@ -104,6 +104,14 @@ TEST_F(BattleHudTest, GoldProductionCountsAndItsColourShowsTheUpkeep) {
   EXPECT_EQ(info.UpKeepTxt->text, info.UpKeeps[1].UpKeepString);
   Hud().Mine->ConsumeEvent({8, Sim::ColorGoldTrigger::RED});
   EXPECT_EQ(info.UpKeepTxt->text, info.UpKeeps[2].UpKeepString);
+  EXPECT_TRUE(info.UpKeepTxt->Object().ActiveInHierarchy());
+  Frames(60 * 10);  // the battle's own production, in one colour
+  EXPECT_FALSE(info.UpKeepTxt->Object().ActiveInHierarchy());
+  const float room = info.UpKeepTxt->GetComponent<Engine::RectTransform>()->sizeDelta.x;
+  for (const GlobalInfoGUI::UpKeep& row : info.UpKeeps) {
+    info.UpKeepTxt->text = row.UpKeepString;
+    EXPECT_LE(info.UpKeepTxt->PreferredSize(1).x, room) << row.UpKeepString << " runs past its banner";
+  }
 }
 
 // Dragged far up the field, the camera offers the way back to the base; a tap on it flies home.

@@ -1,6 +1,7 @@
 // The result popups over real stores: what they grant, and that a reward doubles once.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -81,6 +82,24 @@ TEST_F(ResultPopupsTest, AFirstClearGrantsItsRewardsAndMovesTheCampaignOn) {
   EXPECT_EQ(state->fxResource[0].ResourceReward, Row(1).Win) << "the menu flies the coins in";
   Run(3 * 60);
   EXPECT_EQ(forcedAds, 1) << "one forced ad after the delay, however long it stays open";
+}
+
+// A level won again brings coins alone: their coin stands beside the amount, as with the gems.
+TEST_F(ResultPopupsTest, ALevelWonAgainShowsItsCoinBesideTheAmount) {
+  state->CurLevel = 1;
+  progress->DataModel().CurLevel = 3;
+  VictoryPopup& victory = Open<VictoryPopup>(PUType::VICTORY);
+  Run(60);
+  ASSERT_TRUE(victory.Curreny_1->ActiveInHierarchy());
+  ASSERT_FALSE(victory.Curreny_2->ActiveInHierarchy());
+  const Engine::Transform& row = *victory.CoinTxt->GetTransform().Parent();
+  const Engine::Image* coin = row.Object().GetComponentInChildren<Engine::Image>();
+  ASSERT_NE(coin, nullptr);
+  const Engine::Rect icon = coin->GetComponent<Engine::RectTransform>()->ScreenRect();
+  const Engine::Rect amount = victory.CoinTxt->GetComponent<Engine::RectTransform>()->ScreenRect();
+  EXPECT_GT(icon.width, 40);
+  EXPECT_LE(icon.xMax(), amount.x);
+  EXPECT_LT(std::abs(icon.Center().y - amount.Center().y), 1.0f);
 }
 
 TEST_F(ResultPopupsTest, AVictoryDoublesOnceWhateverIsTapped) {
