@@ -32,7 +32,13 @@ void TutorialIngameHelp::OnFirstFrame() {
 }
 
 void TutorialIngameHelp::OnUpdate() {
-  if (!Battle->IsPlaying() || OnBroadingTutorial::InstanceExists()) return;
+  // A battle over leaves its result alone; the onboarding keeps the hints where they stand.
+  if (!Battle->IsPlaying()) {
+    HighLightOnMap->Hide();
+    HighLightHand_GUI->Hide();
+    return;
+  }
+  if (OnBroadingTutorial::InstanceExists()) return;
   const std::optional<Engine::Vector2> site = Battle->FreeSite();
   const std::optional<TutorialBattle::Target> mine = Battle->GoldMineButton();
   const std::vector<TutorialBattle::Target> troops = Battle->TroopButtons();
