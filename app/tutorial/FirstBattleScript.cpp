@@ -72,7 +72,8 @@ FirstBattleScript FirstBattleScript::Parse(const std::string& text, const std::s
   if (script.Match.empty()) Fail(where, "names no Match");
   const json marks = root.value("Marks", json::object());
   for (const auto& [name, point] : marks.items()) script.Marks[name] = PointOf(point, where + " mark \"" + name + "\"");
-  for (const auto& [name, path] : root.value("ScreenMarks", json::object()).items())
+  const json screenMarks = root.value("ScreenMarks", json::object());
+  for (const auto& [name, path] : screenMarks.items())
     script.ScreenMarks[name] = ScreenPathOf(path, where + " screen mark \"" + name + "\"");
   const json spawner = root.value("AutoSpawn", json::object());
   for (const json& point : spawner.value("SpawPos", json::array()))
