@@ -23,7 +23,7 @@ struct ActionForm {
   int optional;
 };
 
-constexpr std::array<ActionForm, 11> kForms = {{
+constexpr std::array<ActionForm, 12> kForms = {{
     {ScriptAction::Tap, "tap", "X Y", 2, 0},
     {ScriptAction::Down, "down", "F X Y", 3, 0},
     {ScriptAction::Move, "move", "F X Y", 3, 0},
@@ -33,6 +33,7 @@ constexpr std::array<ActionForm, 11> kForms = {{
     {ScriptAction::Key, "key", "NAME", 1, 0},
     {ScriptAction::TapText, "tap-text", "TEXT", 1, 0},
     {ScriptAction::WaitText, "wait-text", "TEXT [MAXFRAMES]", 1, 1},
+    {ScriptAction::WaitTappable, "wait-tappable", "TEXT [MAXFRAMES]", 1, 1},
     {ScriptAction::TapWorld, "tap-world", "X Z", 2, 0},
     {ScriptAction::End, "end", "", 0, 0},
 }};
@@ -149,6 +150,7 @@ void ReadArguments(ScriptLine& line, const std::vector<std::string>& a, const Sc
       break;
     case ScriptAction::TapText:
     case ScriptAction::WaitText:
+    case ScriptAction::WaitTappable:
       if (a[0].empty()) throw std::invalid_argument("TEXT is empty");
       line.text = a[0];
       line.frames = a.size() > 1 ? static_cast<int>(Whole(a[1], "MAXFRAMES", 1)) : kDefaultWaitFrames;

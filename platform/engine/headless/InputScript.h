@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-enum class ScriptAction { Tap, Down, Move, Up, Drag, Wheel, Key, TapText, WaitText, TapWorld, End };
+enum class ScriptAction { Tap, Down, Move, Up, Drag, Wheel, Key, TapText, WaitText, WaitTappable, TapWorld, End };
 
 // One action of an input script. Points are screen pixels from the top-left
 // corner, as written (tap-world: the ground's x and z).
@@ -21,7 +21,7 @@ struct ScriptLine {
   int finger = 0;    // down, move, up
   int frames = 0;    // a drag's length; a wait's limit
   float wheel = 0;   // wheel steps, > 0 away from the player
-  std::string text;  // tap-text, wait-text; key's name
+  std::string text;  // tap-text, the waits; key's name
 };
 
 struct InputScript {
@@ -35,7 +35,7 @@ class InputScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Frames a wait-text waits without a limit of its own.
+// Frames a wait-text or wait-tappable waits without a limit of its own.
 constexpr int kDefaultWaitFrames = 600;
 
 // Reads a script (one action a line: FRAME ACTION ARGS); points must lie on a

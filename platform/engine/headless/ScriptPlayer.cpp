@@ -68,6 +68,7 @@ bool ScriptPlayer::Play(const ScriptLine& line, long long frame) {
       TapText(line, frame);
       break;
     case ScriptAction::WaitText:
+    case ScriptAction::WaitTappable:
       return Wait(line, frame);
     case ScriptAction::TapWorld:
       TapWorld(line, frame);
@@ -82,10 +83,17 @@ bool ScriptPlayer::Play(const ScriptLine& line, long long frame) {
 bool ScriptPlayer::Wait(const ScriptLine& line, long long frame) {
   if (waitingSince_ == 0) waitingSince_ = frame;
   const long long waited = frame - waitingSince_ + 1;
-  const bool shown = IsTextShown(ShownElements(), line.text);
-  if (!shown && waited < line.frames) return false;
+  const bool tappable = line.action == ScriptAction::WaitTappable;
+  UiElement target;
+  std::string reason;
+  const bool ready =
+      tappable ? FindTapTarget(ShownElements(), line.text, target, reason) : IsTextShown(ShownElements(), line.text);
+  if (!ready && waited < line.frames) return false;
   waitingSince_ = 0;
-  if (!shown) Fail(line, Quoted(line.text) + " was not shown within " + std::to_string(line.frames) + " frames");
+  if (!ready) {
+    Fail(line, Quoted(line.text) + " was not " + (tappable ? "tappable" : "shown") + " within " +
+                   std::to_string(line.frames) + " frames" + (tappable ? ": " + reason : ""));
+  }
   return true;
 }
 
@@ -139,9 +147,10 @@ void ScriptPlayer::RunEnded() {
   if (ended_ || next_ >= script_.lines.size()) return;
   const ScriptLine& line = script_.lines[next_];
   const std::size_t more = script_.lines.size() - next_ - 1;
-  std::string reason = line.action == ScriptAction::WaitText && waitingSince_ != 0
-                           ? "the run ended while it waited for " + Quoted(line.text)
-                           : "the run ended before this line";
+  std::string reason =
+      (line.action == ScriptAction::WaitText || line.action == ScriptAction::WaitTappable) && waitingSince_ != 0
+          ? "the run ended while it waited for " + Quoted(line.text)
+          : "the run ended before this line";
   if (more > 0) reason += " (and " + std::to_string(more) + " line" + (more == 1 ? "" : "s") + " after it)";
   Fail(line, reason);
   next_ = script_.lines.size();

@@ -8,8 +8,8 @@
 namespace Engine {
 
 // Plays an input script into the engine's input, frame by frame. The script
-// has its own clock: it stands still while a wait-text waits, so every later
-// line comes as many frames later as the wait took. A tap-text or wait-text
+// has its own clock: it stands still while a wait holds it, so every later
+// line comes as many frames later as the wait took. A tap-text or a wait
 // that finds nothing is a failure: recorded as an event, and the script goes on.
 class ScriptPlayer {
  public:
@@ -34,7 +34,7 @@ class ScriptPlayer {
     Vector2 point;  // screen point, y up
     bool release;
   };
-  // Plays one line; answers false while it holds the script (a wait-text waiting).
+  // Plays one line; answers false while it holds the script (a wait waiting).
   bool Play(const ScriptLine& line, long long frame);
   bool Wait(const ScriptLine& line, long long frame);
   void Tap(Vector2 screen, long long frame);

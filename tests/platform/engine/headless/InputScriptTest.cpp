@@ -63,7 +63,7 @@ TEST(InputScriptTest, AMalformedLineIsNamedWithItsNumberAndReason) {
       {"7", "s.txt:1: an action must follow the frame"},
       {"1 jump 1 2",
        "s.txt:1: unknown action 'jump' (actions: tap, down, move, up, drag, wheel, key, tap-text, "
-       "wait-text, tap-world, end)"},
+       "wait-text, wait-tappable, tap-world, end)"},
       {"1 tap 1 2 3", "s.txt:1: tap takes X Y, but the line gives 3 arguments"},
       {"1 end now", "s.txt:1: end takes no arguments, but the line gives 1 argument"},
       {"1 tap x 5", "s.txt:1: X 'x' is not a number"},

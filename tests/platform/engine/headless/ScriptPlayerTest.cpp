@@ -120,15 +120,16 @@ TEST_F(ScriptPlayerTest, TapWorldTapsWhereTheCameraShowsTheGroundPoint) {
   EXPECT_EQ(failures[0].reason, "the ground point does not show on the screen");
 }
 
-// Shows its object on the given frame.
+// Shows (or hides) its object on the given frame.
 class ShowOnFrame : public Component {
  public:
   GameObject* target = nullptr;
   int frame = 0;
+  bool show = true;
 
  protected:
   void OnUpdate() override {
-    if (++updates_ == frame) target->SetActive(true);
+    if (++updates_ == frame) target->SetActive(show);
   }
 
  private:
@@ -161,6 +162,31 @@ TEST_F(ScriptPlayerTest, AWaitThatRunsOutOfFramesFailsAndTheScriptGoesOn) {
   EXPECT_EQ(failures[0]["action"], "wait-text");
   EXPECT_EQ(failures[0]["reason"], "\"Never\" was not shown within 5 frames");
   EXPECT_EQ(game->FrameNumber(), 6);
+}
+
+TEST_F(ScriptPlayerTest, WaitTappableHoldsWhileTheButtonIsCoveredAndSaysWhyWhenItStays) {
+  AddButton(*canvas, "Spin", "Spin", UiBox::At({0.5f, 0.5f}, {80, 40}));
+  GameObject& loading = CreateUi(*canvas, "Loading", UiBox::Fill());
+  AddImage(loading, nullptr);
+  AddButton(*canvas, "Buy", "Buy", UiBox::At({0.2f, 0.5f}, {80, 40}));
+  AddImage(CreateUi(*canvas, "Cover", UiBox::At({0.2f, 0.5f}, {100, 60})), nullptr);
+  auto& hider = canvas->AddComponent<ShowOnFrame>();
+  hider.target = &loading;
+  hider.frame = 10;
+  hider.show = false;
+
+  // Spin is shown all along, but a tap reaches it only once the cover has gone during frame 10.
+  EXPECT_EQ(Play("1 wait-tappable Spin\n+0 tap-text Spin\n+1 wait-tappable Buy 4\n+1 end\n"), 3);
+
+  const auto clicks = EventsOf("clicked");
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0]["frame"], 12) << "found at the start of frame 11, released on frame 12";
+  const auto failures = FailuresOf(EventsOf("script_failure"));
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].line, 3);
+  EXPECT_EQ(failures[0].reason,
+            "\"Buy\" was not tappable within 4 frames: Canvas/Buy (showing \"Buy\") is covered at its centre by "
+            "Canvas/Cover");
 }
 
 TEST_F(ScriptPlayerTest, SoundsAreRecordedAsTheyStartEvenSilent) {
