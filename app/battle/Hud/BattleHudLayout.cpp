@@ -98,8 +98,9 @@ GlobalInfoGUI& MakeCounters(GameObject& main) {
   info.maxGoldTxt = gold.cap;
   GuideMarks::Place(gold.value->Object().GetTransform().Parent()->Object(), HighLightMarkType::UP_KEEP_INFO, {300, 110},
                     {250, 72});
+  // Low enough that a gain's whole rise stays under the gold counter.
   info.rectSpawnGoldText =
-      CreateUi(bar, "GainsFrom", UiBox::At({0, 1}, {120, 40}, {412, -124})).GetComponent<RectTransform>();
+      CreateUi(bar, "GainsFrom", UiBox::At({0, 1}, {120, 40}, {412, -148})).GetComponent<RectTransform>();
 
   GameObject& banner = CreateUi(bar, "Upkeep", {{0, 1}, {0, 1}, {344, 42}, {16, -78}, {0, 1}});
   AddImage(banner, LayoutSprite(HudArt::Bar), Color(1, 1, 1, 0.92f)).raycastTarget = false;

@@ -18,8 +18,11 @@ void FloatingTexts::GoldAtWorld(Engine::Vector3 world, int amount) {
 }
 
 void FloatingTexts::GoldOnUi(Engine::Vector2 screen, int amount) {
-  if (InstanceExists() && Instance()->UiTexts)
-    Instance()->UiTexts->SpawnTextUI({screen.x, screen.y, 0}, GoldContent(amount), NoticeStyle::kGold);
+  if (!InstanceExists() || !Instance()->UiTexts) return;
+  // One gain at a time beside the counter: a new one ends the one still rising, which it would cover.
+  TextFlyEffect*& last = Instance()->lastUiGain_;
+  if (last && last->IsActive) last->IsActive = false;
+  last = Instance()->UiTexts->SpawnTextUI({screen.x, screen.y, 0}, GoldContent(amount), NoticeStyle::kGold);
 }
 
 void FloatingTexts::OnFirstFrame() {

@@ -24,6 +24,9 @@ class FloatingTexts : public Singleton<FloatingTexts> {
  protected:
   // Hears the enemies that die on screen worth gold.
   void OnFirstFrame() override;
+
+ private:
+  TextFlyEffect* lastUiGain_ = nullptr;  // the interface's latest gain, pooled: never freed while the pool lives
 };
 
 // The gold text template.
