@@ -4,7 +4,7 @@
 
 namespace {
 
-// The HUD those menus keep clear of, in canvas units (y up): the troop cards, the skills and the
+// The HUD the menus keep clear of, in canvas units (y up): the troop cards, the skills and the
 // gold mine reach this high, and the order buttons stand this far in from the right edge.
 constexpr float kHudBottomRow = 190;
 constexpr float kOrderColumn = 140;

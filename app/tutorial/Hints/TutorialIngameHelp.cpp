@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr float kSiteLift = 40;  // screen pixels the arrow floats over the site's middle
+constexpr float kSiteLift = 24;  // screen pixels over the site's middle: the tip on its ring's far edge
 constexpr Engine::Vector2 kArrowSize{64, 74}, kArrowBob{0, 14};
-// Canvas units down from the top that the counters and the wave display take: an arrow that
-// would reach into them points up at its site from below instead.
-constexpr float kTopBand = 84;
+// Canvas units down from the top that the counters take, and a little more: an arrow that would
+// reach into them points up at its site from below instead.
+constexpr float kTopBand = 74;
 
 // The arrow over the site, or under it pointing up when the top of the screen is too near.
 void PointAtSite(ScreenAnchor& arrow, Engine::Vector2 site) {
