@@ -110,7 +110,6 @@ GlobalInfoGUI& MakeCounters(GameObject& main) {
   info.UpKeepBanner = &banner.GetTransform();
   GuideMarks::Place(banner, HighLightMarkType::UP_KEEP, {380, 120}, {330, 64});
   banner.GetTransform().localScale = {0, 0, 1};
-  banner.SetActive(false);
   info.UpKeeps = {
       {Sim::ColorGoldTrigger::GREEN, "No upkeep: full gold", Color(0.6f, 1, 0.5f)},
       {Sim::ColorGoldTrigger::YELLOW, "Upkeep: less gold", Color(1, 0.88f, 0.35f)},

@@ -48,9 +48,9 @@ OnBroadingTutorial& OnBroadingTutorial::Create(Engine::World& world, TutorialBat
   tutorial.Button = &tap.AddComponent<Engine::Button>();
   tutorial.Button->targetGraphic = tap.GetComponent<Engine::Image>();
   tutorial.Button->onClick.push_back([&tutorial] { tutorial.OnButtonTap(); });
-  // Under the wave display, clear of the HUD's corners.
+  // Under the wave display and the order and skill banner below it, clear of the HUD's corners.
   tutorial.Bubble =
-      &TutorialTextHelpContain::Create(canvas, "Bubble", {{0.5f, 1}, {0.5f, 1}, {720, 120}, {0, -196}, {0.5f, 1}});
+      &TutorialTextHelpContain::Create(canvas, "Bubble", {{0.5f, 1}, {0.5f, 1}, {720, 120}, {0, -246}, {0.5f, 1}});
   tutorial.HandTap = &ScreenAnchor::Create(canvas, "Hand", GuideArt::Hand, {80, 100}, {0.36f, 0}, {0, 14});
   try {
     OnboardingFile file = ReadSteps();
