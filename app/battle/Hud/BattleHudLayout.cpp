@@ -28,7 +28,7 @@ using namespace Engine;
 //                 building-attacked warning lower still
 //   top right     the pause button and the mode timer beside it, the off-screen enemy arrow
 //                 under them
-//   left          the quest panel and its button, well under the upkeep banner (from y -262), clear
+//   left          the quest panel and its button, well under the upkeep banner (from y -372), clear
 //                 of the build sites round the base in the opening view
 //   right edge    the three order buttons, stacked above the bottom-right corner
 //   bottom right  the player-skill buttons (x -14 to -326, y 14 to 114), right of a full troop row
