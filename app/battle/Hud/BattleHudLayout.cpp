@@ -33,7 +33,7 @@ using namespace Engine;
 //   right edge    the three order buttons, stacked above the bottom-right corner
 //   bottom right  the player-skill buttons (x -14 to -326, y 14 to 114), right of a full troop row
 //   bottom centre the troop buttons, the purchase refusals above them
-//   bottom left   the gold-mine button, the way back to the base above it
+//   bottom left   the gold-mine button, the way back to the base beside it
 namespace {
 
 constexpr int kSortingOrder = 10;  // over the world, under every popup
@@ -255,7 +255,7 @@ void MakeTimerAndAlerts(GameObject& main, GamePlayGui& hud) {
 }
 
 void MakeHomeButton(GameObject& main, GamePlayGui& hud) {
-  GameObject& home = CreateUi(main, "HomeNoti", {{0, 0}, {0, 0}, {90, 110}, {40, 190}, {0, 0}});
+  GameObject& home = CreateUi(main, "HomeNoti", {{0, 0}, {0, 0}, {90, 110}, {166, 40}, {0, 0}});
   hud.HomeNoti = &home.AddComponent<CanvasGroup>();
   hud.HomeNoti->alpha = 0;
   hud.HomeNoti->blocksRaycasts = false;

@@ -10,6 +10,11 @@ namespace {
 
 TextFlyContent GoldContent(int amount) { return {std::to_string(amount), std::to_string(amount)}; }
 
+// A gain that comes where the last one still rises ends it: it would cover it.
+void EndRising(TextFlyEffect* last) {
+  if (last && last->IsActive) last->IsActive = false;
+}
+
 }  // namespace
 
 void FloatingTexts::GoldAtWorld(Engine::Vector3 world, int amount) {
@@ -17,12 +22,17 @@ void FloatingTexts::GoldAtWorld(Engine::Vector3 world, int amount) {
     Instance()->WorldTexts->SpawnTextWorldPos(world, GoldContent(amount), NoticeStyle::kGold);
 }
 
+void FloatingTexts::GoldFromMine(Engine::Vector3 world, int amount) {
+  if (!InstanceExists() || !Instance()->WorldTexts) return;
+  EndRising(Instance()->lastMineGain_);
+  Instance()->lastMineGain_ = Instance()->WorldTexts->SpawnTextWorldPos(world, GoldContent(amount), NoticeStyle::kGold);
+}
+
 void FloatingTexts::GoldOnUi(Engine::Vector2 screen, int amount) {
   if (!InstanceExists() || !Instance()->UiTexts) return;
-  // One gain at a time beside the counter: a new one ends the one still rising, which it would cover.
-  TextFlyEffect*& last = Instance()->lastUiGain_;
-  if (last && last->IsActive) last->IsActive = false;
-  last = Instance()->UiTexts->SpawnTextUI({screen.x, screen.y, 0}, GoldContent(amount), NoticeStyle::kGold);
+  EndRising(Instance()->lastUiGain_);
+  Instance()->lastUiGain_ =
+      Instance()->UiTexts->SpawnTextUI({screen.x, screen.y, 0}, GoldContent(amount), NoticeStyle::kGold);
 }
 
 void FloatingTexts::OnFirstFrame() {

@@ -16,7 +16,9 @@ class FloatingTexts : public Singleton<FloatingTexts> {
 
   // "+amount" in gold over a world point.
   static void GoldAtWorld(Engine::Vector3 world, int amount);
-  // "+amount" in gold at a screen point (pixels from the lower left, y up).
+  // The gold mine's "+amount" over its place: one at a time, as beside the counter.
+  static void GoldFromMine(Engine::Vector3 world, int amount);
+  // "+amount" in gold at a screen point (pixels from the lower left, y up), one at a time.
   static void GoldOnUi(Engine::Vector2 screen, int amount);
   // The HUD's late update: both pools.
   void DoLateUpdate();
@@ -26,7 +28,9 @@ class FloatingTexts : public Singleton<FloatingTexts> {
   void OnFirstFrame() override;
 
  private:
-  TextFlyEffect* lastUiGain_ = nullptr;  // the interface's latest gain, pooled: never freed while the pool lives
+  // The latest gains of the mine and of the counter, pooled: never freed while their pools live.
+  TextFlyEffect* lastMineGain_ = nullptr;
+  TextFlyEffect* lastUiGain_ = nullptr;
 };
 
 // The gold text template.
