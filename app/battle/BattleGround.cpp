@@ -1,11 +1,13 @@
 #include "app/battle/BattleGround.h"
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/battle/Camera/BattleCameraRig.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/anim/SpriteAssets.h"
+#include "platform/engine/views/SimMath.h"
 #include "platform/engine/world/GroundLayer.h"
 
 namespace {
@@ -27,6 +29,20 @@ Engine::Rect WorldRect(const std::string& address) {
   return {x0, z0, x1 - x0, z1 - z0};
 }
 
+// The share of the screen's height the top of the HUD takes (the counters, the wave display and
+// its entries) plus half a site's ring: the home view shows every open site below it.
+constexpr float kHudClearance = 0.23f;
+
+// Where the level's open build sites stand; the last place is the gold mine's, which shows none.
+std::vector<Engine::Vector3> OpenSites(const Map& map, const MapModeEntity& row) {
+  const auto& sites = map.BuildSites.at(static_cast<std::size_t>(row.IndexMap));
+  std::size_t open = sites.empty() ? 0 : sites.size() - 1;
+  if (row.Slots >= 0) open = std::min(open, static_cast<std::size_t>(row.Slots));
+  std::vector<Engine::Vector3> points;
+  for (std::size_t i = 0; i < open; ++i) points.push_back(Engine::ToVector3(sites[i]));
+  return points;
+}
+
 }  // namespace
 
 void PlaceBattleGround(Engine::World& world, const MenuTables& tables, int level, CameraController& camera) {
@@ -43,6 +59,7 @@ void PlaceBattleGround(Engine::World& world, const MenuTables& tables, int level
   layer.sprite = std::move(sprite);
   layer.area = settings.ground;
   SetUpBattleCamera(camera, *camera.GameCamera, settings);
+  FitHomeUnderHud(camera, OpenSites(map, row), kHudClearance);
   // The intro flies from the enemy's side home.
   camera.cacheTransform->localPosition = camera.Enemy;
   Engine::Color background;

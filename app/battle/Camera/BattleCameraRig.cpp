@@ -46,3 +46,24 @@ void SetUpBattleCamera(CameraController& controller, Engine::Camera& camera, con
   controller.Home = centre - Vector3{0, 0, controller.RestrictionMinBound.z};
   controller.Enemy = centre + Vector3{0, 0, controller.RestrictionMinBound.z};
 }
+
+void FitHomeUnderHud(CameraController& controller, const std::vector<Vector3>& points, float clearance) {
+  if (!controller.GameCamera || !controller.cacheTransform) return;
+  const Engine::Camera& camera = *controller.GameCamera;
+  Engine::Transform& rig = *controller.cacheTransform;
+  const Vector3 was = rig.localPosition;
+  const float limit = static_cast<float>(Engine::Screen::Height()) * (1 - clearance);
+  const auto clear = [&] {
+    for (const Vector3& p : points) {
+      const Vector3 at = camera.WorldToScreenPoint(p);
+      if (at.z > 0 && at.y > limit) return false;
+    }
+    return true;
+  };
+  constexpr float kStep = 0.25f;  // world units: a few pixels on the screen
+  Vector3 home = controller.Home;
+  for (rig.localPosition = home; !clear() && home.z + kStep <= controller.Enemy.z; rig.localPosition = home)
+    home.z += kStep;
+  controller.Home = home;
+  rig.localPosition = was;
+}

@@ -28,12 +28,12 @@ using namespace Engine;
 //                 building-attacked warning lower still
 //   top right     the pause button and the mode timer beside it, the off-screen enemy arrow
 //                 under them
-//   left          the quest panel and its button, well under the upkeep banner (from y -262), clear
+//   left          the quest panel and its button, well under the upkeep banner (from y -372), clear
 //                 of the build sites round the base in the opening view
 //   right edge    the three order buttons, stacked above the bottom-right corner
 //   bottom right  the player-skill buttons (x -14 to -326, y 14 to 114), right of a full troop row
 //   bottom centre the troop buttons, the purchase refusals above them
-//   bottom left   the gold-mine button, the way back to the base above it
+//   bottom left   the gold-mine button, the way back to the base beside it
 namespace {
 
 constexpr int kSortingOrder = 10;  // over the world, under every popup
@@ -98,8 +98,9 @@ GlobalInfoGUI& MakeCounters(GameObject& main) {
   info.maxGoldTxt = gold.cap;
   GuideMarks::Place(gold.value->Object().GetTransform().Parent()->Object(), HighLightMarkType::UP_KEEP_INFO, {300, 110},
                     {250, 72});
+  // Low enough that a gain's whole rise stays under the gold counter.
   info.rectSpawnGoldText =
-      CreateUi(bar, "GainsFrom", UiBox::At({0, 1}, {120, 40}, {412, -124})).GetComponent<RectTransform>();
+      CreateUi(bar, "GainsFrom", UiBox::At({0, 1}, {120, 40}, {412, -148})).GetComponent<RectTransform>();
 
   GameObject& banner = CreateUi(bar, "Upkeep", {{0, 1}, {0, 1}, {344, 42}, {16, -78}, {0, 1}});
   AddImage(banner, LayoutSprite(HudArt::Bar), Color(1, 1, 1, 0.92f)).raycastTarget = false;
@@ -109,7 +110,6 @@ GlobalInfoGUI& MakeCounters(GameObject& main) {
   info.UpKeepBanner = &banner.GetTransform();
   GuideMarks::Place(banner, HighLightMarkType::UP_KEEP, {380, 120}, {330, 64});
   banner.GetTransform().localScale = {0, 0, 1};
-  banner.SetActive(false);
   info.UpKeeps = {
       {Sim::ColorGoldTrigger::GREEN, "No upkeep: full gold", Color(0.6f, 1, 0.5f)},
       {Sim::ColorGoldTrigger::YELLOW, "Upkeep: less gold", Color(1, 0.88f, 0.35f)},
@@ -255,7 +255,7 @@ void MakeTimerAndAlerts(GameObject& main, GamePlayGui& hud) {
 }
 
 void MakeHomeButton(GameObject& main, GamePlayGui& hud) {
-  GameObject& home = CreateUi(main, "HomeNoti", {{0, 0}, {0, 0}, {90, 110}, {40, 190}, {0, 0}});
+  GameObject& home = CreateUi(main, "HomeNoti", {{0, 0}, {0, 0}, {90, 110}, {166, 40}, {0, 0}});
   hud.HomeNoti = &home.AddComponent<CanvasGroup>();
   hud.HomeNoti->alpha = 0;
   hud.HomeNoti->blocksRaycasts = false;

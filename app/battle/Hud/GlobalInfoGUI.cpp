@@ -65,7 +65,6 @@ void GlobalInfoGUI::SetupUpkeep(Sim::ColorGoldTrigger colour, bool OnPause) {
     return;
   }
   bannerTween.Kill();
-  UpKeepBanner->Object().SetActive(true);
   if (OnPause)
     UpKeepBanner->localScale = Vector3::One();
   else
@@ -80,10 +79,5 @@ void GlobalInfoGUI::SetupUpkeep(Sim::ColorGoldTrigger colour, bool OnPause) {
 void GlobalInfoGUI::HideUpkeep() {
   if (!UpKeepBanner) return;
   bannerTween.Kill();
-  // Put away once shrunk: a text draws at its own size whatever the scale above it.
-  Engine::Transform* banner = UpKeepBanner;
-  bannerTween = Engine::DoScale(*banner, {0, 0, 1}, 0.5f)
-                    .SetEase(Tween::Ease::InBack)
-                    .SetLink(banner->Object().LifeToken())
-                    .OnComplete([banner] { banner->Object().SetActive(false); });
+  bannerTween = Engine::DoScale(*UpKeepBanner, {0, 0, 1}, 0.5f).SetEase(Tween::Ease::InBack);
 }

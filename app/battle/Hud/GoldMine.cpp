@@ -18,7 +18,7 @@ void GoldMine::ConsumeEvent(const Sim::EventOnTriggerGold& e) {
   if (GameFrontController::InstanceExists()) GameFrontController::Instance()->Golddigamount += e.Total;
   if (ConstructionManager::InstanceExists()) {
     const Engine::Vector3 mine = ConstructionManager::Instance()->GetGoldMinePos();
-    if (FrontConstains::CheckPosInScreen(mine)) FloatingTexts::GoldAtWorld(mine, e.Total);
+    if (FrontConstains::CheckPosInScreen(mine)) FloatingTexts::GoldFromMine(mine, e.Total);
   }
   if (e.Color == curColorTrigger || !globalInfo) return;
   curColorTrigger = e.Color;

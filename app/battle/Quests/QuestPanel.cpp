@@ -13,7 +13,7 @@ using namespace Engine;
 namespace {
 constexpr const char* kOpenIcon = "art/icons/arrow-left.png";
 constexpr const char* kClosedIcon = "art/icons/arrow-right.png";
-constexpr float kTop = -262;  // canvas units from the top: under the counters, the upkeep banner and the first sites
+constexpr float kTop = -372;  // canvas units from the top: under the counters, the upkeep banner and the front sites
 }  // namespace
 
 void RegisterQuestTemplates() { RegisterQuestLineTemplate(); }

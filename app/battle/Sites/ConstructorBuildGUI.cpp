@@ -51,7 +51,7 @@ void ConstructorBuildGUI::DoLateUpdate() { Place(); }
 
 void ConstructorBuildGUI::Place() {
   if (!cam || !BuildArena) return;
-  pos = CanvasPointOver(*cam, *cacheTransform, BuildArena->CacheTransform->Position(), Lift, Lift);
+  pos = MenuPointOver(*cam, *cacheTransform, BuildArena->CacheTransform->Position(), Lift);
   cacheTransform->SetAnchoredPosition(pos);
 }
 

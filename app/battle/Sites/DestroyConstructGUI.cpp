@@ -55,5 +55,5 @@ void DestroyConstructGUI::OnStartDestroy() {
 
 void DestroyConstructGUI::DoLateUpdate() {
   if (!camera) return;
-  cacheTransform->SetAnchoredPosition(CanvasPointOver(*camera, *cacheTransform, Constructpos, Lift, Lift));
+  cacheTransform->SetAnchoredPosition(MenuPointOver(*camera, *cacheTransform, Constructpos, Lift));
 }

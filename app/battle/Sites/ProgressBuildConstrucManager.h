@@ -15,7 +15,7 @@ class ProgressBuildConstrucManager;
 class ProgressBuildConstructGui : public Engine::Component {
  public:
   static constexpr Engine::Vector2 Size{132, 34};
-  static constexpr float Lift = 140;  // canvas units above its world point: over the scaffolding
+  static constexpr float Lift = 100;  // canvas units above its world point: over the scaffolding
   static constexpr float Drop = 80;   // below it, at the site's foot, when the top of the screen cuts it off
 
   Engine::Ref<Engine::RectTransform> cacheTransform;

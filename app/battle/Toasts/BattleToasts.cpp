@@ -22,21 +22,23 @@ GameObject& PassLayer(GameObject& parent, const char* name) {
 }
 
 void CreateBanner(GameObject& layer) {
-  GameObject& banner = CreateUi(layer, "SkillBanner", UiBox::At({0.5f, 1}, {500, 96}, {0, -190}));
+  // Low enough to clear the wave display's entries, short enough to leave the tutorials' bubble
+  // its place under it.
+  GameObject& banner = CreateUi(layer, "SkillBanner", UiBox::At({0.5f, 1}, {500, 76}, {0, -172}));
   auto& noti = banner.AddComponent<ToastNoti>();
   noti.BGToast = &banner.AddComponent<CanvasGroup>();
   noti.BGToast->alpha = 0;
   NoticeStyle::Picture(banner, "Plate", UiBox::Fill(), "art/ui/panel-inner.png");
-  noti.IconImgSkill = &NoticeStyle::Picture(banner, "SkillIcon", UiBox::At({0, 0.5f}, {84, 84}, {52, 0}), nullptr);
-  noti.IconImgCommand = &NoticeStyle::Picture(banner, "CommandIcon", UiBox::At({0, 0.5f}, {84, 84}, {52, 0}), nullptr);
+  noti.IconImgSkill = &NoticeStyle::Picture(banner, "SkillIcon", UiBox::At({0, 0.5f}, {64, 64}, {46, 0}), nullptr);
+  noti.IconImgCommand = &NoticeStyle::Picture(banner, "CommandIcon", UiBox::At({0, 0.5f}, {64, 64}, {46, 0}), nullptr);
   noti.Skill = &CreateUi(banner, "Skill", UiBox::Fill());
-  noti.TitleTxt = &NoticeStyle::OutlinedText(*noti.Skill, "Title", UiBox::At({0.5f, 0.5f}, {380, 44}, {44, 18}), "", 32,
+  noti.TitleTxt = &NoticeStyle::OutlinedText(*noti.Skill, "Title", UiBox::At({0.5f, 0.5f}, {380, 36}, {44, 16}), "", 28,
                                              NoticeStyle::kGold);
   noti.ContentTxt =
-      &NoticeStyle::OutlinedText(*noti.Skill, "Content", UiBox::At({0.5f, 0.5f}, {380, 34}, {44, -22}), "", 23);
+      &NoticeStyle::OutlinedText(*noti.Skill, "Content", UiBox::At({0.5f, 0.5f}, {380, 28}, {44, -18}), "", 21);
   noti.Command = &CreateUi(banner, "Command", UiBox::Fill());
-  noti.CommandTxt = &NoticeStyle::OutlinedText(*noti.Command, "Order", UiBox::At({0.5f, 0.5f}, {380, 60}, {44, 0}), "",
-                                               38, NoticeStyle::kGold);
+  noti.CommandTxt = &NoticeStyle::OutlinedText(*noti.Command, "Order", UiBox::At({0.5f, 0.5f}, {380, 56}, {44, 0}), "",
+                                               36, NoticeStyle::kGold);
 }
 
 void CreateWarning(GameObject& layer) {

@@ -1,6 +1,7 @@
 #include "app/battle/Toasts/FloatingTexts.h"
 
 #include <string>
+#include <utility>
 
 #include "app/battle/Toasts/NoticeStyle.h"
 #include "app/battle/Views/TroopManager.h"
@@ -10,6 +11,11 @@ namespace {
 
 TextFlyContent GoldContent(int amount) { return {std::to_string(amount), std::to_string(amount)}; }
 
+// A gain that comes where the last one still rises ends it: it would cover it.
+void EndRising(TextFlyEffect* last) {
+  if (last && last->IsActive) last->IsActive = false;
+}
+
 }  // namespace
 
 void FloatingTexts::GoldAtWorld(Engine::Vector3 world, int amount) {
@@ -17,9 +23,20 @@ void FloatingTexts::GoldAtWorld(Engine::Vector3 world, int amount) {
     Instance()->WorldTexts->SpawnTextWorldPos(world, GoldContent(amount), NoticeStyle::kGold);
 }
 
+void FloatingTexts::GoldFromMine(Engine::Vector3 world, int amount) {
+  if (!InstanceExists() || !Instance()->WorldTexts) return;
+  EndRising(Instance()->lastMineGain_);
+  Instance()->lastMineGain_ = Instance()->WorldTexts->SpawnTextWorldPos(world, GoldContent(amount), NoticeStyle::kGold);
+  Instance()->mineShown_ += amount;
+}
+
 void FloatingTexts::GoldOnUi(Engine::Vector2 screen, int amount) {
-  if (InstanceExists() && Instance()->UiTexts)
-    Instance()->UiTexts->SpawnTextUI({screen.x, screen.y, 0}, GoldContent(amount), NoticeStyle::kGold);
+  if (!InstanceExists() || !Instance()->UiTexts) return;
+  amount -= std::exchange(Instance()->mineShown_, 0);
+  if (amount <= 0) return;
+  EndRising(Instance()->lastUiGain_);
+  Instance()->lastUiGain_ =
+      Instance()->UiTexts->SpawnTextUI({screen.x, screen.y, 0}, GoldContent(amount), NoticeStyle::kGold);
 }
 
 void FloatingTexts::OnFirstFrame() {
@@ -31,6 +48,7 @@ void FloatingTexts::DoLateUpdate() {
   for (TextPlyEffectPPool* pool : {WorldTexts, UiTexts}) {
     if (pool) pool->DoLateUpdate();
   }
+  mineShown_ = 0;
 }
 
 void RegisterGoldTextTemplate() {

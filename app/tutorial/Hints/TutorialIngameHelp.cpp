@@ -7,8 +7,27 @@
 #include "app/tutorial/ScreenAnchor.h"
 
 namespace {
-constexpr float kSiteLift = 40;  // screen pixels the arrow floats over the site's middle
+
+constexpr float kSiteLift = 24;  // screen pixels over the site's middle: the tip on its ring's far edge
+constexpr Engine::Vector2 kArrowSize{64, 74}, kArrowBob{0, 14};
+// Canvas units down from the top that the counters take, and a little more: an arrow that would
+// reach into them points up at its site from below instead.
+constexpr float kTopBand = 74;
+
+// The arrow over the site, or under it pointing up when the top of the screen is too near.
+void PointAtSite(ScreenAnchor& arrow, Engine::Vector2 site) {
+  auto* rect = arrow.GetComponent<Engine::RectTransform>();
+  if (!rect) return;
+  const Engine::Canvas* canvas = rect->RootCanvas();
+  const float scale = canvas ? canvas->ScaleFactor() : 1;
+  const float screenTop = canvas ? canvas->Size().y * scale : 0;
+  const bool under = site.y + (kSiteLift + kArrowSize.y + kArrowBob.y + kTopBand) * scale > screenTop;
+  rect->SetRotation(under ? 180 : 0);
+  arrow.Bob = under ? -kArrowBob : kArrowBob;
+  arrow.ShowAt(site + Engine::Vector2{0, (under ? -kSiteLift : kSiteLift) * scale});
 }
+
+}  // namespace
 
 TutorialIngameHelp& TutorialIngameHelp::Create(Engine::World& world, TutorialBattle& battle) {
   Engine::GameObject& canvas = CreateGuideCanvas(world, "TutorialIngameHelp");
@@ -19,7 +38,7 @@ TutorialIngameHelp& TutorialIngameHelp::Create(Engine::World& world, TutorialBat
   help.Rules.GoldForBuildPosHighLight = 300;
   help.Rules.GoldForHighlightBuyTroop = 250;
   help.Rules.GoldForHighlightHand = 400;
-  help.HighLightOnMap = &ScreenAnchor::Create(canvas, "SiteArrow", GuideArt::Arrow, {64, 74}, {0.5f, 0}, {0, 14});
+  help.HighLightOnMap = &ScreenAnchor::Create(canvas, "SiteArrow", GuideArt::Arrow, kArrowSize, {0.5f, 0}, kArrowBob);
   help.HighLightHand_GUI = &ScreenAnchor::Create(canvas, "Hand", GuideArt::Hand, {80, 100}, {0.36f, 0}, {0, 14});
   return help;
 }
@@ -47,7 +66,7 @@ void TutorialIngameHelp::OnUpdate() {
   Rules.Update(seen);
 
   if (Rules.MarkerShown())
-    HighLightOnMap->ShowAt(*site + Engine::Vector2{0, kSiteLift});
+    PointAtSite(*HighLightOnMap, *site);
   else
     HighLightOnMap->Hide();
   if (!Rules.HandShown())

@@ -148,8 +148,11 @@ void TutorialMenuStep::WaitButtonClick() {
   if (Duration <= 0) return;
   Duration -= Engine::Time::DeltaTime();
   if (Duration > 0) return;
-  if (const auto* rect = temp.Get()->Object().GetComponent<Engine::RectTransform>())
-    c.Hand->ShowAt(rect->ScreenRect().Center());
+  // The finger taps the button's right part: its label and price stay readable beside it.
+  if (const auto* rect = temp.Get()->Object().GetComponent<Engine::RectTransform>()) {
+    const Engine::Rect r = rect->ScreenRect();
+    c.Hand->ShowAt({r.xMax() - r.width * 0.2f, r.Center().y});
+  }
 }
 
 void TutorialMenuStep::OnMarkClicked() {

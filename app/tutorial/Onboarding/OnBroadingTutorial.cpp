@@ -18,6 +18,11 @@
 
 namespace {
 
+// The bubble's top, in canvas units from the top of the screen: under the wave display and the
+// order and skill banner; over the troop row when the spotlight frames something up there.
+constexpr float kBubbleHigh = -216;
+constexpr float kBubbleLow = -404;
+
 OnboardingFile ReadSteps() {
   for (const std::string& root : Engine::ContentRoots()) {
     const std::string path = root + "/" + OnBroadingTutorial::StepsFile;
@@ -48,9 +53,8 @@ OnBroadingTutorial& OnBroadingTutorial::Create(Engine::World& world, TutorialBat
   tutorial.Button = &tap.AddComponent<Engine::Button>();
   tutorial.Button->targetGraphic = tap.GetComponent<Engine::Image>();
   tutorial.Button->onClick.push_back([&tutorial] { tutorial.OnButtonTap(); });
-  // Under the wave display, clear of the HUD's corners.
-  tutorial.Bubble =
-      &TutorialTextHelpContain::Create(canvas, "Bubble", {{0.5f, 1}, {0.5f, 1}, {720, 120}, {0, -196}, {0.5f, 1}});
+  tutorial.Bubble = &TutorialTextHelpContain::Create(canvas, "Bubble",
+                                                     {{0.5f, 1}, {0.5f, 1}, {720, 120}, {0, kBubbleHigh}, {0.5f, 1}});
   tutorial.HandTap = &ScreenAnchor::Create(canvas, "Hand", GuideArt::Hand, {80, 100}, {0.36f, 0}, {0, 14});
   try {
     OnboardingFile file = ReadSteps();
@@ -105,6 +109,7 @@ void OnBroadingTutorial::OnUpdate() {
   CurTime = now;
   if (Follow)
     if (const auto point = Follow()) HighLight->MoveTo(*point);
+  PlaceBubble();
   if (!isPlaying) isPlaying = Battle->IsPlaying();
   if (!isPlaying || listTutorial.empty()) return;
   OnbroadingTutorialStep& step = listTutorial[curIndex];
@@ -118,6 +123,18 @@ void OnBroadingTutorial::OnUpdate() {
     return;
   }
   Finish();
+}
+
+void OnBroadingTutorial::PlaceBubble() {
+  Engine::RectTransform* bubble = Bubble ? Bubble->rect : nullptr;
+  if (!bubble || !HighLight || !HighLight->myRect) return;
+  const Engine::Vector2 at = bubble->AnchoredPosition();
+  const float high = kBubbleHigh - at.y;  // from where it stands now to its high place
+  const Engine::Rect now = bubble->CanvasRect(), lit = HighLight->myRect->CanvasRect();
+  const Engine::Rect highRect(now.x, now.y + high, now.width, now.height);
+  const bool covers = HighLight->Object().ActiveInHierarchy() && lit.width > 0 && highRect.x < lit.xMax() &&
+                      lit.x < highRect.xMax() && highRect.y < lit.yMax() && lit.y < highRect.yMax();
+  bubble->SetAnchoredPosition({at.x, covers ? kBubbleLow : kBubbleHigh});
 }
 
 void OnBroadingTutorial::OnDestroy() {

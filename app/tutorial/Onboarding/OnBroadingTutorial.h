@@ -59,6 +59,8 @@ class OnBroadingTutorial : public Singleton<OnBroadingTutorial> {
 
  private:
   void Finish();
+  // High, or low when its spotlight stands where it would.
+  void PlaceBubble();
 
   bool isPlaying = false;
   int curIndex = 0;

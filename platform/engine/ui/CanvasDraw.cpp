@@ -29,7 +29,7 @@ void DrawCanvas(Canvas& canvas, SDL_Renderer* renderer) {
       auto* g = dynamic_cast<Graphic*>(c.get());
       if (!g || !g->IsActiveAndEnabled()) continue;
       const DrawContext ctx{renderer,        node.pixelRect,     node.alpha, node.canvasScale,
-                            node.Rotation(), node.PivotPixels(), node.grey};
+                            node.Rotation(), node.PivotPixels(), node.grey,  node.layout.scale};
       g->Draw(ctx);
     }
   });

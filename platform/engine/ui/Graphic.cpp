@@ -184,8 +184,10 @@ Text& Text::SetShadow(Color colour, Vector2 offset) {
 
 void Text::Draw(const DrawContext& ctx) {
   TextStyle style;
-  const float k = ctx.canvasScale;
-  style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * k)));
+  const float k = ctx.canvasScale * std::abs(ctx.scale.y);
+  const long pixels = std::lround(fontSize * k);
+  if (pixels < 1) return;  // scaled down to nothing
+  style.pixelSize = static_cast<int>(pixels);
   style.color = color;
   style.bold = bold;
   style.richText = richText;

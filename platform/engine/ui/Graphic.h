@@ -14,7 +14,8 @@ namespace Engine {
 
 // What a drawable element is handed: the renderer, its rectangle in pixels
 // (y up), the opacity of its canvas groups, the canvas scale, its turn about
-// the pivot and whether a disabled control above it greys it.
+// the pivot, whether a disabled control above it greys it and the scale it
+// takes from its own and its parents' transforms.
 struct DrawContext {
   SDL_Renderer* renderer = nullptr;
   Rect pixelRect;
@@ -23,6 +24,7 @@ struct DrawContext {
   float rotation = 0;  // degrees, counter-clockwise
   Vector2 pivot;       // pixels, y up
   bool grey = false;
+  Vector2 scale{1, 1};
 };
 
 // Base of drawable interface elements. raycastTarget makes it catch touches;
@@ -57,8 +59,10 @@ class Image : public Graphic {
 
 // A line or block of UTF-8 text (Chinese and English alike), optionally
 // outlined and shadowed (widths and offsets in canvas units; the shadow's
-// offset is y up, so (2, -2) falls to the lower right). The rendered text is
-// cached by content and style: unchanged text is not rendered again.
+// offset is y up, so (2, -2) falls to the lower right). It grows and shrinks
+// with the vertical scale of its transforms, as its rectangle does. The
+// rendered text is cached by content and style: unchanged text is not
+// rendered again.
 class Text : public Graphic {
  public:
   std::string text;

@@ -104,9 +104,11 @@ TEST_F(BattleHudTest, GoldProductionCountsAndItsColourShowsTheUpkeep) {
   EXPECT_EQ(info.UpKeepTxt->text, info.UpKeeps[1].UpKeepString);
   Hud().Mine->ConsumeEvent({8, Sim::ColorGoldTrigger::RED});
   EXPECT_EQ(info.UpKeepTxt->text, info.UpKeeps[2].UpKeepString);
-  EXPECT_TRUE(info.UpKeepTxt->Object().ActiveInHierarchy());
-  Frames(60 * 10);  // the battle's own production, in one colour
-  EXPECT_FALSE(info.UpKeepTxt->Object().ActiveInHierarchy());
+  const auto shownWidth = [&info] { return info.UpKeepTxt->GetComponent<Engine::RectTransform>()->ScreenRect().width; };
+  Frames(30);
+  EXPECT_GT(shownWidth(), 0);
+  Frames(60 * 10);  // the battle's own production, in one colour: the banner shrinks away
+  EXPECT_EQ(shownWidth(), 0);
   const float room = info.UpKeepTxt->GetComponent<Engine::RectTransform>()->sizeDelta.x;
   for (const GlobalInfoGUI::UpKeep& row : info.UpKeeps) {
     info.UpKeepTxt->text = row.UpKeepString;

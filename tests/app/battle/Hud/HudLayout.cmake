@@ -1,5 +1,6 @@
-# Plays a campaign level headless (watched, or by the screen bot with PLAYER=bot) and takes a ui
-# dump at FRAME; then checks the screen as a player reads it:
+# Plays a campaign level headless (watched, by the screen bot with PLAYER=bot, or by an input file
+# INPUT from the save files in FIXTURE) and takes a ui dump at FRAME; then checks the screen as a
+# player reads it:
 #   APART   "A@B" pairs of path patterns: no shown element whose path matches A overlaps one
 #           whose path matches B
 #   INSIDE  path patterns whose shown elements lie wholly on the 1280x720 screen
@@ -10,7 +11,10 @@
 cmake_minimum_required(VERSION 3.19)
 
 file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/data)
+file(MAKE_DIRECTORY ${WORK}/data/fortline)
+if(FIXTURE)
+  file(COPY ${FIXTURE}/NewCoreGame.dat ${FIXTURE}/NewMapMode.dat DESTINATION ${WORK}/data/fortline)
+endif()
 set(ENV{XDG_DATA_HOME} ${WORK}/data)
 set(ENV{SDL_VIDEODRIVER} dummy)
 set(ENV{SDL_AUDIODRIVER} dummy)
@@ -18,9 +22,15 @@ set(player)
 if(PLAYER)
   set(player --player ${PLAYER})
 endif()
+if(INPUT)
+  list(APPEND player --input ${INPUT})
+endif()
 execute_process(COMMAND ${FORTLINE} --headless --level ${LEVEL} ${player} --frames ${FRAME}
                         --ui-dump ${FRAME}:${WORK}/hud.json RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT status EQUAL 0)
+# An input file may go on past FRAME: the lines the run ends before are no fault here, any other
+# failure of the script is.
+string(REGEX REPLACE "[^\n]*: the run ended before this line[^\n]*" "" failures "${out}")
+if(NOT (status EQUAL 0 OR (INPUT AND status EQUAL 3 AND NOT failures MATCHES "\\.txt:[0-9]+: ")))
   message(FATAL_ERROR "level ${LEVEL} did not run (status ${status}):\n${out}")
 endif()
 file(READ ${WORK}/hud.json dump)

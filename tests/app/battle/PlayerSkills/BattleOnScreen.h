@@ -23,8 +23,8 @@
 #include "platform/engine/Time.h"
 #include "platform/tween/Tween.h"
 
-// The game as the player starts it with --level 1, over a fresh data folder, the profile
-// holding charges of the skills it takes into the battle.
+// The game as the player starts it with --level 1 (or another level), over a fresh data folder,
+// the profile holding charges of the skills it takes into the battle.
 class BattleOnScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -40,13 +40,15 @@ class BattleOnScreenTest : public ::testing::Test {
     game = std::make_unique<Engine::Game>(Engine::GameOptions{.headless = true, .width = 1280, .height = 720});
     std::string error;
     ASSERT_TRUE(game->Open(error)) << error;
-    GameManager::StartLevel = 0;
+    GameManager::StartLevel = StartingLevel();
     StartFrontEnd();
     RegisterBattleScene();
     for (int i = 0; i < 300 && !(CoreGameDataManager::InstanceExists() && GameManager::InstanceExists()); ++i)
       game->Frame();
     ASSERT_TRUE(CoreGameDataManager::InstanceExists());
   }
+  // The campaign level (from 0) the game opens.
+  virtual int StartingLevel() const { return 0; }
   void TearDown() override {
     game.reset();
     LoadingScene::ResetStatics();

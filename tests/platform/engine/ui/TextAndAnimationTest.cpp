@@ -38,6 +38,40 @@ TEST_F(TextAndAnimationTest, AnOutlineAndAShadowWidenTheTextOnceAndTheCacheServe
   EXPECT_GE(red, 6) << "about 4 pixels of outline on each side of the stroke";
 }
 
+// How many rows of the screen show white glyph pixels in the middle of a rectangle.
+int InkedRows(Game& game, Rect r) {
+  int rows = 0;
+  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y) {
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) {
+      const Color p = game.ReadPixel(x, y);
+      if (p.r > 0.8f && p.g > 0.8f && p.b > 0.8f) {
+        ++rows;
+        break;
+      }
+    }
+  }
+  return rows;
+}
+
+TEST_F(TextAndAnimationTest, ATextGrowsAndShrinksWithTheScaleOfItsParents) {
+  GameObject& group = CreateUi(*canvas, "group", UiBox::At({0.5f, 0.5f}, {400, 400}));
+  GameObject& o = CreateUi(group, "label", UiBox::At({0.5f, 0.5f}, {300, 160}));
+  AddText(o, "H", 120);
+  game->RunFrames(1);
+  const Rect area = ScreenRectOf(group);
+  const int full = InkedRows(*game, area);
+  ASSERT_GT(full, 60);
+  struct Case {
+    float parent, own, share;
+  };
+  for (const Case c : {Case{0.5f, 1, 0.5f}, Case{0.5f, 1.5f, 0.75f}, Case{2, 0.5f, 1}, Case{0, 1, 0}}) {
+    group.GetTransform().localScale = {c.parent, c.parent, 1};
+    o.GetTransform().localScale = {c.own, c.own, 1};
+    game->RunFrames(1);
+    EXPECT_NEAR(InkedRows(*game, area), full * c.share, 3) << "parent " << c.parent << ", own " << c.own;
+  }
+}
+
 TEST_F(TextAndAnimationTest, APopPlaysOnRealTimeAndEndsAtRestWithItsCompletion) {
   GameObject& o = CreateUi(*canvas, "badge", UiBox::At({0.5f, 0.5f}, {100, 100}));
   bool done = false;
