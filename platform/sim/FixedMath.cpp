@@ -82,11 +82,6 @@ int64_t To30(Fixed v) { return v.Raw << (Q - Fixed::FractionBits); }
 
 }  // namespace
 
-Fixed Sqrt(Fixed v) {
-  if (v.Raw <= 0) return Fixed::Zero();
-  return Fixed::FromRaw(static_cast<int64_t>(FloorSqrt(static_cast<UInt128>(v.Raw) << Fixed::FractionBits)));
-}
-
 Fixed Sin(Fixed radians) { return ToFixed(Sin30(Int128{radians.Raw} << (Q - Fixed::FractionBits))); }
 Fixed Cos(Fixed radians) { return ToFixed(Sin30((Int128{radians.Raw} << (Q - Fixed::FractionBits)) + HalfPi30)); }
 Fixed Atan2(Fixed y, Fixed x) { return ToFixed(Atan2Of(y.Raw, x.Raw)); }
