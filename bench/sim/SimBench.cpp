@@ -2,6 +2,7 @@
 // checksumming a frame of 200 movers.
 #include <benchmark/benchmark.h>
 
+#include "platform/sim/FixedQuaternion.h"
 #include "platform/sim/Frame.h"
 #include "platform/sim/FrameSerializer.h"
 
@@ -43,12 +44,17 @@ void FixedSin(benchmark::State& state) {
 void VectorNormalize(benchmark::State& state) {
   RunBinary(state, [](Fixed a, Fixed b) { return FixedVector3{a, Fixed::Zero(), b}.Normalized(); });
 }
+// A mover turning to face the way it goes, as steering does every tick.
+void LookAlongGround(benchmark::State& state) {
+  RunBinary(state, [](Fixed a, Fixed b) { return FixedQuaternion::LookRotation({a, Fixed::Zero(), b}); });
+}
 BENCHMARK(FixedMultiply);
 BENCHMARK(FixedDivide);
 BENCHMARK(FixedSqrt);
 BENCHMARK(FixedAtan2);
 BENCHMARK(FixedSin);
 BENCHMARK(VectorNormalize);
+BENCHMARK(LookAlongGround);
 
 // A mover of this benchmark: roughly the size of a unit's movement and health state.
 struct BenchMover {

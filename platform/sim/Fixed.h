@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
-namespace Sim {
+#include "platform/sim/WideInt.h"
 
-__extension__ typedef __int128 Int128;
+namespace Sim {
 
 struct Fixed {
   int64_t Raw = 0;
@@ -50,11 +50,11 @@ struct Fixed {
   constexpr Fixed operator*(Fixed o) const { return Saturate((Int128{Raw} * o.Raw) >> FractionBits); }
   constexpr Fixed operator/(Fixed o) const {
     if (o.Raw == 0) return Fixed{0};
-    return Saturate((Int128{Raw} << FractionBits) / o.Raw);
+    return Saturate(WideQuotient(Int128{Raw} << FractionBits, o.Raw));
   }
   // Scaling by a plain integer: exact product, quotient rounding toward zero (0 for a zero divisor).
   constexpr Fixed operator*(int64_t k) const { return Saturate(Int128{Raw} * k); }
-  constexpr Fixed operator/(int64_t k) const { return k == 0 ? Fixed{0} : Saturate(Int128{Raw} / k); }
+  constexpr Fixed operator/(int64_t k) const { return k == 0 ? Fixed{0} : Saturate(WideQuotient(Raw, k)); }
 
   constexpr Fixed& operator+=(Fixed o) { return *this = *this + o; }
   constexpr Fixed& operator-=(Fixed o) { return *this = *this - o; }

@@ -11,34 +11,8 @@ constexpr int64_t HalfPi30 = Pi30 / 2;
 constexpr int64_t QuarterPi30 = Pi30 / 4;
 constexpr int64_t TwoPi30 = Pi30 * 2;
 
-__extension__ typedef unsigned __int128 UInt128;
-
-// Largest r with r * r <= v, digit by digit from the highest even bit of v. Each digit is
-// taken by a mask rather than a branch: the digits are coin flips to a branch predictor.
-template <class U>
-uint64_t ISqrtDigits(U v, U bit) {
-  U result = 0;
-  while (bit != 0) {
-    const U trial = result + bit;
-    const U take = U{0} - static_cast<U>(v >= trial);
-    v -= trial & take;
-    result = (result >> 1) + (bit & take);
-    bit >>= 2;
-  }
-  return static_cast<uint64_t>(result);
-}
-
-uint64_t ISqrt(UInt128 v) {
-  auto high = static_cast<uint64_t>(v >> 64);
-  if (high == 0) {
-    auto low = static_cast<uint64_t>(v);  // the common case, in 64-bit arithmetic
-    return low == 0 ? 0 : ISqrtDigits<uint64_t>(low, uint64_t{1} << ((63 - __builtin_clzll(low)) & ~1));
-  }
-  return ISqrtDigits<UInt128>(v, UInt128{1} << ((127 - __builtin_clzll(high)) & ~1));
-}
-
 int64_t Mul30(int64_t a, int64_t b) { return static_cast<int64_t>((Int128{a} * b) >> Q); }
-int64_t Sqrt30(int64_t v) { return v <= 0 ? 0 : static_cast<int64_t>(ISqrt(static_cast<UInt128>(v) << Q)); }
+int64_t Sqrt30(int64_t v) { return v <= 0 ? 0 : static_cast<int64_t>(FloorSqrt(static_cast<UInt128>(v) << Q)); }
 Fixed ToFixed(int64_t v30) {
   return Fixed::FromRaw((v30 + (int64_t{1} << (Q - Fixed::FractionBits - 1))) >> (Q - Fixed::FractionBits));
 }
@@ -67,10 +41,10 @@ int64_t CosQuadrant(int64_t y) { return y <= QuarterPi30 ? CosSeries(y) : SinSer
 
 // sin of any angle given in 30-bit fractions (as a 128-bit value, so any Fixed fits).
 int64_t Sin30(Int128 x) {
-  Int128 r = x % TwoPi30;
+  auto r = static_cast<int64_t>(WideRemainder(x, TwoPi30));
   if (r < 0) r += TwoPi30;
   auto quadrant = static_cast<int>(r / HalfPi30);
-  auto y = static_cast<int64_t>(r - Int128{quadrant} * HalfPi30);
+  int64_t y = r - quadrant * HalfPi30;
   switch (quadrant) {
     case 0:
       return SinQuadrant(y);
@@ -98,8 +72,8 @@ int64_t AtanUnit(int64_t t) {
 int64_t Atan2Of(Int128 y, Int128 x) {
   if (x == 0 && y == 0) return 0;
   Int128 ax = x < 0 ? -x : x, ay = y < 0 ? -y : y;
-  int64_t a = ay <= ax ? AtanUnit(static_cast<int64_t>((ay << Q) / ax))
-                       : HalfPi30 - AtanUnit(static_cast<int64_t>((ax << Q) / ay));
+  int64_t a = ay <= ax ? AtanUnit(static_cast<int64_t>(WideQuotient(ay << Q, ax)))
+                       : HalfPi30 - AtanUnit(static_cast<int64_t>(WideQuotient(ax << Q, ay)));
   if (x < 0) a = Pi30 - a;
   return y < 0 ? -a : a;
 }
@@ -107,11 +81,6 @@ int64_t Atan2Of(Int128 y, Int128 x) {
 int64_t To30(Fixed v) { return v.Raw << (Q - Fixed::FractionBits); }
 
 }  // namespace
-
-Fixed Sqrt(Fixed v) {
-  if (v.Raw <= 0) return Fixed::Zero();
-  return Fixed::FromRaw(static_cast<int64_t>(ISqrt(static_cast<UInt128>(v.Raw) << Fixed::FractionBits)));
-}
 
 Fixed Sin(Fixed radians) { return ToFixed(Sin30(Int128{radians.Raw} << (Q - Fixed::FractionBits))); }
 Fixed Cos(Fixed radians) { return ToFixed(Sin30((Int128{radians.Raw} << (Q - Fixed::FractionBits)) + HalfPi30)); }

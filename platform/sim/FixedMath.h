@@ -21,7 +21,10 @@ constexpr int Sign(Fixed v) { return (v.Raw > 0) - (v.Raw < 0); }
 constexpr Fixed Lerp(Fixed a, Fixed b, Fixed t) { return a + (b - a) * Clamp01(t); }
 
 // Square root, rounding down; the root of zero or a negative value is 0.
-Fixed Sqrt(Fixed v);
+inline Fixed Sqrt(Fixed v) {
+  if (v.Raw <= 0) return Fixed::Zero();
+  return Fixed::FromRaw(static_cast<int64_t>(FloorSqrt(static_cast<UInt128>(v.Raw) << Fixed::FractionBits)));
+}
 // Sqrt(v) <= limit, decided without the root: the root's raw value is floor(sqrt(raw << 16)),
 // which is at most `limit` exactly when raw << 16 < (limit + 1)^2.
 constexpr bool SqrtAtMost(Fixed v, Fixed limit) {

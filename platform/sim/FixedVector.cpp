@@ -8,19 +8,9 @@ Fixed AngleDegrees(Fixed crossLength, Fixed dot) { return FixedMath::Atan2(cross
 
 }  // namespace
 
-FixedVector2 FixedVector2::Normalized() const {
-  Fixed length = Magnitude();
-  return length.Raw == 0 ? Zero() : *this / length;
-}
-
 Fixed FixedVector2::Angle(FixedVector2 a, FixedVector2 b) {
   if (a.IsZero() || b.IsZero()) return Fixed::Zero();
   return AngleDegrees(FixedMath::Abs(a.X * b.Y - a.Y * b.X), Dot(a, b));
-}
-
-FixedVector3 FixedVector3::Normalized() const {
-  Fixed length = Magnitude();
-  return length.Raw == 0 ? Zero() : *this / length;
 }
 
 FixedVector3 FixedVector3::ClampMagnitude(Fixed maxLength) const {

@@ -26,7 +26,10 @@ struct FixedVector2 {
   constexpr bool IsZero() const { return X.Raw == 0 && Y.Raw == 0; }
   constexpr Fixed SqrMagnitude() const { return X * X + Y * Y; }
   Fixed Magnitude() const { return FixedMath::Sqrt(SqrMagnitude()); }
-  FixedVector2 Normalized() const;
+  FixedVector2 Normalized() const {
+    const Fixed length = Magnitude();
+    return length.Raw == 0 ? Zero() : *this / length;
+  }
 
   static constexpr Fixed Dot(FixedVector2 a, FixedVector2 b) { return a.X * b.X + a.Y * b.Y; }
   static Fixed Distance(FixedVector2 a, FixedVector2 b) { return (a - b).Magnitude(); }
@@ -64,7 +67,10 @@ struct FixedVector3 {
   constexpr FixedVector2 XZ() const { return {X, Z}; }
   constexpr Fixed SqrMagnitude() const { return X * X + Y * Y + Z * Z; }
   Fixed Magnitude() const { return FixedMath::Sqrt(SqrMagnitude()); }
-  FixedVector3 Normalized() const;
+  FixedVector3 Normalized() const {
+    const Fixed length = Magnitude();
+    return length.Raw == 0 ? Zero() : *this / length;
+  }
   // The vector scaled to length at most maxLength (unchanged when already shorter).
   FixedVector3 ClampMagnitude(Fixed maxLength) const;
 
