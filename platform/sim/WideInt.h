@@ -39,8 +39,8 @@ inline uint64_t FloorSqrt(UInt128 v) {
     while (r < Top && (r + 1) * (r + 1) <= low) ++r;
     return r;
   }
-  // Past 64 bits the guess is only good to a dozen bits: one integer Newton step (which never
-  // lands below the root) brings it within one of the answer.
+  // Past 64 bits the guess can be a few thousand off: one integer Newton step brings it within
+  // one of the answer, and never below it (floor((r + v / r) / 2) >= floor(sqrt(v)) for r > 0).
   constexpr UInt128 Top = std::numeric_limits<uint64_t>::max();
   const double guess = std::sqrt(static_cast<double>(v));
   UInt128 r = guess >= 0x1p64 ? Top : static_cast<UInt128>(static_cast<uint64_t>(guess));
@@ -49,7 +49,6 @@ inline uint64_t FloorSqrt(UInt128 v) {
   r = (r >> 1) + (q >> 1) + (r & q & 1);  // (r + q) / 2 without overflow
   if (r > Top) r = Top;
   while (r * r > v) --r;
-  while (r < Top && (r + 1) * (r + 1) <= v) ++r;
   return static_cast<uint64_t>(r);
 }
 
