@@ -34,6 +34,7 @@
 #include "platform/sim/SimulationLog.h"
 #include "platform/sim/Systems.h"
 #include "platform/sim/Transform3D.h"
+#include "platform/sim/TypedAssetTable.h"
 
 namespace Sim {
 
@@ -208,13 +209,14 @@ class Frame {
 
   // --- assets, configuration, physics ------------------------------------------------------
   AssetDatabase& Assets() const { return *context_->Assets; }
+  // Answers as Assets().Find<T>, from the battle's table of earlier answers.
   template <class T>
   T* FindAsset(AssetId id) const {
-    return context_->Assets->Find<T>(id);
+    return Local<TypedAssetTable<T>>().Find(*context_->Assets, id);
   }
   template <class T>
   T* FindAsset(AssetRef<T> ref) const {
-    return context_->Assets->Find<T>(ref.Id);
+    return FindAsset<T>(ref.Id);
   }
   // The match configuration as the game's type; throws std::logic_error when there is none of that type.
   template <class C>
