@@ -12,13 +12,6 @@ namespace {
 struct Path {
   AssetId States[HFSMAgent::MaxDepth];
   int Depth = 0;
-
-  bool operator==(const Path& o) const {
-    if (Depth != o.Depth) return false;
-    for (int i = 0; i < Depth; ++i)
-      if (!(States[i] == o.States[i])) return false;
-    return true;
-  }
 };
 
 Path PathOf(const HFSMAgent& agent) {
@@ -34,7 +27,10 @@ const HFSMState* FindState(Frame& f, AssetRef<HFSMState> ref) { return f.FindAss
 // The machine is still the one the step started with: same agent, same root, same path.
 bool Unchanged(Frame& f, EntityHandle agent, AssetId root, const Path& expected) {
   const HFSMAgent* now = f.Get<HFSMAgent>(agent);
-  return now && now->Root == root && PathOf(*now) == expected;
+  if (!now || now->Root != root || now->Depth != expected.Depth) return false;
+  for (int i = 0; i < expected.Depth; ++i)
+    if (now->Active[i] != expected.States[i]) return false;
+  return true;
 }
 
 // Runs one action list; false when a node changed the machine under us.
