@@ -12,13 +12,6 @@ namespace {
 struct Path {
   AssetId States[HFSMAgent::MaxDepth];
   int Depth = 0;
-
-  bool operator==(const Path& o) const {
-    if (Depth != o.Depth) return false;
-    for (int i = 0; i < Depth; ++i)
-      if (!(States[i] == o.States[i])) return false;
-    return true;
-  }
 };
 
 Path PathOf(const HFSMAgent& agent) {
@@ -34,7 +27,10 @@ const HFSMState* FindState(Frame& f, AssetRef<HFSMState> ref) { return f.FindAss
 // The machine is still the one the step started with: same agent, same root, same path.
 bool Unchanged(Frame& f, EntityHandle agent, AssetId root, const Path& expected) {
   const HFSMAgent* now = f.Get<HFSMAgent>(agent);
-  return now && now->Root == root && PathOf(*now) == expected;
+  if (!now || now->Root != root || now->Depth != expected.Depth) return false;
+  for (int i = 0; i < expected.Depth; ++i)
+    if (now->Active[i] != expected.States[i]) return false;
+  return true;
 }
 
 // Runs one action list; false when a node changed the machine under us.
@@ -119,28 +115,31 @@ void Update(Frame& f, EntityHandle agent) {
   const HFSMAgent* machine = f.Get<HFSMAgent>(agent);
   if (!machine || !machine->IsRunning()) return;
   const AssetId root = machine->Root;
-  const Path start = PathOf(*machine);
+  Path active = PathOf(*machine);
+  // The active states as found while asking transitions: still the active ones when none is taken.
+  const HFSMState* states[HFSMAgent::MaxDepth];
+  for (int level = 0; level < active.Depth; ++level) states[level] = FindState(f, active.States[level]);
 
   bool taken = false;
-  for (int level = 0; level < start.Depth && !taken; ++level) {
-    const HFSMState* state = FindState(f, start.States[level]);
-    if (!state) continue;
-    for (const HFSMTransition& transition : state->Transitions) {
+  for (int level = 0; level < active.Depth && !taken; ++level) {
+    if (!states[level]) continue;
+    for (const HFSMTransition& transition : states[level]->Transitions) {
       const bool yes = Decide(f, agent, transition.Decision);
-      if (!Unchanged(f, agent, root, start)) return;
+      if (!Unchanged(f, agent, root, active)) return;
       if (yes) {
-        if (!Transit(f, agent, root, start, transition.Target)) return;
+        if (!Transit(f, agent, root, active, transition.Target)) return;
         taken = true;
         break;
       }
     }
   }
 
-  machine = f.Get<HFSMAgent>(agent);
-  const Path active = PathOf(*machine);
+  if (taken) {
+    active = PathOf(*f.Get<HFSMAgent>(agent));
+    for (int level = 0; level < active.Depth; ++level) states[level] = FindState(f, active.States[level]);
+  }
   for (int level = 0; level < active.Depth; ++level) {
-    if (const HFSMState* state = FindState(f, active.States[level]))
-      if (!Run(f, agent, root, active, state->OnUpdateLinks)) return;
+    if (states[level] && !Run(f, agent, root, active, states[level]->OnUpdateLinks)) return;
   }
 }
 

@@ -45,10 +45,14 @@ class AssetDatabase {
   // Calls Loaded on every asset once, in id order.
   void FinishLoading();
 
+  // The asset of the id whatever its type; nullptr when the database has none.
+  ConfigAsset* FindAny(AssetId id) const {
+    auto it = assets_.find(id);
+    return it == assets_.end() ? nullptr : it->second.get();
+  }
   template <class T>
   T* Find(AssetId id) const {
-    auto it = assets_.find(id);
-    return it == assets_.end() ? nullptr : dynamic_cast<T*>(it->second.get());
+    return dynamic_cast<T*>(FindAny(id));
   }
   template <class T>
   T* Find(AssetRef<T> ref) const {

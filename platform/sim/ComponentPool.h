@@ -19,6 +19,8 @@ class ComponentPool {
     return slot < 0 ? nullptr : At(slot);
   }
   const void* Get(uint32_t entityIndex) const { return const_cast<ComponentPool*>(this)->Get(entityIndex); }
+  // The value of an entity known to have one here.
+  void* GetPresent(uint32_t entityIndex) { return At(slotOfEntity_[entityIndex]); }
   // The entity's slot, made when missing (zero bytes; the caller constructs the value).
   void* Acquire(uint32_t entityIndex);
   void Release(uint32_t entityIndex);

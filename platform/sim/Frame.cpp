@@ -74,8 +74,6 @@ void Frame::Destroy(EntityHandle e) {
   --entityCount_;
 }
 
-bool Frame::Exists(EntityHandle e) const { return !e.IsNone() && Alive(e.Index, e.Version); }
-
 namespace {
 
 // Whether adding or removing a component of this type changes the physics queries' collider list.
@@ -101,12 +99,6 @@ void* Frame::AddRaw(EntityHandle e, ComponentTypeId id) {
     if (IsColliderPart(id)) colliders_.Valid = false;
   }
   return p;
-}
-
-void* Frame::GetRaw(EntityHandle e, ComponentTypeId id) {
-  if (id < 0 || id >= static_cast<ComponentTypeId>(pools_.size()) || !Exists(e)) return nullptr;
-  if ((slots_[e.Index].ComponentMask & (uint64_t{1} << id)) == 0) return nullptr;
-  return pools_[static_cast<size_t>(id)].Get(e.Index);
 }
 
 bool Frame::RemoveRaw(EntityHandle e, ComponentTypeId id) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <stdexcept>
 #include <tuple>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/sim/Assets.h"
@@ -34,6 +35,7 @@
 #include "platform/sim/SimulationLog.h"
 #include "platform/sim/Systems.h"
 #include "platform/sim/Transform3D.h"
+#include "platform/sim/TypedAssetTable.h"
 
 namespace Sim {
 
@@ -93,7 +95,8 @@ class Frame {
   // Runs the removal hook of every component (in registration order) and frees the slot.
   // Nothing for a dead or none handle.
   void Destroy(EntityHandle e);
-  bool Exists(EntityHandle e) const;
+  // A live slot never carries version 0, so the none handle never matches one.
+  bool Exists(EntityHandle e) const { return Alive(e.Index, e.Version); }
 
   // Sets the component (replacing one the entity has) and answers it; nullptr for a dead entity.
   template <class T>
@@ -200,7 +203,7 @@ class Frame {
   const CommandBase* GetPlayerCommand(PlayerRef player) const;
   template <class P>
   const P* GetPlayerData(PlayerRef player) const {
-    return IsValidPlayer(player) ? dynamic_cast<const P*>(players_[static_cast<size_t>(player)].get()) : nullptr;
+    return IsValidPlayer(player) ? CastTo<const P>(players_[static_cast<size_t>(player)].get()) : nullptr;
   }
   // Throw std::out_of_range naming "player" for an invalid index.
   void SetPlayerCommand(PlayerRef player, std::shared_ptr<const CommandBase> command);
@@ -208,18 +211,19 @@ class Frame {
 
   // --- assets, configuration, physics ------------------------------------------------------
   AssetDatabase& Assets() const { return *context_->Assets; }
+  // Answers as Assets().Find<T>, from the battle's table of earlier answers.
   template <class T>
   T* FindAsset(AssetId id) const {
-    return context_->Assets->Find<T>(id);
+    return Local<TypedAssetTable<T>>().Find(*context_->Assets, id);
   }
   template <class T>
   T* FindAsset(AssetRef<T> ref) const {
-    return context_->Assets->Find<T>(ref.Id);
+    return FindAsset<T>(ref.Id);
   }
   // The match configuration as the game's type; throws std::logic_error when there is none of that type.
   template <class C>
   const C& RuntimeConfig() const {
-    auto* config = dynamic_cast<const C*>(context_->Config.get());
+    auto* config = CastTo<const C>(context_->Config.get());
     if (!config) throw std::logic_error("frame: no match configuration of this type");
     return *config;
   }
@@ -267,7 +271,19 @@ class Frame {
   }
   void WriteTo(BitStream& stream) const;
   void* AddRaw(EntityHandle e, ComponentTypeId id);
-  void* GetRaw(EntityHandle e, ComponentTypeId id);
+  // Inline: every component access of the game comes through here.
+  void* GetRaw(EntityHandle e, ComponentTypeId id) {
+    if (static_cast<uint32_t>(id) >= pools_.size() || e.Index >= slots_.size()) return nullptr;
+    const EntitySlot& slot = slots_[e.Index];
+    if (!slot.Alive || slot.Version != e.Version || (slot.ComponentMask & (uint64_t{1} << id)) == 0) return nullptr;
+    return pools_[static_cast<size_t>(id)].GetPresent(e.Index);
+  }
+  // dynamic_cast's answer, found quickly when the object is exactly a T.
+  template <class T, class B>
+  static T* CastTo(B* p) {
+    if (p && typeid(*p) == typeid(T)) return static_cast<T*>(p);
+    return dynamic_cast<T*>(p);
+  }
   bool RemoveRaw(EntityHandle e, ComponentTypeId id);
 
   std::shared_ptr<const FrameContext> context_;

@@ -81,10 +81,8 @@ void SimulationRunner::Tick() {
     arriving = nullptr;
     f.Signal(&ISignalOnPlayerDataSet::OnPlayerDataSet, p);
   }
-  for (int32_t i = 0; i < systems_->Count(); ++i) {
-    auto* system = dynamic_cast<TickSystem*>(&systems_->At(i));
-    if (system && f.SystemIsEnabled(i)) system->Update(f);
-  }
+  for (const auto& [system, index] : systems_->TickSystems())
+    if (f.SystemIsEnabled(index)) system->Update(f);
   DeliverEvents();
 }
 

@@ -10,6 +10,8 @@ SystemList::SystemList(std::vector<std::unique_ptr<SystemBase>> systems) : syste
   for (size_t i = 0; i < systems_.size(); ++i) {
     if (!systems_[i]) throw std::invalid_argument("system list: null system");
     systems_[i]->index_ = static_cast<int32_t>(i);
+    if (auto* tick = dynamic_cast<TickSystem*>(systems_[i].get()))
+      tickSystems_.emplace_back(tick, static_cast<int32_t>(i));
   }
 }
 

@@ -6,6 +6,7 @@
 // A disabled system is not updated and misses every signal raised while it is disabled.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Sim {
@@ -41,6 +42,8 @@ class SystemList {
 
   int32_t Count() const { return static_cast<int32_t>(systems_.size()); }
   SystemBase& At(int32_t index) const { return *systems_[static_cast<size_t>(index)]; }
+  // The tick systems with their runtime indices, in list order.
+  const std::vector<std::pair<TickSystem*, int32_t>>& TickSystems() const { return tickSystems_; }
   // Index of the first system of type S (or derived from it), or -1.
   template <class S>
   int32_t IndexOf() const {
@@ -73,6 +76,7 @@ class SystemList {
   static size_t NextSignalSlot();
 
   std::vector<std::unique_ptr<SystemBase>> systems_;
+  std::vector<std::pair<TickSystem*, int32_t>> tickSystems_;
   mutable std::vector<HandlerCache> signalHandlers_;
 };
 

@@ -14,9 +14,10 @@ Fixed RunningAttackSpeedChange(Frame& f, EntityHandle taker) {
   if (!controller) return change;
   for (EntityHandle effect : f.ResolveList(controller->EffectEntity)) {
     const AttrEffectFieldsComp* fields = f.Get<AttrEffectFieldsComp>(effect);
-    const AttrEffectDataConfig* config = fields ? f.FindAsset(fields->AttrEffectDataConfig) : nullptr;
-    if (dynamic_cast<const BuffATKSpeedPercentEffect*>(config)) change += fields->Value;
-    if (dynamic_cast<const DecreaseATKSpeedEffect*>(config)) change -= fields->Value;
+    if (!fields) continue;
+    const AssetId config = fields->AttrEffectDataConfig.Id;
+    if (f.FindAsset<const BuffATKSpeedPercentEffect>(config)) change += fields->Value;
+    if (f.FindAsset<const DecreaseATKSpeedEffect>(config)) change -= fields->Value;
   }
   return change;
 }

@@ -6,6 +6,7 @@
 namespace Sim {
 namespace {
 
+using Testing::Asset;
 using Testing::Health;
 using Testing::MakeContext;
 
@@ -13,13 +14,6 @@ struct TroopConfig : ConfigAsset {
   int32_t Power = 0;
 };
 struct SkillConfig : ConfigAsset {};
-
-template <class T>
-std::shared_ptr<T> Asset(uint64_t id) {
-  auto asset = std::make_shared<T>();
-  asset->Id = {id};
-  return asset;
-}
 
 TEST(Assets, TypedLookupsAnswerNoneForAMissingIdOrAnotherType) {
   AssetDatabase db;

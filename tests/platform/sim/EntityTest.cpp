@@ -132,6 +132,21 @@ TEST(Entities, AddReplacesGetAnswersNoneForMissing) {
   EXPECT_EQ(f.Add(EntityHandle{9, 1}, Health{}), nullptr);  // never created
 }
 
+TEST(Entities, GetAnswersNoneForEveryHandleThatIsNotALiveHolder) {
+  Frame f(MakeContext(8));
+  EntityHandle holder = f.Create();
+  f.Add(holder, Health{Fixed::FromInt(1), 1});
+  EntityHandle bare = f.Create();
+  EntityHandle gone = f.Create();
+  f.Add(gone, Health{});
+  f.Destroy(gone);
+  EntityHandle reborn = f.Create();  // the slot of `gone`, with a new version and no component
+  const EntityHandle none[] = {
+      EntityHandle::None(), bare, gone, reborn, {holder.Index, holder.Version + 1}, {7, 1}, {8, 1}, {~0u, 1}};
+  for (EntityHandle e : none) EXPECT_EQ(f.Get<Health>(e), nullptr) << e.Index << " v" << e.Version;
+  EXPECT_EQ(f.Get<Health>(holder)->Team, 1);
+}
+
 TEST(Entities, ComponentPointersSurviveLaterAdds) {
   Frame f(MakeContext(512));
   EntityHandle first = f.Create();

@@ -77,6 +77,36 @@ TEST(Frame, TheSameStepsGiveTheSameChecksum) {
   EXPECT_EQ(MakePopulatedFrame().CalculateChecksum(), MakePopulatedFrame().CalculateChecksum());
 }
 
+struct CoopConfig : RuntimeConfigBase {
+  void SerializeUserData(BitStream&) override {}
+};
+struct RankedCoopConfig : CoopConfig {};
+struct DuelConfig : RuntimeConfigBase {
+  void SerializeUserData(BitStream&) override {}
+};
+struct Purse : RuntimePlayerBase {
+  void Serialize(BitStream&) override {}
+};
+struct GoldPurse : Purse {};
+
+// The typed reads answer for the exact type and for any base of it, and refuse every other type.
+TEST(Frame, TypedReadsOfConfigurationAndPlayerDataAnswerForTheTypeAndItsBases) {
+  auto context = MakeContext();
+  context->Config = std::make_shared<RankedCoopConfig>();
+  Frame f(context);
+  EXPECT_EQ(&f.RuntimeConfig<RankedCoopConfig>(), context->Config.get());
+  EXPECT_EQ(&f.RuntimeConfig<CoopConfig>(), context->Config.get());
+  EXPECT_THROW(f.RuntimeConfig<DuelConfig>(), std::logic_error);
+
+  auto purse = std::make_shared<GoldPurse>();
+  f.SetPlayerData(1, purse);
+  EXPECT_EQ(f.GetPlayerData<GoldPurse>(1), purse.get());
+  EXPECT_EQ(f.GetPlayerData<Purse>(1), purse.get());
+  f.SetPlayerData(1, std::make_shared<Purse>());
+  EXPECT_EQ(f.GetPlayerData<GoldPurse>(1), nullptr);
+  EXPECT_EQ(f.GetPlayerData<Purse>(0), nullptr);
+}
+
 TEST(Random, IsSeededDeterministicAndDrawsInRange) {
   RngSession a = RngSession::FromSeed(7), b = RngSession::FromSeed(7), c = RngSession::FromSeed(8);
   EXPECT_EQ(a, b);

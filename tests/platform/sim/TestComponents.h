@@ -23,6 +23,14 @@ struct Counters {
 // Registers the test components and globals once per process.
 void RegisterTestLayout();
 
+// A fresh asset of type T with the given id.
+template <class T>
+std::shared_ptr<T> Asset(uint64_t id) {
+  auto asset = std::make_shared<T>();
+  asset->Id = {id};
+  return asset;
+}
+
 // A context with an empty asset database and the given capacity, no systems.
 std::shared_ptr<FrameContext> MakeContext(int32_t capacity = 64);
 
