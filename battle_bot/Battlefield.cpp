@@ -14,16 +14,17 @@ bool Within(const Sim::FixedVector3& a, const Sim::FixedVector3& b, int radius) 
   return Sim::FixedVector3::WithinDistance(a, b, Sim::Fixed::FromInt(radius));
 }
 
-bool AnyWithin(const std::vector<Sim::FixedVector3>& points, const Sim::FixedVector3& centre, int radius) {
-  return std::any_of(points.begin(), points.end(),
-                     [&](const Sim::FixedVector3& p) { return Within(centre, p, radius); });
-}
-
-int CountFighting(const Battlefield& view) {
-  return static_cast<int>(
-      std::count_if(view.OwnUnitPositions.begin(), view.OwnUnitPositions.end(), [&](const Sim::FixedVector3& own) {
-        return AnyWithin(view.Enemies, own, FightRadius) || AnyWithin(view.EnemyBuildings, own, FightRadius + 2);
-      }));
+void Clear(Battlefield& view) {
+  view.Constructions.clear();
+  view.Enemies.clear();
+  view.OwnUnits.clear();
+  view.OwnUnitPositions.clear();
+  view.EnemyBuildings.clear();
+  view.EnemyWall.reset();
+  view.EnemyBase.reset();
+  view.Threats.clear();
+  view.EnemiesNearBase = 0;
+  view.OwnUnitsFighting = 0;
 }
 
 }  // namespace
@@ -34,8 +35,9 @@ const OwnConstruction* Battlefield::OnSite(int site) const {
   return nullptr;
 }
 
-Battlefield Look(Sim::Frame& f) {
-  Battlefield view;
+const Battlefield& Lookout::Look(Sim::Frame& f) {
+  Battlefield& view = view_;
+  Clear(view);
   const Sim::FixedVector3 base = Sim::MatchConfig(f).HumanBasePos;
   for (auto [e, construction, health] : f.Filter<Sim::ConstructorComp, Sim::HealthComp>()) {
     if (health->TeamID != Sim::TeamID::ALLY) continue;
@@ -52,8 +54,9 @@ Battlefield Look(Sim::Frame& f) {
     view.Enemies.push_back(transform->Position);
     if (Within(transform->Position, base, ThreatRadius)) ++view.EnemiesNearBase;
   }
+  own_.Assign(view.OwnUnitPositions);
   for (const Sim::FixedVector3& enemy : view.Enemies) {
-    if (Within(enemy, base, ThreatRadius) || AnyWithin(view.OwnUnitPositions, enemy, EngageRadius))
+    if (Within(enemy, base, ThreatRadius) || own_.AnyWithin(enemy, Sim::Fixed::FromInt(EngageRadius)))
       view.Threats.push_back(enemy);
   }
   for (auto [e, health, transform] : f.Filter<Sim::HealthComp, Sim::Transform3D>()) {
@@ -64,8 +67,16 @@ Battlefield Look(Sim::Frame& f) {
     if (marks && marks->IsEnemyWall && !view.EnemyWall) view.EnemyWall = transform->Position;
     if (marks && marks->IsEnemyBase) view.EnemyBase = transform->Position;
   }
-  view.OwnUnitsFighting = CountFighting(view);
+  enemies_.Assign(view.Enemies);
+  enemyBuildings_.Assign(view.EnemyBuildings);
+  view.OwnUnitsFighting = static_cast<int>(
+      std::count_if(view.OwnUnitPositions.begin(), view.OwnUnitPositions.end(), [&](const Sim::FixedVector3& own) {
+        return enemies_.AnyWithin(own, Sim::Fixed::FromInt(FightRadius)) ||
+               enemyBuildings_.AnyWithin(own, Sim::Fixed::FromInt(FightRadius + 2));
+      }));
   return view;
 }
+
+Battlefield Look(Sim::Frame& f) { return Lookout().Look(f); }
 
 }  // namespace Players
