@@ -172,18 +172,6 @@ PlainWave PlainWaveFrom(const FlowField& grid, int target) {
   return wave;
 }
 
-// Zero-cost rows between dear rows, open at alternate ends: the wave keeps finding cheaper
-// ways round and gives up. Every `blockedEvery`th cell (none for 0) saturates the wave.
-void MakeZeroCostSerpentine(FlowField& grid, int blockedEvery) {
-  for (int cell = 0; cell < FlowGrid::FlowFieldLenght; ++cell)
-    grid.BaseFlowFields[cell].Cost = blockedEvery > 0 && cell % blockedEvery == blockedEvery - 1 ? 255 : 0;
-  for (int row = 1; row < FlowGrid::GridSizeX; row += 2) {
-    const int gap = (row / 2) % 2 == 0 ? FlowGrid::GridSizeZ_Minus_1 : 0;
-    for (int column = 0; column < FlowGrid::GridSizeZ; ++column)
-      if (column != gap) grid.BaseFlowFields[At(row, column)].Cost = 5;
-  }
-}
-
 TEST_F(FlowFieldSearchTest, TheWaveGivesTheCostsOfThePlainWaveAndGivesUpWithIt) {
   struct Case {
     const char* What;
@@ -200,7 +188,7 @@ TEST_F(FlowFieldSearchTest, TheWaveGivesTheCostsOfThePlainWaveAndGivesUpWithIt) 
   // gate passes the wave only once its far end has got cheap, at the very end, so the last
   // dequeues, past the limit, are the pocket's saturated walls, and no reason to give up.
   const auto lateGate = [](FlowField& grid) {
-    MakeZeroCostSerpentine(grid, 0);
+    FlowTest::MakeZeroCostSerpentine(grid, 0);
     for (int cell = At(36, 0); cell < FlowGrid::FlowFieldLenght; ++cell) grid.BaseFlowFields[cell].Cost = 255;
     grid.BaseFlowFields[At(36, 0)].Cost = 254;
     grid.BaseFlowFields[At(37, 0)].Cost = 0;
@@ -216,10 +204,11 @@ TEST_F(FlowFieldSearchTest, TheWaveGivesTheCostsOfThePlainWaveAndGivesUpWithIt) 
        At(20, 20)},
       {"rough ground with walls", rough(3), At(17, 31)},
       {"rough ground, target on an edge", rough(4), At(39, 5)},
-      {"a serpentine that gives up", [](FlowField& grid) { MakeZeroCostSerpentine(grid, 0); }, At(0, 0)},
-      {"giving up from the middle", [](FlowField& grid) { MakeZeroCostSerpentine(grid, 0); }, At(20, 24)},
-      {"giving up among saturated cells", [](FlowField& grid) { MakeZeroCostSerpentine(grid, 3); }, At(0, 0)},
-      {"giving up among fewer saturated cells", [](FlowField& grid) { MakeZeroCostSerpentine(grid, 7); }, At(0, 0)},
+      {"a serpentine that gives up", [](FlowField& grid) { FlowTest::MakeZeroCostSerpentine(grid, 0); }, At(0, 0)},
+      {"giving up from the middle", [](FlowField& grid) { FlowTest::MakeZeroCostSerpentine(grid, 0); }, At(20, 24)},
+      {"giving up among saturated cells", [](FlowField& grid) { FlowTest::MakeZeroCostSerpentine(grid, 3); }, At(0, 0)},
+      {"giving up among fewer saturated cells", [](FlowField& grid) { FlowTest::MakeZeroCostSerpentine(grid, 7); },
+       At(0, 0)},
       {"past the limit on saturated cells only", lateGate, At(0, 0)},
   };
   int gaveUp = 0;

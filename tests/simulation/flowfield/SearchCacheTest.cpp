@@ -12,17 +12,6 @@ namespace {
 using FlowTest::At;
 using FlowTest::MakeGrid;
 
-// Zero-cost rows between dear rows, open at alternate ends: the wave keeps finding cheaper
-// ways round and gives up.
-void MakeZeroCostSerpentine(FlowField& grid) {
-  for (Cell& cell : grid.BaseFlowFields) cell.Cost = 0;
-  for (int row = 1; row < FlowGrid::GridSizeX; row += 2) {
-    const int gap = (row / 2) % 2 == 0 ? FlowGrid::GridSizeZ_Minus_1 : 0;
-    for (int column = 0; column < FlowGrid::GridSizeZ; ++column)
-      if (column != gap) grid.BaseFlowFields[At(row, column)].Cost = 5;
-  }
-}
-
 struct Step {
   const char* What;
   std::function<void(FlowField&)> Change;
@@ -41,7 +30,7 @@ TEST(SearchCacheTest, EverySearchMatchesAFreshOne) {
       {"the cell back as it was", back, At(10, 10)},
       {"another target", none, At(30, 40)},
       {"last cell of the grid", none, FlowGrid::FlowFieldLenght - 1},
-      {"a wave that gives up", MakeZeroCostSerpentine, At(0, 0), false},
+      {"a wave that gives up", [](FlowField& grid) { FlowTest::MakeZeroCostSerpentine(grid, 0); }, At(0, 0), false},
       {"the wave that gave up, again", none, At(0, 0), false},
   };
   // More targets than the cache keeps, then the first grid and target again.
