@@ -44,28 +44,28 @@ const Battlefield& Lookout::Look(Sim::Frame& f) {
     view.Constructions.push_back({e, construction->ConstructorID, construction->CurTroop, construction->MaxTroop,
                                   construction->TroopConfigData.Id});
   }
-  for (auto [e, stats, health, transform] : f.Filter<Sim::TroopStats, Sim::HealthComp, Sim::Transform3D>()) {
-    (void)stats;
-    if (health->TeamID == Sim::TeamID::ALLY) {
-      view.OwnUnits.push_back(e);
-      view.OwnUnitPositions.push_back(transform->Position);
+  // Troops and buildings in one pass; each list keeps entity order.
+  for (auto [e, health, transform] : f.Filter<Sim::HealthComp, Sim::Transform3D>()) {
+    if (f.Has<Sim::TroopStats>(e)) {
+      if (health->TeamID == Sim::TeamID::ALLY) {
+        view.OwnUnits.push_back(e);
+        view.OwnUnitPositions.push_back(transform->Position);
+        continue;
+      }
+      view.Enemies.push_back(transform->Position);
+      if (Within(transform->Position, base, ThreatRadius)) ++view.EnemiesNearBase;
       continue;
     }
-    view.Enemies.push_back(transform->Position);
-    if (Within(transform->Position, base, ThreatRadius)) ++view.EnemiesNearBase;
+    if (health->TeamID != Sim::TeamID::ENEMY || health->HealthValue <= Sim::Fixed::Zero()) continue;
+    view.EnemyBuildings.push_back(transform->Position);
+    const auto* marks = f.Get<Sim::WallBaseComp>(e);
+    if (marks && marks->IsEnemyWall && !view.EnemyWall) view.EnemyWall = transform->Position;
+    if (marks && marks->IsEnemyBase) view.EnemyBase = transform->Position;
   }
   own_.Assign(view.OwnUnitPositions);
   for (const Sim::FixedVector3& enemy : view.Enemies) {
     if (Within(enemy, base, ThreatRadius) || own_.AnyWithin(enemy, Sim::Fixed::FromInt(EngageRadius)))
       view.Threats.push_back(enemy);
-  }
-  for (auto [e, health, transform] : f.Filter<Sim::HealthComp, Sim::Transform3D>()) {
-    if (health->TeamID != Sim::TeamID::ENEMY || f.Has<Sim::TroopStats>(e) || health->HealthValue <= Sim::Fixed::Zero())
-      continue;
-    view.EnemyBuildings.push_back(transform->Position);
-    const auto* marks = f.Get<Sim::WallBaseComp>(e);
-    if (marks && marks->IsEnemyWall && !view.EnemyWall) view.EnemyWall = transform->Position;
-    if (marks && marks->IsEnemyBase) view.EnemyBase = transform->Position;
   }
   enemies_.Assign(view.Enemies);
   enemyBuildings_.Assign(view.EnemyBuildings);
