@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle_bot/PointsAlongZ.h"
 #include "platform/sim/EntityHandle.h"
 #include "platform/sim/Frame.h"
 #include "platform/sim/FixedVector.h"
@@ -40,6 +41,17 @@ inline constexpr int FightRadius = 5;
 // An enemy unit this close to an own unit is a threat.
 inline constexpr int EngageRadius = 12;
 
+// Looks at the battlefield once a tick; the view and its buffers last from one look to the next.
+class Lookout {
+ public:
+  const Battlefield& Look(Sim::Frame& f);
+
+ private:
+  Battlefield view_;
+  PointsAlongZ own_, enemies_, enemyBuildings_;
+};
+
+// A single look, for those that look now and then.
 Battlefield Look(Sim::Frame& f);
 
 }  // namespace Players

@@ -71,7 +71,7 @@ BotBrain::BotBrain(Loadout loadout) : loadout_(std::move(loadout)) {
 void BotBrain::OnTick(Sim::Frame& f, BotHands& hands) {
   if (Sim::GlobalGameController(f).GameState != Sim::GameState::PLAY) return;
   if (FinishTimedActions(f, hands)) return;
-  const Battlefield view = Look(f);
+  const Battlefield& view = lookout_.Look(f);
   if (CastSkill(f, hands, view)) return;
   if (GiveOrder(f, hands, view)) return;
   if (PlaceFlag(f, hands, view)) return;

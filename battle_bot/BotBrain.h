@@ -67,6 +67,7 @@ class BotBrain {
   int Queued(Sim::EntityHandle construction) const;
 
   Loadout loadout_;
+  Lookout lookout_;
   int32_t lastPaymentTick_ = -1000;
   int32_t lastOrderTick_ = -1000;
   int32_t nextCastTick_ = 0;

@@ -1,8 +1,10 @@
-// Costs of the flow-field layer: one full-grid search on an open and on a maze-like grid,
-// and one steering tick for 50, 200 and 1,000 movers walking their fields among neighbours.
+// Costs of the flow-field layer: one full-grid search on an open and on a maze-like grid, the
+// same search asked again of the kept searches, and one steering tick for 50, 200 and 1,000 movers walking their fields
+// among neighbours.
 #include <benchmark/benchmark.h>
 
 #include "simulation/flowfield/FlowFieldSearch.h"
+#include "simulation/flowfield/SearchCache.h"
 #include "tests/simulation/flowfield/FlowWorld.h"
 
 namespace Sim::FlowTest {
@@ -31,6 +33,18 @@ void SearchMazeGrid(benchmark::State& state) {
   RunSearch(state, *grid, At(0, 0));
 }
 
+void SearchAskedAgain(benchmark::State& state) {
+  const auto grid = MakeGrid(1);
+  auto mover = std::make_unique<FlowFieldPathFinderComp>();
+  auto cache = std::make_unique<SearchCache>();
+  SearchWork work;
+  const auto target = static_cast<int16_t>(At(20, 24));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(cache->Search(*grid, target, *mover, work));
+    benchmark::ClobberMemory();
+  }
+}
+
 void SteeringTick(benchmark::State& state) {
   FlowWorld world(1);
   const int movers = static_cast<int>(state.range(0));
@@ -53,6 +67,7 @@ void SteeringTick(benchmark::State& state) {
 
 BENCHMARK(SearchOpenGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchMazeGrid)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SearchAskedAgain)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SteeringTick)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

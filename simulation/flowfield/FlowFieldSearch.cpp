@@ -16,6 +16,7 @@ constexpr uint8_t CornerLimit = 100;
 constexpr uint8_t LeftSide = 1, RightSide = 2, TopSide = 4, BotSide = 8;
 constexpr uint8_t TopLeftSides = TopSide | LeftSide, TopRightSides = TopSide | RightSide;
 constexpr uint8_t BotLeftSides = BotSide | LeftSide, BotRightSides = BotSide | RightSide;
+constexpr uint8_t AllSides = LeftSide | RightSide | TopSide | BotSide;
 
 constexpr std::array<uint8_t, FlowFieldLenght> MakeSides() {
   std::array<uint8_t, FlowFieldLenght> sides{};
@@ -49,6 +50,28 @@ constexpr std::array<Neighbour, 4> Diagonal{{
     {GridSizeZ + 1, BotRightSides, Vector2Int::BotRight},
 }};
 
+// The wave's cells: a cell's index on the grid with a border of one cell all round.
+constexpr int Bordered(int cell) { return cell + SearchWork::BorderedZ + 1 + 2 * RowOf(cell); }
+// Orthogonal steps on the bordered grid, in the order of Orthogonal.
+constexpr std::array<int, 4> BorderedSteps{-1, +1, -SearchWork::BorderedZ, +SearchWork::BorderedZ};
+// Above any sum of two costs: no cell is reached yet.
+constexpr uint16_t NotReached = 0xffff;
+
+constexpr std::array<uint16_t, SearchWork::BorderedLength> MakeInitialBest() {
+  std::array<uint16_t, SearchWork::BorderedLength> best{};
+  for (int cell = 0; cell < FlowFieldLenght; ++cell) best[Bordered(cell)] = NotReached;
+  return best;
+}
+constexpr std::array<uint16_t, SearchWork::BorderedLength> InitialBest = MakeInitialBest();
+
+// The wave's costs onto the grid; cells never reached stay Unreached.
+void KeepBest(SearchWork& work) {
+  for (int cell = 0; cell < FlowFieldLenght; ++cell)
+    work.BestCost[cell] = static_cast<uint8_t>(std::min<int>(work.Best[Bordered(cell)], Unreached));
+}
+
+// Cells on the edges test which neighbours lie on the grid; the others have all eight.
+template <bool OnEdge>
 Vector2Int StepTowardsCheapest(int cell, const SearchWork& work) {
   int best = work.BestCost[cell];
   Vector2Int step = Vector2Int::Zero;
@@ -61,11 +84,12 @@ Vector2Int StepTowardsCheapest(int cell, const SearchWork& work) {
   };
   bool cornerBanned = false;
   for (const Neighbour& n : Orthogonal) {
-    if (n.ExistsFor(cell) && !improves(n) && work.BestCost[cell + n.Offset] > CornerLimit) cornerBanned = true;
+    if ((!OnEdge || n.ExistsFor(cell)) && !improves(n) && work.BestCost[cell + n.Offset] > CornerLimit)
+      cornerBanned = true;
   }
   if (cornerBanned) return step;
   for (const Neighbour& n : Diagonal) {
-    if (n.ExistsFor(cell)) improves(n);
+    if (!OnEdge || n.ExistsFor(cell)) improves(n);
   }
   return step;
 }
@@ -73,35 +97,42 @@ Vector2Int StepTowardsCheapest(int cell, const SearchWork& work) {
 }  // namespace
 
 bool IntegrateCosts(const FlowField& grid, int16_t target, SearchWork& work) {
-  work.BestCost.fill(Unreached);
-  work.Reached.fill(false);
-  work.BestCost[target] = 0;
-  work.Reached[target] = true;
-  work.NeighborArray.Clear();
-  work.NeighborArray.Enqueue(target);
+  for (int cell = 0; cell < FlowFieldLenght; ++cell) work.Base[Bordered(cell)] = grid.BaseFlowFields[cell].Cost;
+  work.Best = InitialBest;
+  work.Best[Bordered(target)] = 0;
+  int16_t* const wave = work.Wave.data();
+  int head = 0, tail = 0;
+  wave[tail++] = static_cast<int16_t>(Bordered(target));
 
-  for (int dequeues = 1; work.NeighborArray.Count > 0; ++dequeues) {
-    const int cell = work.NeighborArray.Dequeue();
-    const int cellCost = work.BestCost[cell];
-    if (cellCost == Unreached) continue;  // saturated cells stop the wave
-    for (const Neighbour& n : Orthogonal) {
-      if (!n.ExistsFor(cell)) continue;
-      const int next = cell + n.Offset;
-      const int total = cellCost + grid.BaseFlowFields[next].Cost;
-      if (work.Reached[next] && work.BestCost[next] <= total) continue;
-      work.BestCost[next] = static_cast<uint8_t>(std::min<int>(total, Unreached));
-      work.Reached[next] = true;
-      work.NeighborArray.Enqueue(static_cast<int16_t>(next));
+  // First in, first out; a cell comes again each time it gets cheaper. The steps are written
+  // without branches: each neighbour is stored back and listed, and kept only if it got cheaper.
+  for (int dequeues = 1; head < tail; ++dequeues) {
+    const int cell = wave[head++];
+    const int cellCost = work.Best[cell];
+    if (cellCost == Unreached) continue;  // saturated cells stop the wave, and are no reason to give up
+    for (const int offset : BorderedSteps) {
+      const int next = cell + offset;
+      const int total = cellCost + work.Base[next];
+      const int known = work.Best[next];
+      const bool cheaper = total < known;  // never for a border cell
+      work.Best[next] = static_cast<uint16_t>(cheaper ? std::min<int>(total, Unreached) : known);
+      wave[tail] = static_cast<int16_t>(next);
+      tail += cheaper;
     }
-    if (dequeues > SearchWork::MaxDequeues && work.NeighborArray.Count > 0) return false;
+    if (dequeues > SearchWork::MaxDequeues && head < tail) {
+      KeepBest(work);
+      return false;
+    }
   }
+  KeepBest(work);
   return true;
 }
 
 void WriteDirections(const SearchWork& work, FlowFieldCost& field) {
+  field.Cost = work.BestCost;
   for (int cell = 0; cell < FlowFieldLenght; ++cell) {
-    field.Cost[cell] = work.BestCost[cell];
-    field.VectorMove[cell] = StepTowardsCheapest(cell, work);
+    field.VectorMove[cell] =
+        Sides[cell] == AllSides ? StepTowardsCheapest<false>(cell, work) : StepTowardsCheapest<true>(cell, work);
   }
 }
 

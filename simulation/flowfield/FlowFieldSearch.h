@@ -2,21 +2,25 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "simulation/flowfield/GridGeometry.h"
-#include "simulation/flowfield/MyQueue.h"
 #include "simulation/schema/FlowFieldRecords.h"
 
 namespace Sim {
 
-// Scratch of one search, shared by every search of the process (nothing in it
-// outlives the search that fills it).
+// Scratch of one search (nothing in it outlives the search that fills it). The wave runs on
+// a copy of the grid with a border of one cell all round, so no step needs an edge test, and
+// queues its cells in a list long enough for every cell the most dequeues can add.
 struct SearchWork {
   static constexpr int MaxDequeues = 10000;
+  static constexpr int BorderedZ = FlowGrid::GridSizeZ + 2;
+  static constexpr int BorderedLength = (FlowGrid::GridSizeX + 2) * BorderedZ;
 
   std::array<uint8_t, FlowGrid::FlowFieldLenght> BestCost{};
-  std::array<bool, FlowGrid::FlowFieldLenght> Reached{};
-  MyQueue<int16_t> NeighborArray{FlowGrid::FlowFieldLenght};
+  std::array<uint8_t, BorderedLength> Base{};
+  std::array<uint16_t, BorderedLength> Best{};  // unreached cells above any sum, border cells 0
+  std::vector<int16_t> Wave = std::vector<int16_t>(4 * (MaxDequeues + 1) + 2);
 };
 
 // Label-correcting wavefront from target over the base costs into work.BestCost;

@@ -72,7 +72,7 @@ void FlowFieldsHelper::RunQueuedSearches(Frame& f) {
     const SearchOrder order = work.Requests.Dequeue();
     FlowFieldPathFinderComp* finder = f.Get<FlowFieldPathFinderComp>(order.Entity);
     if (!finder || !f.Has<MoveComp>(order.Entity)) continue;  // a gone mover still used up its search
-    if (!SearchFlowField(grid, order.TargetIndex, *finder, work.Search)) {
+    if (!work.Searches.Search(grid, order.TargetIndex, *finder, work.Search)) {
       work.TrappedBy = "ReInitTempFields";
     }
     MoveOps::StartMove(f, order.Entity);

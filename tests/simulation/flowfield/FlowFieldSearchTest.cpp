@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <queue>
 #include <random>
 #include <vector>
@@ -105,6 +107,16 @@ TEST_F(FlowFieldSearchTest, EnclosedCellStaysUnreached) {
   EXPECT_EQ(mover->Fields.VectorMove[pocket], Vector2Int::Zero);
 }
 
+// A cell's neighbours on the grid: left, right, up, down.
+std::vector<int> NeighboursOf(int cell) {
+  std::vector<int> neighbours;
+  if (FlowGrid::HasLeft(cell)) neighbours.push_back(cell - 1);
+  if (FlowGrid::HasRight(cell)) neighbours.push_back(cell + 1);
+  if (FlowGrid::HasTop(cell)) neighbours.push_back(cell - FlowGrid::GridSizeZ);
+  if (FlowGrid::HasBot(cell)) neighbours.push_back(cell + FlowGrid::GridSizeZ);
+  return neighbours;
+}
+
 // Cheapest sums of base costs from the target (its own cost not counted), capped at 255;
 // cells reached only through saturated cells stay 255.
 std::vector<int> ReferenceCosts(const FlowField& grid, int target) {
@@ -117,11 +129,7 @@ std::vector<int> ReferenceCosts(const FlowField& grid, int target) {
     auto [cost, cell] = open.top();
     open.pop();
     if (cost != best[cell] || cost >= 255) continue;
-    for (int offset : {-1, 1, -48, 48}) {
-      const int next = cell + offset;
-      if ((offset == -1 && !FlowGrid::HasLeft(cell)) || (offset == 1 && !FlowGrid::HasRight(cell)) ||
-          (offset == -48 && !FlowGrid::HasTop(cell)) || (offset == 48 && !FlowGrid::HasBot(cell)))
-        continue;
+    for (int next : NeighboursOf(cell)) {
       const int total = cost + grid.BaseFlowFields[next].Cost;
       if (total < best[next]) {
         best[next] = total;
@@ -131,6 +139,90 @@ std::vector<int> ReferenceCosts(const FlowField& grid, int target) {
   }
   for (int& cost : best) cost = std::min(cost, 255);
   return best;
+}
+
+// The wave step by step as plainly as it can be written: first in, first out, a cell queued
+// again whenever it gets cheaper, giving up after SearchWork::MaxDequeues while cells wait.
+struct PlainWave {
+  std::vector<int> Costs;
+  bool Finished = true;
+};
+PlainWave PlainWaveFrom(const FlowField& grid, int target) {
+  PlainWave wave{std::vector<int>(FlowGrid::FlowFieldLenght, 255)};
+  std::vector<bool> reached(FlowGrid::FlowFieldLenght, false);
+  std::deque<int> queue{target};
+  wave.Costs[target] = 0;
+  reached[target] = true;
+  for (int dequeues = 1; !queue.empty(); ++dequeues) {
+    const int cell = queue.front();
+    queue.pop_front();
+    if (wave.Costs[cell] == 255) continue;
+    for (int next : NeighboursOf(cell)) {
+      const int total = wave.Costs[cell] + grid.BaseFlowFields[next].Cost;
+      if (reached[next] && wave.Costs[next] <= total) continue;
+      wave.Costs[next] = std::min(total, 255);
+      reached[next] = true;
+      queue.push_back(next);
+    }
+    if (dequeues > SearchWork::MaxDequeues && !queue.empty()) {
+      wave.Finished = false;
+      return wave;
+    }
+  }
+  return wave;
+}
+
+TEST_F(FlowFieldSearchTest, TheWaveGivesTheCostsOfThePlainWaveAndGivesUpWithIt) {
+  struct Case {
+    const char* What;
+    std::function<void(FlowField&)> Make;
+    int Target;
+  };
+  const auto rough = [](unsigned seed) {
+    return [seed](FlowField& grid) {
+      std::mt19937 random(seed);
+      for (Cell& cell : grid.BaseFlowFields) cell.Cost = static_cast<uint8_t>(random() % 3 == 0 ? 255 : random() % 40);
+    };
+  };
+  // The serpentine sealed below by saturating cells but for a dear gate into a pocket: the
+  // gate passes the wave only once its far end has got cheap, at the very end, so the last
+  // dequeues, past the limit, are the pocket's saturated walls, and no reason to give up.
+  const auto lateGate = [](FlowField& grid) {
+    FlowTest::MakeZeroCostSerpentine(grid, 0);
+    for (int cell = At(36, 0); cell < FlowGrid::FlowFieldLenght; ++cell) grid.BaseFlowFields[cell].Cost = 255;
+    grid.BaseFlowFields[At(36, 0)].Cost = 254;
+    grid.BaseFlowFields[At(37, 0)].Cost = 0;
+    for (int column = 0; column < 33; ++column) grid.BaseFlowFields[At(38, column)].Cost = 0;
+  };
+  const std::vector<Case> cases{
+      {"open grid, a corner", [](FlowField&) {}, At(0, 0)},
+      {"open grid, the last cell", [](FlowField&) {}, FlowGrid::FlowFieldLenght - 1},
+      {"every neighbour saturates",
+       [](FlowField& grid) {
+         for (Cell& c : grid.BaseFlowFields) c.Cost = 255;
+       },
+       At(20, 20)},
+      {"rough ground with walls", rough(3), At(17, 31)},
+      {"rough ground, target on an edge", rough(4), At(39, 5)},
+      {"a serpentine that gives up", [](FlowField& grid) { FlowTest::MakeZeroCostSerpentine(grid, 0); }, At(0, 0)},
+      {"giving up from the middle", [](FlowField& grid) { FlowTest::MakeZeroCostSerpentine(grid, 0); }, At(20, 24)},
+      {"giving up among saturated cells", [](FlowField& grid) { FlowTest::MakeZeroCostSerpentine(grid, 3); }, At(0, 0)},
+      {"giving up among fewer saturated cells", [](FlowField& grid) { FlowTest::MakeZeroCostSerpentine(grid, 7); },
+       At(0, 0)},
+      {"past the limit on saturated cells only", lateGate, At(0, 0)},
+  };
+  int gaveUp = 0;
+  for (const Case& c : cases) {
+    grid = MakeGrid(5);
+    c.Make(*grid);
+    const PlainWave expected = PlainWaveFrom(*grid, c.Target);
+    Search(c.Target);
+    EXPECT_EQ(finished, expected.Finished) << c.What;
+    gaveUp += !expected.Finished;
+    for (int i = 0; i < FlowGrid::FlowFieldLenght; ++i)
+      ASSERT_EQ(mover->Fields.Cost[i], expected.Costs[i]) << c.What << ", cell " << i;
+  }
+  EXPECT_GT(gaveUp, 0);
 }
 
 TEST_F(FlowFieldSearchTest, IntegratedCostsAreCheapestSumsAndStepsGoDownhill) {

@@ -27,4 +27,16 @@ inline std::unique_ptr<FlowField> MakeGrid(uint8_t cost) {
 
 inline int At(int row, int column) { return FlowGrid::IndexOf(row, column); }
 
+// Zero-cost rows between dear rows, open at alternate ends: the wave keeps finding cheaper
+// ways round and gives up. Every `blockedEvery`th cell (none for 0) saturates the wave.
+inline void MakeZeroCostSerpentine(FlowField& grid, int blockedEvery) {
+  for (int cell = 0; cell < FlowGrid::FlowFieldLenght; ++cell)
+    grid.BaseFlowFields[cell].Cost = blockedEvery > 0 && cell % blockedEvery == blockedEvery - 1 ? 255 : 0;
+  for (int row = 1; row < FlowGrid::GridSizeX; row += 2) {
+    const int gap = (row / 2) % 2 == 0 ? FlowGrid::GridSizeZ_Minus_1 : 0;
+    for (int column = 0; column < FlowGrid::GridSizeZ; ++column)
+      if (column != gap) grid.BaseFlowFields[At(row, column)].Cost = 5;
+  }
+}
+
 }  // namespace Sim::FlowTest
