@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <set>
+#include <utility>
+#include <vector>
 
 #include "battle_setup/Battle.h"
 #include "battle_setup/LevelMatch.h"
@@ -29,6 +30,22 @@ int HealthPercent(Sim::Frame& f, bool (*kind)(const Sim::WallBaseComp&), int mis
     return static_cast<int>((health->HealthValue * Sim::Fixed::FromInt(100) / health->MaxHealth).FloorToInt());
   }
   return missing;
+}
+
+// How many of the sorted `before` are also in the sorted `after`.
+int CountShared(const std::vector<std::pair<uint32_t, uint32_t>>& before,
+                const std::vector<std::pair<uint32_t, uint32_t>>& after) {
+  int shared = 0;
+  for (auto a = before.begin(), b = after.begin(); a != before.end() && b != after.end();) {
+    if (*a < *b) {
+      ++a;
+    } else if (*b < *a) {
+      ++b;
+    } else {
+      ++shared, ++a, ++b;
+    }
+  }
+  return shared;
 }
 
 // The timeline's state line: what the HUD and the battlefield show.
@@ -67,19 +84,20 @@ LevelOutcome PlayLevel(const Shipped& shipped, int level, const std::string& pla
       &outcome, [&](const Sim::EventOnTriggerGold& e) { outcome.GoldEarned += e.Total; });
   battle.Start();
 
-  std::set<std::pair<uint32_t, uint32_t>> alive;  // own units seen last tick
+  // Own units seen last tick and this one, sorted; kept between ticks so counting losses allocates nothing.
+  std::vector<std::pair<uint32_t, uint32_t>> alive, now;
   while (runner.Latest().Number < maxTicks) {
     Sim::Frame& f = runner.Latest();
     const Sim::GameController& game = Sim::GlobalGameController(f);
     if (game.GameState == Sim::GameState::GAME_OVER) break;
-    std::set<std::pair<uint32_t, uint32_t>> now;
+    now.clear();
     for (auto [e, stats, health] : f.Filter<Sim::TroopStats, Sim::HealthComp>()) {
       (void)stats;
-      if (health->TeamID == Sim::TeamID::ALLY) now.insert({e.Index, e.Version});
+      if (health->TeamID == Sim::TeamID::ALLY) now.push_back({e.Index, e.Version});
     }
-    for (const auto& unit : alive)
-      if (!now.count(unit)) ++outcome.UnitsLost;
-    alive = std::move(now);
+    std::sort(now.begin(), now.end());
+    outcome.UnitsLost += static_cast<int>(alive.size()) - CountShared(alive, now);
+    std::swap(alive, now);
     if (timeline && f.Number % TimelineTicks == 0) PrintMoment(f, timeline);
     player->OnTick(f, runner);
     runner.Tick();
