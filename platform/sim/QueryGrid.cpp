@@ -12,6 +12,9 @@ namespace {
 constexpr Fixed SmallBound = Fixed::FromInt(2);
 constexpr int FineCellShift = Fixed::FractionBits + 1;  // two metres
 constexpr int64_t FineCellSize = int64_t{1} << FineCellShift;
+// A collider that came farther than this from its place in the picture is set aside, so that
+// one long move does not widen every walk.
+constexpr Fixed FarMove = Fixed::FromInt(1);
 
 }  // namespace
 
@@ -28,6 +31,15 @@ int32_t QueryGrid::FineCell(Fixed v, Fixed min, int32_t count) const {
   const int64_t offset = (v - min).Raw;
   const int64_t cell = fineSize_ <= 0 || offset < 0 ? 0 : offset >> FineCellShift;
   return static_cast<int32_t>(std::min<int64_t>(cell, count - 1));
+}
+
+Fixed QueryGrid::RingDistance(FixedVector3 centre, int32_t cx, int32_t cz, int32_t ring) const {
+  // The ring lies outside the block of cells within ring - 1 of (cx, cz); clamped cells hold
+  // colliders beyond the field's edge, farther still.
+  const int64_t fx = (centre.X - min_.X).Raw, fz = (centre.Z - min_.Y).Raw;
+  const int64_t nearest = std::min({fx - (cx - ring + 1) * FineCellSize, (cx + ring) * FineCellSize - fx,
+                                    fz - (cz - ring + 1) * FineCellSize, (cz + ring) * FineCellSize - fz});
+  return Fixed::FromRaw(nearest);
 }
 
 CellSpan QueryGrid::CoarseCells(FixedVector3 centre, Fixed radius) const {
@@ -78,6 +90,32 @@ void QueryGrid::Build(const PhysicsSettings& s, std::span<const ColliderEntry> c
       continue;
     }
     items_[fill_[cellOf(colliders_[i].Position)]++] = i;
+  }
+  aside_.clear();
+  setAside_.assign(colliders_.size(), 0);
+  drift_ = Fixed::Zero();
+}
+
+void QueryGrid::Recheck(std::span<const ColliderEntry> now) {
+  aside_.clear();
+  setAside_.assign(colliders_.size(), 0);
+  drift_ = Fixed::Zero();
+  auto current = now.begin();
+  for (uint32_t i = 0, next = 0; i < colliders_.size(); ++i) {
+    const ColliderSnapshot& c = colliders_[i];
+    while (current != now.end() && current->Entity.Index < c.Entity.Index) ++current;
+    if (next < large_.size() && large_[next] == i) {
+      ++next;  // walked first anyway
+      continue;
+    }
+    const bool same = current != now.end() && current->Entity == c.Entity && current->Collider->Shape == c.Shape;
+    const Fixed moved = same ? OverlapTests::AxesSum(current->Transform->Position - c.Position) : Fixed::Zero();
+    if (!same || moved > FarMove) {
+      aside_.push_back(i);
+      setAside_[i] = 1;
+    } else {
+      drift_ = FixedMath::Max(drift_, moved);
+    }
   }
 }
 
