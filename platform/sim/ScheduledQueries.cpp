@@ -67,7 +67,7 @@ void ScheduledQueries::ForEachTouch(const Query& q, Fixed near, Fn fn) {
       if (!fn(touch)) return;
     return;
   }
-  grid_.ForEachNear(q.Centre, FixedMath::Min(near, q.Radius), [&](const ColliderSnapshot& c) {
+  grid_.ForEachNear(q.Centre, FixedMath::Min(near, q.Radius), q.LayerMask, [&](const ColliderSnapshot& c) {
     const std::optional<QueryTouch> touch = TouchOf(q, c);
     return !touch || fn(*touch);
   });
@@ -144,9 +144,9 @@ void ScheduledQueries::Walk(size_t index, FixedVector3 from, std::span<const Col
   // FixedVector3::Distance round down by less than the margin.
   const Fixed margin = Fixed::FromRaw(2048);
   const Fixed slack = OverlapTests::AxesSum(from - q.Centre) + grid_.Drift() + margin;
-  const Fixed radius = grid_.RingBound() + margin;
+  const Fixed radius = grid_.RingBound(q.LayerMask) + margin;
   grid_.ForEachOutward(
-      q.Centre, q.Radius,
+      q.Centre, q.Radius, q.LayerMask,
       [&](const ColliderSnapshot& c) {
         if (const std::optional<QueryTouch> touch = TouchOf(q, c)) search.Visit(*touch);
       },
