@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <utility>
 #include <span>
 #include <vector>
 
@@ -76,7 +75,11 @@ class QueryGrid {
     for (uint32_t i : large_) fn(colliders_[i]);
     for (uint32_t i : aside_) fn(colliders_[i]);
     const int32_t cx = FineCell(centre.X, min_.X, fineColumns_), cz = FineCell(centre.Z, min_.Y, fineRows_);
-    std::array<std::pair<const Sheet*, Block>, 32> walked;
+    struct Walked {
+      const Sheet* sheet;
+      Block b;
+    };
+    std::array<Walked, 32> walked;  // left uninitialised: filled below, up to count
     size_t count = 0;
     int32_t rings = 0;
     for (const Sheet& sheet : sheets_) {

@@ -67,7 +67,12 @@ void ScheduledQueries::ForEachTouch(const Query& q, Fixed near, Fn fn) {
       if (!fn(touch)) return;
     return;
   }
-  grid_.ForEachNear(q.Centre, FixedMath::Min(near, q.Radius), q.LayerMask, [&](const ColliderSnapshot& c) {
+  near = FixedMath::Min(near, q.Radius);
+  grid_.ForEachNear(q.Centre, near, q.LayerMask, [&](const ColliderSnapshot& c) {
+    // A sphere farther than that along an axis is passed over before the exact test.
+    if (c.Shape.Type == Shape3DType::Sphere &&
+        OverlapTests::OutsideBounds(q.Centre - c.Position, near + c.Shape.Radius))
+      return true;
     const std::optional<QueryTouch> touch = TouchOf(q, c);
     return !touch || fn(*touch);
   });

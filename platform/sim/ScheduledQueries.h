@@ -49,8 +49,8 @@ class ScheduledQueries {
   };
 
   std::optional<QueryTouch> TouchOf(const Query& q, const ColliderSnapshot& c) const;
-  // Calls fn(touch) for each collider the query touches whose cells meet the sphere of `near`
-  // about its centre, until fn answers false.
+  // Calls fn(touch) for each collider the query touches that may come within `near` of its
+  // centre (each one that does, and maybe more), until fn answers false.
   template <class Fn>
   void ForEachTouch(const Query& q, Fixed near, Fn fn);
   std::vector<QueryTouch>& GatherTouches(Query& q);
