@@ -67,9 +67,10 @@ class QueryGrid {
   Fixed RingBound(int32_t layerMask) const;
 
   // Calls fn(snapshot) once for each collider on a layer of the mask that may touch a sphere,
-  // like ForEachNear: the large and the set-aside ones first, then cell ring after ring outward
-  // from the centre. Before each ring, stop(nearest) may end the walk: no collider left stands
-  // in the picture nearer than `nearest` to the centre.
+  // like ForEachNear: the large and the set-aside ones first, then the first rings of cells
+  // about the centre ring after ring, then the cells beyond them. Before each ring and before
+  // the cells beyond, stop(nearest) may end the walk: no collider left stands in the picture
+  // nearer than `nearest` to the centre.
   template <class Fn, class Stop>
   void ForEachOutward(FixedVector3 centre, Fixed radius, int32_t layerMask, Fn fn, Stop stop) const {
     for (uint32_t i : large_) fn(colliders_[i]);
@@ -97,7 +98,9 @@ class QueryGrid {
           if (!setAside_[items_[k]]) fn(colliders_[items_[k]]);
       }
     };
-    for (int32_t ring = 0; ring <= rings; ++ring) {
+    // The first rings cell by cell; the rest, where searches seldom need to look, row by row.
+    const int32_t inner = std::min(rings, RingsOneByOne);
+    for (int32_t ring = 0; ring <= inner; ++ring) {
       if (ring > 0 && stop(RingDistance(centre, cx, cz, ring))) return;
       cells(cz - ring, cx - ring, cx + ring);
       if (ring == 0) continue;
@@ -105,6 +108,15 @@ class QueryGrid {
       for (int32_t z = cz - ring + 1; z < cz + ring; ++z) {
         cells(z, cx - ring, cx - ring);
         cells(z, cx + ring, cx + ring);
+      }
+    }
+    if (inner == rings || stop(RingDistance(centre, cx, cz, inner + 1))) return;
+    for (int32_t z = cz - rings; z <= cz + rings; ++z) {
+      if (z < cz - inner || z > cz + inner) {
+        cells(z, 0, fineColumns_ - 1);
+      } else {
+        cells(z, 0, cx - inner - 1);
+        cells(z, cx + inner + 1, fineColumns_ - 1);
       }
     }
   }
@@ -116,6 +128,7 @@ class QueryGrid {
     Fixed Bound;  // the largest bounding radius among them
     size_t Base = 0;
   };
+  static constexpr int32_t RingsOneByOne = 2;
   // A block of fine cells, ends included.
   struct Block {
     int32_t X0, X1, Z0, Z1;
