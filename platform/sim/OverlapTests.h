@@ -22,6 +22,9 @@ inline bool OutsideBounds(FixedVector3 d, Fixed reach) {
   return FixedMath::Abs(d.X).Raw > limit || FixedMath::Abs(d.Y).Raw > limit || FixedMath::Abs(d.Z).Raw > limit;
 }
 
+// The sum of the axes' sizes: no shorter than the vector, without a root.
+inline Fixed AxesSum(FixedVector3 v) { return FixedMath::Abs(v.X) + FixedMath::Abs(v.Y) + FixedMath::Abs(v.Z); }
+
 inline FixedVector3 ClosestPointOnBox(FixedVector3 p, FixedVector3 centre, FixedVector3 extents) {
   return {FixedMath::Clamp(p.X, centre.X - extents.X, centre.X + extents.X),
           FixedMath::Clamp(p.Y, centre.Y - extents.Y, centre.Y + extents.Y),

@@ -140,6 +140,7 @@ std::span<const ColliderEntry> Physics3D::Colliders(Frame& f) {
     for (auto [e, transform, collider] : f.Filter<Transform3D, PhysicsCollider3D>())
       list.Entries.push_back({e, transform, collider, f.Get<PhysicsBody3D>(e)});
     list.Valid = true;
+    ++list.Generation;
   }
   return list.Entries;
 }
@@ -180,6 +181,13 @@ size_t Physics3D::CountQueryHits(int32_t handle, size_t atMost) const {
 std::span<const QueryTouch> Physics3D::GetQueryTouches(int32_t handle) const {
   const std::optional<size_t> index = AnsweredQuery(handle);
   return index ? f_.queries_.Touches(*index) : std::span<const QueryTouch>{};
+}
+
+void Physics3D::WalkQueryTouches(int32_t handle, FixedVector3 from, OutwardSearch& search) const {
+  const std::optional<size_t> index = AnsweredQuery(handle);
+  if (!index) return;
+  const std::span<const ColliderEntry> now = Colliders(f_);
+  f_.queries_.Walk(*index, from, now, f_.colliders_.Generation, search);
 }
 
 std::vector<Hit3D> Physics3D::OverlapSphere(FixedVector3 centre, Fixed radius, int32_t layerMask,

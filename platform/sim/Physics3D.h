@@ -9,6 +9,7 @@
 // Scheduled queries get a handle that is valid in the tick that scheduled them only. Real handles
 // are always positive; NoQuery (0, the value of a zeroed field) is never a real handle, and a
 // handle of an earlier tick, or NoQuery, answers no hits.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -79,14 +80,34 @@ struct ColliderEntry {
 class ColliderList {
  public:
   ColliderList() = default;
-  ColliderList(const ColliderList&) {}
-  ColliderList& operator=(const ColliderList&) {
+  ColliderList(const ColliderList& o) : Generation(o.Generation + 1) {}
+  ColliderList& operator=(const ColliderList& o) {
     Valid = false;
+    Generation = std::max(Generation, o.Generation) + 1;
     return *this;
   }
 
   std::vector<ColliderEntry> Entries;
   bool Valid = false;
+  uint64_t Generation = 0;  // counts the gatherings; a copy counts on from the original
+};
+
+// What a walk over a scheduled query's touches, the nearer first, asks of its caller: Visit
+// sees each touch once, and Done, asked between steps, may end the walk.
+class OutwardSearch {
+ public:
+  // Every touch not yet visited stands now at least Centres from the walk's point, centre to
+  // centre as FixedVector3::Distance measures it, and its collider is a sphere or box whose
+  // radius and half sizes are at most Radius.
+  struct Bound {
+    Fixed Centres;
+    Fixed Radius;
+  };
+  virtual void Visit(const QueryTouch& touch) = 0;
+  virtual bool Done(const Bound& bound) = 0;
+
+ protected:
+  ~OutwardSearch() = default;
 };
 
 // Physics access of one frame (f.Physics()).
@@ -108,6 +129,9 @@ class Physics3D {
   size_t CountQueryHits(int32_t handle, size_t atMost) const;
   // The colliders of GetQueryHits in no particular order (QueryTouch::Before gives it).
   std::span<const QueryTouch> GetQueryTouches(int32_t handle) const;
+  // Walks the touches of GetQueryTouches outward from `from` (where the searcher stands now),
+  // so that a search for the nearest by where the colliders stand now can end early.
+  void WalkQueryTouches(int32_t handle, FixedVector3 from, OutwardSearch& search) const;
 
   // Runs a sphere overlap at once.
   std::vector<Hit3D> OverlapSphere(FixedVector3 centre, Fixed radius, int32_t layerMask,

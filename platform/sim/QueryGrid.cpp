@@ -1,6 +1,7 @@
 #include "platform/sim/QueryGrid.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/sim/OverlapTests.h"
 #include "platform/sim/Transform3D.h"
@@ -12,6 +13,9 @@ namespace {
 constexpr Fixed SmallBound = Fixed::FromInt(2);
 constexpr int FineCellShift = Fixed::FractionBits + 1;  // two metres
 constexpr int64_t FineCellSize = int64_t{1} << FineCellShift;
+// A collider that came farther than this from its place in the picture is set aside, so that
+// one long move does not widen every walk.
+constexpr Fixed FarMove = Fixed::FromInt(1);
 
 }  // namespace
 
@@ -28,6 +32,15 @@ int32_t QueryGrid::FineCell(Fixed v, Fixed min, int32_t count) const {
   const int64_t offset = (v - min).Raw;
   const int64_t cell = fineSize_ <= 0 || offset < 0 ? 0 : offset >> FineCellShift;
   return static_cast<int32_t>(std::min<int64_t>(cell, count - 1));
+}
+
+Fixed QueryGrid::RingDistance(FixedVector3 centre, int32_t cx, int32_t cz, int32_t ring) const {
+  // The ring lies outside the block of cells within ring - 1 of (cx, cz); clamped cells hold
+  // colliders beyond the field's edge, farther still.
+  const int64_t fx = (centre.X - min_.X).Raw, fz = (centre.Z - min_.Y).Raw;
+  const int64_t nearest = std::min({fx - (cx - ring + 1) * FineCellSize, (cx + ring) * FineCellSize - fx,
+                                    fz - (cz - ring + 1) * FineCellSize, (cz + ring) * FineCellSize - fz});
+  return Fixed::FromRaw(nearest);
 }
 
 CellSpan QueryGrid::CoarseCells(FixedVector3 centre, Fixed radius) const {
@@ -51,33 +64,70 @@ void QueryGrid::Build(const PhysicsSettings& s, std::span<const ColliderEntry> c
 
   colliders_.clear();
   large_.clear();
-  smallBound_ = Fixed::Zero();
-  start_.assign(static_cast<size_t>(fineColumns_) * static_cast<size_t>(fineRows_) + 1, 0);
-  auto cellOf = [&](FixedVector3 p) {
-    return static_cast<size_t>(FineCell(p.Z, min_.Y, fineRows_)) * static_cast<size_t>(fineColumns_) +
-           static_cast<size_t>(FineCell(p.X, min_.X, fineColumns_));
-  };
+  sheets_.clear();
+  cellOf_.clear();
+  std::array<int32_t, 32> sheetOfLayer;
+  sheetOfLayer.fill(-1);
+  const size_t cells = static_cast<size_t>(fineColumns_) * static_cast<size_t>(fineRows_);
   for (const ColliderEntry& c : colliders) {
     const Fixed bound = c.Collider->Shape.BoundingRadius();
     const FixedVector3 position = c.Transform->Position;
-    colliders_.push_back({c.Entity, position, c.Collider->Shape, c.Collider->Layer, OverlapTests::BodyKind(c.Body),
+    const int32_t layer = c.Collider->Layer;
+    colliders_.push_back({c.Entity, position, c.Collider->Shape, layer, OverlapTests::BodyKind(c.Body),
                           static_cast<bool>(c.Collider->IsTrigger), CoarseCells(position, bound)});
+    cellOf_.push_back(-1);
     if (bound > SmallBound || bound.Raw < 0) {
       large_.push_back(static_cast<uint32_t>(colliders_.size() - 1));
       continue;
     }
-    smallBound_ = FixedMath::Max(smallBound_, bound);
-    ++start_[cellOf(position) + 1];
+    if (layer < 0 || layer > 31) continue;  // no query hits it
+    int32_t& sheet = sheetOfLayer[static_cast<size_t>(layer)];
+    if (sheet < 0) {
+      sheet = static_cast<int32_t>(sheets_.size());
+      sheets_.push_back({layer, bound, sheets_.size() * cells});
+    }
+    Sheet& filed = sheets_[static_cast<size_t>(sheet)];
+    filed.Bound = FixedMath::Max(filed.Bound, bound);
+    cellOf_.back() = static_cast<int64_t>(
+        CellIndex(filed, FineCell(position.X, min_.X, fineColumns_), FineCell(position.Z, min_.Y, fineRows_)));
   }
+  start_.assign(sheets_.size() * cells + 1, 0);
+  for (int64_t cell : cellOf_)
+    if (cell >= 0) ++start_[static_cast<size_t>(cell) + 1];
   for (size_t cell = 1; cell < start_.size(); ++cell) start_[cell] += start_[cell - 1];
   items_.resize(start_.back());
   fill_.assign(start_.begin(), start_.end() - 1);
-  for (uint32_t i = 0, next = 0; i < colliders_.size(); ++i) {
-    if (next < large_.size() && large_[next] == i) {
-      ++next;
-      continue;
+  for (uint32_t i = 0; i < colliders_.size(); ++i)
+    if (cellOf_[i] >= 0) items_[fill_[static_cast<size_t>(cellOf_[i])]++] = i;
+  aside_.clear();
+  setAside_.assign(colliders_.size(), 0);
+  drift_ = Fixed::Zero();
+}
+
+Fixed QueryGrid::RingBound(int32_t layerMask) const {
+  Fixed bound;
+  for (const Sheet& sheet : sheets_)
+    if (OnLayers(sheet.Layer, layerMask)) bound = FixedMath::Max(bound, sheet.Bound);
+  return bound;
+}
+
+void QueryGrid::Recheck(std::span<const ColliderEntry> now) {
+  aside_.clear();
+  setAside_.assign(colliders_.size(), 0);
+  drift_ = Fixed::Zero();
+  auto current = now.begin();
+  for (uint32_t i = 0; i < colliders_.size(); ++i) {
+    const ColliderSnapshot& c = colliders_[i];
+    while (current != now.end() && current->Entity.Index < c.Entity.Index) ++current;
+    if (cellOf_[i] < 0) continue;  // large ones are walked first anyway; the others never
+    const bool same = current != now.end() && current->Entity == c.Entity && current->Collider->Shape == c.Shape;
+    const Fixed moved = same ? OverlapTests::AxesSum(current->Transform->Position - c.Position) : Fixed::Zero();
+    if (!same || moved > FarMove) {
+      aside_.push_back(i);
+      setAside_[i] = 1;
+    } else {
+      drift_ = FixedMath::Max(drift_, moved);
     }
-    items_[fill_[cellOf(colliders_[i].Position)]++] = i;
   }
 }
 

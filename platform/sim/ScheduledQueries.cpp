@@ -21,6 +21,7 @@ void ScheduledQueries::StartTick(int32_t frameNumber) {
   queries_.clear();
   touchesUsed_ = 0;
   hitsUsed_ = 0;
+  recheckedAt_ = 0;
 }
 
 size_t ScheduledQueries::Add(FixedVector3 centre, Fixed radius, int32_t layerMask, int32_t options,
@@ -50,6 +51,7 @@ void ScheduledQueries::Step(const PhysicsSettings& settings, std::span<const Col
     for (Query& q : queries_) q.Coarse = grid_.CoarseCells(q.Centre, q.Radius);
   }
   stepped_ = true;
+  recheckedAt_ = 0;
 }
 
 std::optional<QueryTouch> ScheduledQueries::TouchOf(const Query& q, const ColliderSnapshot& c) const {
@@ -65,7 +67,12 @@ void ScheduledQueries::ForEachTouch(const Query& q, Fixed near, Fn fn) {
       if (!fn(touch)) return;
     return;
   }
-  grid_.ForEachNear(q.Centre, FixedMath::Min(near, q.Radius), [&](const ColliderSnapshot& c) {
+  near = FixedMath::Min(near, q.Radius);
+  grid_.ForEachNear(q.Centre, near, q.LayerMask, [&](const ColliderSnapshot& c) {
+    // A sphere farther than that along an axis is passed over before the exact test.
+    if (c.Shape.Type == Shape3DType::Sphere &&
+        OverlapTests::OutsideBounds(q.Centre - c.Position, near + c.Shape.Radius))
+      return true;
     const std::optional<QueryTouch> touch = TouchOf(q, c);
     return !touch || fn(*touch);
   });
@@ -125,5 +132,32 @@ size_t ScheduledQueries::Count(size_t index, size_t atMost) {
 }
 
 std::span<const QueryTouch> ScheduledQueries::Touches(size_t index) { return GatherTouches(queries_[index]); }
+
+void ScheduledQueries::Walk(size_t index, FixedVector3 from, std::span<const ColliderEntry> now, uint64_t generation,
+                            OutwardSearch& search) {
+  const Query& q = queries_[index];
+  if (q.Touches >= 0) {
+    for (const QueryTouch& touch : touches_[static_cast<size_t>(q.Touches)]) search.Visit(touch);
+    return;
+  }
+  if (recheckedAt_ != generation) {
+    grid_.Recheck(now);
+    recheckedAt_ = generation;
+  }
+  // A collider not yet walked lies in the picture at least `nearest` from the query centre; the
+  // searcher and the collider have come at most these from there since, and the roots of
+  // FixedVector3::Distance round down by less than the margin.
+  const Fixed margin = Fixed::FromRaw(2048);
+  const Fixed slack = OverlapTests::AxesSum(from - q.Centre) + grid_.Drift() + margin;
+  const Fixed radius = grid_.RingBound(q.LayerMask) + margin;
+  grid_.ForEachOutward(
+      q.Centre, q.Radius, q.LayerMask,
+      [&](const ColliderSnapshot& c) {
+        if (const std::optional<QueryTouch> touch = TouchOf(q, c)) search.Visit(*touch);
+      },
+      [&](Fixed nearest) {
+        return search.Done({nearest - slack, radius});
+      });
+}
 
 }  // namespace Sim

@@ -32,6 +32,10 @@ class ScheduledQueries {
   std::span<const Hit3D> HitsWithin(size_t index, Fixed gap);
   size_t Count(size_t index, size_t atMost);
   std::span<const QueryTouch> Touches(size_t index);
+  // The touches walked outward (Physics3D::WalkQueryTouches); `now` is the colliders as they
+  // are, gathered for the `generation`-th time.
+  void Walk(size_t index, FixedVector3 from, std::span<const ColliderEntry> now, uint64_t generation,
+            OutwardSearch& search);
 
  private:
   struct Query {
@@ -45,8 +49,8 @@ class ScheduledQueries {
   };
 
   std::optional<QueryTouch> TouchOf(const Query& q, const ColliderSnapshot& c) const;
-  // Calls fn(touch) for each collider the query touches whose cells meet the sphere of `near`
-  // about its centre, until fn answers false.
+  // Calls fn(touch) for each collider the query touches that may come within `near` of its
+  // centre (each one that does, and maybe more), until fn answers false.
   template <class Fn>
   void ForEachTouch(const Query& q, Fixed near, Fn fn);
   std::vector<QueryTouch>& GatherTouches(Query& q);
@@ -62,6 +66,8 @@ class ScheduledQueries {
   size_t touchesUsed_ = 0;
   std::vector<std::vector<Hit3D>> hits_;
   size_t hitsUsed_ = 0;
+  // The collider gathering the grid was last rechecked against since the step; 0: none.
+  uint64_t recheckedAt_ = 0;
 };
 
 }  // namespace Sim

@@ -1,5 +1,7 @@
 // Target searches of troops, enemies and attacking walls, and sharing a target with the
 // idle troops of the same construction.
+#include <optional>
+
 #include "platform/sim/Frame.h"
 #include "platform/sim/Physics3D.h"
 #include "platform/sim/Transform3D.h"
@@ -26,23 +28,44 @@ bool IsPassedOver(Frame& f, EntityHandle entity, WallRule rule) {
 }
 
 // The nearest hit of the attacker's target query that the side may take; on equal edge
-// distance the earlier hit stays. Hits are not tested for liveness. The hits are looked at
-// unordered: one that cannot come as near as the best so far is passed over at once.
-EntityHandle BestCandidate(Frame& f, EntityHandle e, const AttackComp& comp, WallRule rule) {
-  const MyMathUtility::Extent own = MyMathUtility::ExtentOf(f, e);
-  const QueryTouch* best = nullptr;
-  Fixed bestDistance;
-  for (const QueryTouch& touch : f.Physics().GetQueryTouches(comp.attack.QueryIndex)) {
-    const MyMathUtility::Extent other = MyMathUtility::ExtentOf(f, touch.Entity);
-    if (best && !MyMathUtility::RealDistanceAtMost(own, other, bestDistance)) continue;
-    if (IsPassedOver(f, touch.Entity, rule)) continue;
-    const Fixed distance = MyMathUtility::RealDistance(own, other);
-    if (!best || distance < bestDistance || (distance == bestDistance && QueryTouch::Before(touch, *best))) {
-      best = &touch;
-      bestDistance = distance;
+// distance the earlier hit stays. Hits are not tested for liveness. The hits are walked from
+// the attacker outward: one that cannot come as near as the best so far is passed over at
+// once, and the walk ends when none left can.
+class NearestCandidate final : public OutwardSearch {
+ public:
+  NearestCandidate(Frame& f, EntityHandle e, WallRule rule) : f_(f), rule_(rule), own_(MyMathUtility::ExtentOf(f, e)) {}
+
+  void Visit(const QueryTouch& touch) override {
+    const MyMathUtility::Extent other = MyMathUtility::ExtentOf(f_, touch.Entity);
+    if (best_ && !MyMathUtility::RealDistanceAtMost(own_, other, bestDistance_)) return;
+    if (IsPassedOver(f_, touch.Entity, rule_)) return;
+    const Fixed distance = MyMathUtility::RealDistance(own_, other);
+    if (!best_ || distance < bestDistance_ || (distance == bestDistance_ && QueryTouch::Before(touch, *best_))) {
+      best_ = touch;
+      bestDistance_ = distance;
     }
   }
-  return best ? best->Entity : EntityHandle::None();
+  // A hit's radius in the edge distance is its sphere radius or box half size, or the own one.
+  bool Done(const Bound& bound) override {
+    if (!best_) return false;
+    const Fixed ownRadius = own_.Radius.value_or(Fixed::Zero());
+    return bound.Centres - (ownRadius + FixedMath::Max(bound.Radius, ownRadius)) > bestDistance_;
+  }
+  EntityHandle Best() const { return best_ ? best_->Entity : EntityHandle::None(); }
+
+ private:
+  Frame& f_;
+  WallRule rule_;
+  MyMathUtility::Extent own_;
+  std::optional<QueryTouch> best_;
+  Fixed bestDistance_;
+};
+
+// Every caller has made sure the attacker has a transform.
+EntityHandle BestCandidate(Frame& f, EntityHandle e, const AttackComp& comp, WallRule rule) {
+  NearestCandidate search(f, e, rule);
+  f.Physics().WalkQueryTouches(comp.attack.QueryIndex, f.Get<Transform3D>(e)->Position, search);
+  return search.Best();
 }
 
 void ValidateTarget(Frame& f, AttackComp& comp) {

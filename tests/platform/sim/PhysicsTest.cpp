@@ -152,8 +152,10 @@ TEST(Physics, ScheduledQueriesReadInPartsAgreeWithTheirWholeAnswer) {
   std::vector<int32_t> handles;
   std::vector<std::vector<Hit3D>> expected;
   for (const FixedVector3& centre : centres) {
-    handles.push_back(w.f.Physics().AddOverlapSphere(centre, F(4), AllyMask | EnemyMask));
-    expected.push_back(w.f.Physics().OverlapSphere(centre, F(4), AllyMask | EnemyMask));
+    for (int32_t mask : {AllyMask | EnemyMask, EnemyMask}) {  // both layers, and one of the two
+      handles.push_back(w.f.Physics().AddOverlapSphere(centre, F(4), mask));
+      expected.push_back(w.f.Physics().OverlapSphere(centre, F(4), mask));
+    }
   }
   PhysicsSystem3D().Update(w.f);
   for (auto [e, transform] : w.f.Filter<Transform3D>()) transform->Position += FixedVector3::FromInt(3, 0, 1);
@@ -185,7 +187,8 @@ TEST(Physics, ScheduledQueriesReadInPartsAgreeWithTheirWholeAnswer) {
     }
   }
   EXPECT_GT(expected[0].size(), 20u);
-  EXPECT_FALSE(expected[2].empty());
+  EXPECT_LT(expected[1].size(), expected[0].size());
+  EXPECT_FALSE(expected[4].empty());
 }
 
 // Immediate queries keep the colliders they gathered until someone gains or loses a collider

@@ -84,6 +84,127 @@ TEST(FindTarget, OnAnEdgeTieTheHitNearerByCentreWins) {
   EXPECT_EQ(f.Get<AttackComp>(troop)->Target, moving);
 }
 
+// The nearest touch by edge distance where the units stand now, ties to the earlier hit, taken
+// from the whole list.
+EntityHandle NearestOfAll(Frame& f, EntityHandle e) {
+  const QueryTouch* best = nullptr;
+  Fixed bestDistance;
+  for (const QueryTouch& touch : f.Physics().GetQueryTouches(f.Get<AttackComp>(e)->attack.QueryIndex)) {
+    const Fixed distance = MyMathUtility::RealDistance(f, e, touch.Entity);
+    if (!best || distance < bestDistance || (distance == bestDistance && QueryTouch::Before(touch, *best))) {
+      best = &touch;
+      bestDistance = distance;
+    }
+  }
+  return best ? best->Entity : EntityHandle::None();
+}
+
+// The search walks the grid outward and ends early; it must answer what the whole list does,
+// also when the colliders have changed since the step recorded them.
+TEST(FindTarget, TheOutwardSearchAnswersWhatTheWholeListDoes) {
+  enum class Since { Stays, Drifts, Leaps, Dies, Grows };
+  static constexpr Shape3D unit = Shape3D::Sphere(Fixed::FromRatio(1, 2));
+  struct Body {
+    FixedVector3 at;
+    Shape3D shape = unit;
+    Since since = Since::Stays;
+    int32_t layer = EnemyLayer;
+  };
+  constexpr int Searcher = -2, Nobody = -1, AsTheList = -3;
+  struct Case {
+    const char* name;
+    FixedVector3 searcher;
+    std::vector<Body> bodies;
+    int expected;  // index into bodies, or one of the above
+    int32_t mask = Constant::LayerEnemy;
+    bool searcherMovesBare = false;
+  };
+  const auto at = [](const char* x, const char* z) { return FixedVector3{Fixed::Parse(x), {}, Fixed::Parse(z)}; };
+  const Shape3D wide = Shape3D::Box({Fixed::FromInt(6), Fixed::One(), Fixed::FromInt(3)});
+  const Shape3D deep = Shape3D::Box({Fixed::One(), Fixed::FromRatio(1, 2), Fixed::FromRatio(3, 2)});
+  std::vector<Body> crowd;  // rows and columns 1.3 and 1.7 apart, a little uneven
+  for (int i = 0; i < 70; ++i)
+    crowd.push_back({{Fixed::FromRatio((i % 10) * 13 - 60 + i * 7 % 10, 10),
+                      {},
+                      Fixed::FromRatio((i / 10) * 17 - 50 + i * 3 % 10, 10)}});
+  const FixedVector3 origin;
+  const Case cases[] = {
+      {"equal edges keep the lower index",
+       origin,
+       {{at("0", "3")}, {at("3", "0")}, {at("-3", "0")}, {at("0", "-3")}},
+       0},
+      {"equal edges go to the nearer centre",
+       origin,
+       {{at("3.5", "0"), Shape3D::Sphere(Fixed::One())}, {at("-3", "0")}},
+       1},
+      {"a tie in a farther ring keeps the lower index", at("1", "1"), {{at("4", "1")}, {at("-2", "1")}}, 0},
+      {"the next cell holds a nearer one", at("1.9", "0.5"), {{at("0.1", "0.5")}, {at("2.1", "0.5")}}, 1},
+      {"bodies on cell borders", origin, {{at("2", "0")}, {at("-2", "2")}, {at("0", "-1.999")}}, 2},
+      {"a wide wall beats the crowd", origin, {{at("5", "0")}, {at("-4", "3")}, {at("0", "7"), wide}}, 2},
+      {"a box is measured by its half depth", origin, {{at("0", "3.2")}, {at("4", "0"), deep}}, 1},
+      {"empty rings up to a far one", origin, {{at("9", "3")}}, 0},
+      {"nobody in range", origin, {{at("20", "0")}}, Nobody},
+      {"the searcher's own collider",
+       origin,
+       {{at("1", "0"), unit, Since::Stays, 10}},
+       Searcher,
+       Constant::LayerEnemy | Constant::LayerAlly},
+      {"a drift since the step brings a farther one nearest",
+       at("1", "1"),
+       {{at("3.6", "1")}, {at("-2.1", "1"), unit, Since::Drifts}},
+       1},
+      {"a bigger one in a farther ring",
+       at("1", "1"),
+       {{at("3.6", "1")}, {at("-2.4", "1"), Shape3D::Sphere(Fixed::FromRatio(3, 2))}},
+       1},
+      {"so does the move of a searcher without a collider",
+       at("1", "1"),
+       {{at("1", "3.6")}, {at("-2.1", "1")}},
+       1,
+       Constant::LayerEnemy,
+       true},
+      {"a leap since the step", origin, {{at("4", "0")}, {at("8", "5"), unit, Since::Leaps}}, 1},
+      {"a death since the step", origin, {{at("4", "0")}, {at("8", "5"), unit, Since::Dies}}, 1},
+      {"a collider grown since the step", at("1", "1"), {{at("3.6", "1")}, {at("6.2", "1"), unit, Since::Grows}}, 1},
+      {"beyond the field's edge",
+       at("-39", "-47"),
+       {{at("-41.5", "-47")}, {at("-36", "-47")}, {at("-39", "-49.2")}},
+       2},
+      {"a crowd", at("0.3", "-0.7"), crowd, AsTheList},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    Frame& f = w.Start();
+    const EntityHandle troop = w.Unit({.Position = c.searcher, .TargetMask = c.mask});
+    std::vector<EntityHandle> bodies;
+    for (const Body& b : c.bodies) {
+      bodies.push_back(w.Unit({.Position = b.at, .ColliderLayer = b.layer}));
+      f.Get<PhysicsCollider3D>(bodies.back())->Shape = b.shape;
+    }
+    if (c.searcherMovesBare) f.Remove<PhysicsCollider3D>(troop);
+    Query(f, troop);
+    if (c.searcherMovesBare) f.Get<Transform3D>(troop)->Position += at("-0.6", "0");
+    for (size_t i = 0; i < bodies.size(); ++i) {
+      if (c.bodies[i].since == Since::Drifts) f.Get<Transform3D>(bodies[i])->Position += at("0.8", "0");
+      if (c.bodies[i].since == Since::Leaps) f.Get<Transform3D>(bodies[i])->Position = at("1", "1");
+      if (c.bodies[i].since == Since::Grows) f.Get<PhysicsCollider3D>(bodies[i])->Shape.Radius = Fixed::FromInt(5);
+      if (c.bodies[i].since == Since::Dies) f.Destroy(bodies[i]);
+    }
+    AttackComp::WallFindTarget(f, troop);
+    const EntityHandle found = f.Get<AttackComp>(troop)->Target;
+    EXPECT_EQ(found, NearestOfAll(f, troop));  // the whole list is read after the search
+    if (c.expected == AsTheList) {
+      EXPECT_FALSE(found.IsNone());
+    } else {
+      const EntityHandle named = c.expected == Nobody     ? EntityHandle::None()
+                                 : c.expected == Searcher ? troop
+                                                          : bodies[static_cast<size_t>(c.expected)];
+      EXPECT_EQ(found, named);
+    }
+  }
+}
+
 TEST(FindTarget, OrdersKeepALiveTargetButNeverADeadOne) {
   struct Case {
     const char* name;
