@@ -130,7 +130,9 @@ class Physics3D {
   // The colliders of GetQueryHits in no particular order (QueryTouch::Before gives it).
   std::span<const QueryTouch> GetQueryTouches(int32_t handle) const;
   // Walks the touches of GetQueryTouches outward from `from` (where the searcher stands now),
-  // so that a search for the nearest by where the colliders stand now can end early.
+  // so that a search for the nearest by where the colliders stand now can end early. Exact while
+  // only the physics step moves colliders that exist: code that moves one mid-tick (a teleport,
+  // a knockback) must have the colliders gathered again (ColliderList::Valid), or the walk can miss it.
   void WalkQueryTouches(int32_t handle, FixedVector3 from, OutwardSearch& search) const;
 
   // Runs a sphere overlap at once.
