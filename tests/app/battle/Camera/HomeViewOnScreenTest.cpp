@@ -1,6 +1,8 @@
 // A campaign level's home view as its intro leaves it: every open build site shows under the top
 // of the HUD (the counters, the wave display with its entries, the timer, the pause button).
-#include <regex>
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "app/battle/Camera/IngameCameraManager.h"
 #include "app/battle/Sites/ConstructionManager.h"
@@ -14,6 +16,17 @@ class HomeViewOnScreen : public BattleOnScreenTest, public ::testing::WithParamI
   int StartingLevel() const override { return GetParam(); }
 };
 
+// The elements along the HUD's top: the counters, pause, timer, enemy arrow, the wave display's
+// countdown and entries, the new-enemy card.
+bool AlongTheTop(std::string_view path) {
+  constexpr std::array<std::string_view, 7> whole = {
+      "BattleHud/Main/GlobalInfo/Army", "BattleHud/Main/GlobalInfo/Gold", "BattleHud/Main/Pause",
+      "BattleHud/Main/Timer",           "BattleHud/Main/EnemyNoti",       "BattleNotices/NextWave/Countdown",
+      "BattleNotices/NewEnemy"};
+  if (std::find(whole.begin(), whole.end(), path) != whole.end()) return true;
+  return path.starts_with("BattleNotices/NextWave/Entries/") && (path.ends_with("/Icon") || path.ends_with("/Amount"));
+}
+
 bool Overlap(Engine::Rect a, Engine::Rect b) {
   return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
 }
@@ -23,12 +36,9 @@ TEST_P(HomeViewOnScreen, EveryOpenSiteShowsUnderTheTopOfTheHud) {
   CameraController& camera = *GameFrontController::Instance()->CameraMoveHandle;
   for (int i = 0; i < 600 && camera.cacheTransform->Position() != camera.Home; ++i) game->Frame();
   ASSERT_EQ(camera.cacheTransform->Position(), camera.Home) << "the intro ends at home";
-  const std::regex top(
-      "^BattleHud/Main/(GlobalInfo/(Army|Gold)|Pause|Timer|EnemyNoti)$|"
-      "^BattleNotices/(NextWave/(Countdown|Entries/.*/(Icon|Amount))|NewEnemy)$");
   std::vector<Engine::UiElement> hud;
   for (const Engine::UiElement& e : Engine::ShownElements())
-    if (std::regex_search(e.path, top)) hud.push_back(e);
+    if (AlongTheTop(e.path)) hud.push_back(e);
   ASSERT_GE(hud.size(), 5u);
   int sites = 0;
   for (const auto& site : ConstructionManager::Instance()->listBuildArena) {
