@@ -48,6 +48,9 @@ void FloatingTexts::DoLateUpdate() {
   for (TextPlyEffectPPool* pool : {WorldTexts, UiTexts}) {
     if (pool) pool->DoLateUpdate();
   }
+  // A text that ended went back to its pool, which may hand it to another gain: forget it.
+  for (TextFlyEffect** last : {&lastMineGain_, &lastUiGain_})
+    if (*last && !(*last)->IsActive) *last = nullptr;
   mineShown_ = 0;
 }
 
